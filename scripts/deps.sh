@@ -1,0 +1,28 @@
+# Sourced by the other scripts: makes sure Debian's packages that the build needs are installed.
+# As root it installs what is missing; otherwise it names the packages and stops.
+halvix_need_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q >/dev/null || apt-get update
+        apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null || apt-get install -y "${missing[@]}"
+    else
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Install them as root, then run this again:" >&2
+        echo "    sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+# What building and running the program needs.
+HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+                       qt6-qpa-plugins fonts-dejavu-core)
+# What the tests need on top: a virtual X server for the smoke test, clang for the fuzzer,
+# Google Benchmark so the benchmarks keep compiling.
+HALVIX_TEST_PACKAGES=(xvfb xauth clang libclang-rt-14-dev libbenchmark-dev)
