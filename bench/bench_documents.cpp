@@ -1,0 +1,74 @@
+// Opening a document into the window: the file read plus everything the window adds on top (the
+// trailer check, the author settings, handing the riddles to the list and its view). Compare with
+// BM_LoadRiddleList, which reads the same kind of document alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "riddlefile.h"
+#include "riddlemodel.h"
+#include "ufungsi.h"
+#include "uutama.h"
+
+namespace {
+
+// The window needs an application object; the benchmark program has none of its own.
+void ensureApplication() {
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "halvix_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+RiddleList makeDocumentList(std::size_t riddles) {
+    RiddleList list;
+    list.reserve(riddles + 1);
+    for (std::size_t i = 0; i < riddles; ++i) {
+        RiddleEntry e;
+        e.caption = ScrambleRiddle("riddle number " + std::to_string(i));
+        e.subItems.push_back(ToStoredClue("a clue for riddle " + std::to_string(i) + "\r\nwith a second line"));
+        list.push_back(std::move(e));
+    }
+    list.push_back(MakeTrailer(BuildAuthorSettings("Bench Author", {true, false, true, false, true}, riddles)));
+    return list;
+}
+
+void BM_OpenDocumentIntoWindow(benchmark::State& state) {
+    ensureApplication();
+    const auto riddles = static_cast<std::size_t>(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.rdz"));
+    const std::string password = "bench password";
+    SaveRiddleList(makeDocumentList(riddles), path, password);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Tfutama>();
+        window->show();
+        window->sPass = password;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        OpenDocument(*window, path);
+        if (static_cast<std::size_t>(window->lvModel->rowCount()) != riddles) {
+            state.SkipWithError("the list does not hold every riddle");
+            break;
+        }
+
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
+}
+BENCHMARK(BM_OpenDocumentIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
+
+}  // namespace
