@@ -57,6 +57,8 @@ void BM_OpenDocumentIntoWindow(benchmark::State& state) {
         state.ResumeTiming();
 
         OpenDocument(*window, path);
+        // The view lays its rows out on the next turn of the event loop; that is part of the open.
+        QCoreApplication::processEvents();
         if (static_cast<std::size_t>(window->lvModel->rowCount()) != riddles) {
             state.SkipWithError("the list does not hold every riddle");
             break;
