@@ -9,6 +9,7 @@
 #include "ansitext.h"
 #include "desktop.h"
 #include "halvixerror.h"
+#include "maskedfield.h"
 #include "ufungsi.h"
 #include "uutama.h"
 
@@ -89,13 +90,8 @@ void Tfutama::InputBoxSetPasswordChar() {
     // the author name) must never be masked.
     if (!front || front == this)
         return;
-    for (QLineEdit* edit : front->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setFont(eRiddle->font());
-        edit->setStyleSheet(eRiddle->styleSheet());
-        if (eRiddle->style() != QApplication::style())
-            edit->setStyle(eRiddle->style());
-    }
+    for (QLineEdit* edit : front->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        ApplyMaskedLook(edit);
 }
 
 void Tfutama::bbASClick() {
