@@ -6,7 +6,7 @@ namespace {
 
 class CsvReader {
 public:
-    explicit CsvReader(const LocatedText& input) : in_(input) {}
+    CsvReader(const LocatedText& input, bool firstIsHeader) : in_(input), firstIsHeader_(firstIsHeader) {}
 
     std::vector<CsvRecord> read() {
         std::vector<CsvRecord> records;
@@ -27,6 +27,7 @@ public:
             }
             if (i_ < size()) skipLineBreak();
             records.push_back(std::move(record));
+            ++recordIndex_;
         }
         return records;
     }
@@ -45,7 +46,9 @@ private:
         ++i_;
     }
     [[noreturn]] void refuse(qsizetype index, const QString& reason) const {
-        throw ToolError(kExitUsage, Where(in_, index) + reason);
+        const int row = firstIsHeader_ ? recordIndex_ : recordIndex_ + 1;
+        const QString label = row == 0 ? QStringLiteral("the header: ") : QStringLiteral("row %1: ").arg(row);
+        throw ToolError(kExitUsage, Where(in_, index) + label + reason);
     }
 
     LocatedText readField() {
@@ -80,7 +83,9 @@ private:
     }
 
     const LocatedText& in_;
+    const bool firstIsHeader_;
     qsizetype i_ = 0;
+    int recordIndex_ = 0;
 };
 
 QString quoted(const QString& field) {
@@ -94,7 +99,9 @@ QString quoted(const QString& field) {
 
 }  // namespace
 
-std::vector<CsvRecord> ReadCsv(const LocatedText& input) { return CsvReader(input).read(); }
+std::vector<CsvRecord> ReadCsv(const LocatedText& input, bool firstIsHeader) {
+    return CsvReader(input, firstIsHeader).read();
+}
 
 QString CsvRecordLine(const QStringList& fields) {
     QString line;

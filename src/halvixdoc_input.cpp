@@ -171,7 +171,7 @@ InputDocument ReadInputJson(const LocatedText& input) {
 
 InputDocument ReadInputCsv(const LocatedText& input) {
     const QString& source = input.source;
-    const std::vector<CsvRecord> records = ReadCsv(input);
+    const std::vector<CsvRecord> records = ReadCsv(input, /*firstIsHeader=*/true);
     if (records.empty()) refuseAt(source, input.start, QStringLiteral("the CSV is empty; its first line must be the header riddle,clue"));
 
     const CsvRecord& header = records.front();

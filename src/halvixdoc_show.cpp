@@ -108,7 +108,7 @@ QByteArray FormatText(const ShownDocument& doc) {
     out += QStringLiteral("Author: %1\n").arg(printable(doc.author));
     out += QStringLiteral("Rules:\n");
     for (std::size_t k = 0; k < doc.rules.size(); ++k)
-        out += QStringLiteral("  [%1] %2\n").arg(doc.rules[k] ? u'x' : u' ').arg(RuleTexts().at(static_cast<qsizetype>(k)));
+        out += QStringLiteral("  [%1] %2\n").arg(QChar(doc.rules[k] ? u'x' : u' ')).arg(RuleTexts().at(static_cast<qsizetype>(k)));
     out += QStringLiteral("Riddle count in the settings: %1\n")
                .arg(doc.riddleCount ? QString::number(*doc.riddleCount) : QStringLiteral("none"));
     out += QStringLiteral("Riddles: %1\n").arg(doc.riddles.size());
