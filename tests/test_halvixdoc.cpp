@@ -86,7 +86,8 @@ class TestHalvixDoc : public QObject {
         return path(name);
     }
     QString passwordFile(const QByteArray& password) const {
-        return writeFile(QStringLiteral("pw-%1.txt").arg(QString::fromLatin1(password.toHex())), password + "\n");
+        return writeFile(QStringLiteral("pw-%1.txt").arg(QString::fromLatin1(password.toHex())),
+                         password + "\n");
     }
 
 private slots:
@@ -100,15 +101,23 @@ private slots:
         QTest::addColumn<QString>("author");
         QTest::addColumn<QJsonArray>("rules");
         const QJsonArray none{false, false, false, false, false};
-        const QJsonArray accented{JsonRiddle("Cafe1", QString::fromUtf8("Kaffee mit Milch\nim Caf\xc3\xa9 an der Stra\xc3\x9f" "e\nf\xc3\xbcr 3 \xe2\x82\xac")),
-                                  JsonRiddle("Zeta", QString::fromUtf8("\xc2\xbfQu\xc3\xa9? \xe2\x80\x9e" "Anf\xc3\xbchrung\xe2\x80\x9c \xe2\x80\x93 \xc5\x92uvre"))};
-        QTest::newRow("multi-line Western accented") << accented << accented << QString::fromUtf8("J\xc3\xb6rg Gro\xc3\x9f") << QJsonArray{true, false, true, false, false};
-        const QJsonArray marks{JsonRiddle("Q", "say \"hi\", then\ttab \\ slash"), JsonRiddle("R2", "line\n\nafter an empty line\n")};
+        const QJsonArray accented{
+            JsonRiddle("Cafe1", QString::fromUtf8("Kaffee mit Milch\nim Caf\xc3\xa9 an der Stra\xc3\x9f"
+                                                  "e\nf\xc3\xbcr 3 \xe2\x82\xac")),
+            JsonRiddle("Zeta", QString::fromUtf8("\xc2\xbfQu\xc3\xa9? \xe2\x80\x9e"
+                                                 "Anf\xc3\xbchrung\xe2\x80\x9c \xe2\x80\x93 \xc5\x92uvre"))};
+        QTest::newRow("multi-line Western accented")
+            << accented << accented << QString::fromUtf8("J\xc3\xb6rg Gro\xc3\x9f")
+            << QJsonArray{true, false, true, false, false};
+        const QJsonArray marks{JsonRiddle("Q", "say \"hi\", then\ttab \\ slash"),
+                               JsonRiddle("R2", "line\n\nafter an empty line\n")};
         QTest::newRow("quotes, commas, empty lines") << marks << marks << QString() << none;
         QTest::newRow("CR LF and CR in the input come back as LF")
-            << QJsonArray{JsonRiddle("abc", "one\r\ntwo\rthree")} << QJsonArray{JsonRiddle("abc", "one\ntwo\nthree")}
-            << QStringLiteral("Ann") << QJsonArray{true, true, true, true, true};
-        QTest::newRow("a clue of only a line break") << QJsonArray{JsonRiddle("x", "\n")} << QJsonArray{JsonRiddle("x", "\n")} << QString() << none;
+            << QJsonArray{JsonRiddle("abc", "one\r\ntwo\rthree")}
+            << QJsonArray{JsonRiddle("abc", "one\ntwo\nthree")} << QStringLiteral("Ann")
+            << QJsonArray{true, true, true, true, true};
+        QTest::newRow("a clue of only a line break")
+            << QJsonArray{JsonRiddle("x", "\n")} << QJsonArray{JsonRiddle("x", "\n")} << QString() << none;
     }
     void roundTripOverJson() {
         QFETCH(QJsonArray, riddles);
@@ -146,11 +155,19 @@ private slots:
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QByteArray>("shown");
         QTest::newRow("quotes, commas and line breaks inside a clue")
-            << Utf8("riddle,clue\nabc,\"He said \"\"no, never\"\"\nand left, \"\"quietly\"\".\"\nxyz9,plain clue\n")
-            << Utf8("riddle,clue\r\nabc,\"He said \"\"no, never\"\"\nand left, \"\"quietly\"\".\"\r\nxyz9,plain clue\r\n");
+            << Utf8(
+                   "riddle,clue\nabc,\"He said \"\"no, never\"\"\nand left, \"\"quietly\"\".\"\nxyz9,plain "
+                   "clue\n")
+            << Utf8(
+                   "riddle,clue\r\nabc,\"He said \"\"no, never\"\"\nand left, "
+                   "\"\"quietly\"\".\"\r\nxyz9,plain clue\r\n");
         QTest::newRow("accented, CR LF file without a final break")
-            << Utf8("riddle,clue\r\nMotor,\"Stra\xc3\x9f" "e\r\nf\xc3\xbcr \xe2\x82\xac und Caf\xc3\xa9\"\r\nB,\xc3\xa9t\xc3\xa9")
-            << Utf8("riddle,clue\r\nMotor,\"Stra\xc3\x9f" "e\nf\xc3\xbcr \xe2\x82\xac und Caf\xc3\xa9\"\r\nB,\xc3\xa9t\xc3\xa9\r\n");
+            << Utf8(
+                   "riddle,clue\r\nMotor,\"Stra\xc3\x9f"
+                   "e\r\nf\xc3\xbcr \xe2\x82\xac und Caf\xc3\xa9\"\r\nB,\xc3\xa9t\xc3\xa9")
+            << Utf8(
+                   "riddle,clue\r\nMotor,\"Stra\xc3\x9f"
+                   "e\nf\xc3\xbcr \xe2\x82\xac und Caf\xc3\xa9\"\r\nB,\xc3\xa9t\xc3\xa9\r\n");
         QTest::newRow("byte-order mark and header in capitals")
             << Utf8("\xef\xbb\xbfRIDDLE,Clue\nq1,a\n") << Utf8("riddle,clue\r\nq1,a\r\n");
     }
@@ -179,22 +196,24 @@ private slots:
     void createWritesTheDocumentByteForByte() {
         const QString from = writeFile(QStringLiteral("one.csv"), "riddle,clue\nabc,\"x\ny\"\n");
         const QString doc = path(QStringLiteral("one.rdz"));
-        const Result r = RunTool({"create", doc, "--from", from, "--password-file", writeFile("empty.txt", ""),
-                                  "--author", "A", "--rules", "10100", "--force"});
+        const Result r =
+            RunTool({"create", doc, "--from", from, "--password-file", writeFile("empty.txt", ""), "--author",
+                     "A", "--rules", "10100", "--force"});
         QCOMPARE(r.status, 0);
         const std::string settings = "A\r-1\r0\r-1\r0\r0\r1";
-        const std::string expected = std::string("VORNEKRIDDLE") + Le16(2) +
-                                     Le16(1) + std::string(4, '\0') + Le16(3) + "def" + Le16(6) + "x\r, \ny" +
-                                     Le16(1) + std::string(4, '\0') + Le16(12) + "VORNEKRIDDLE" + Le16(settings.size()) + settings;
+        const std::string expected = std::string("VORNEKRIDDLE") + Le16(2) + Le16(1) + std::string(4, '\0') +
+                                     Le16(3) + "def" + Le16(6) + "x\r, \ny" + Le16(1) + std::string(4, '\0') +
+                                     Le16(12) + "VORNEKRIDDLE" + Le16(settings.size()) + settings;
         QCOMPARE(ReadBytes(doc), expected);
     }
 
     void createMatchesTheWindowsSave_data() {
-        QTest::addColumn<QByteArray>("password");      // UTF-8, as in the password file
+        QTest::addColumn<QByteArray>("password");         // UTF-8, as in the password file
         QTest::addColumn<std::string>("windowPassword");  // as the window holds it
         QTest::newRow("no password") << QByteArray() << std::string();
         QTest::newRow("letters") << QByteArray("lumtor") << std::string("lumtor");
-        QTest::newRow("mixed with accents") << Utf8("Pa\xc3\x9fwort \xc3\xa9t\xc3\xa9!") << std::string("Pa\xdfwort \xe9t\xe9!");
+        QTest::newRow("mixed with accents")
+            << Utf8("Pa\xc3\x9fwort \xc3\xa9t\xc3\xa9!") << std::string("Pa\xdfwort \xe9t\xe9!");
     }
     void createMatchesTheWindowsSave() {
         QFETCH(QByteArray, password);
@@ -202,17 +221,20 @@ private slots:
         const QJsonObject input{
             {"author", QString::fromUtf8("Ren\xc3\xa9 M\xc3\xbcller")},
             {"rules", QJsonArray{false, true, false, true, true}},
-            {"riddles", QJsonArray{JsonRiddle("Sun", "It shines\nby day"), JsonRiddle("Moon7", QString::fromUtf8("\xe2\x82\xac 5 \xe2\x80\x93 gro\xc3\x9f")),
-                                   JsonRiddle("Sun", "It shines\nby day")}}};
+            {"riddles",
+             QJsonArray{JsonRiddle("Sun", "It shines\nby day"),
+                        JsonRiddle("Moon7", QString::fromUtf8("\xe2\x82\xac 5 \xe2\x80\x93 gro\xc3\x9f")),
+                        JsonRiddle("Sun", "It shines\nby day")}}};
         const QString from = writeFile(QStringLiteral("window.json"), QJsonDocument(input).toJson());
         const QString doc = path(QStringLiteral("tool.rdz"));
-        const Result r = RunTool({"create", doc, "--from", from, "--password-file", passwordFile(password), "--force"});
+        const Result r =
+            RunTool({"create", doc, "--from", from, "--password-file", passwordFile(password), "--force"});
         QCOMPARE(r.status, 0);
 
-        const RiddleList window =
-            WindowList({WindowEntry("Sun", "It shines\r\nby day"), WindowEntry("Moon7", "\x80 5 \x96 gro\xdf"),
-                        WindowEntry("Sun", "It shines\r\nby day")},
-                       "Ren\xe9 M\xfcller", {false, true, false, true, true});
+        const RiddleList window = WindowList(
+            {WindowEntry("Sun", "It shines\r\nby day"), WindowEntry("Moon7", "\x80 5 \x96 gro\xdf"),
+             WindowEntry("Sun", "It shines\r\nby day")},
+            "Ren\xe9 M\xfcller", {false, true, false, true, true});
         const QString windowDoc = path(QStringLiteral("window.rdz"));
         SaveRiddleList(window, windowDoc, windowPassword);
         QCOMPARE(ReadBytes(doc), ReadBytes(windowDoc));
@@ -220,7 +242,8 @@ private slots:
 
     void theToolReadsWhatTheWindowWrote() {
         const RiddleList window =
-            WindowList({WindowEntry("Ab12", "Erste Zeile\r\nzweite \"Zeile\", mit Komma\r\n\xe9\xdf\x80"), WindowEntry("z", "kurz")},
+            WindowList({WindowEntry("Ab12", "Erste Zeile\r\nzweite \"Zeile\", mit Komma\r\n\xe9\xdf\x80"),
+                        WindowEntry("z", "kurz")},
                        "Fran\xe7oise", {true, true, false, false, true});
         const QString doc = path(QStringLiteral("from-window.rdz"));
         SaveRiddleList(window, doc, "geheim");
@@ -241,18 +264,20 @@ private slots:
 
         const Result text = RunTool({"show", doc, "--password-file", pw});
         QCOMPARE(text.status, 0);
-        QCOMPARE(QString::fromUtf8(text.out),
-                 QString::fromUtf8("Author: Fran\xc3\xa7oise\n"
-                                   "Rules:\n"
-                                   "  [x] Allow loader, to peek the riddle\n"
-                                   "  [x] Allow loader, to choose depend clue\n"
-                                   "  [ ] Allow Fifty-fifty helper\n"
-                                   "  [ ] Allow One Letter helper\n"
-                                   "  [x] Allow 1 UP helper\n"
-                                   "Riddle count in the settings: 2\n"
-                                   "Riddles: 2\n"
-                                   "\n1. Ab12\n   Erste Zeile\n   zweite \"Zeile\", mit Komma\n   \xc3\xa9\xc3\x9f\xe2\x82\xac\n"
-                                   "\n2. z\n   kurz\n"));
+        QCOMPARE(
+            QString::fromUtf8(text.out),
+            QString::fromUtf8(
+                "Author: Fran\xc3\xa7oise\n"
+                "Rules:\n"
+                "  [x] Allow loader, to peek the riddle\n"
+                "  [x] Allow loader, to choose depend clue\n"
+                "  [ ] Allow Fifty-fifty helper\n"
+                "  [ ] Allow One Letter helper\n"
+                "  [x] Allow 1 UP helper\n"
+                "Riddle count in the settings: 2\n"
+                "Riddles: 2\n"
+                "\n1. Ab12\n   Erste Zeile\n   zweite \"Zeile\", mit Komma\n   \xc3\xa9\xc3\x9f\xe2\x82\xac\n"
+                "\n2. z\n   kurz\n"));
     }
 
     // Entries only a foreign file can bring (another image index, more sub-items) and a settings text
@@ -269,7 +294,8 @@ private slots:
 
         const Result json = RunTool({"show", doc, "--password-file", pw, "--format", "json"});
         QCOMPARE(json.status, 0);
-        const QJsonObject first = QJsonDocument::fromJson(json.out).object().value("riddles").toArray().at(0).toObject();
+        const QJsonObject first =
+            QJsonDocument::fromJson(json.out).object().value("riddles").toArray().at(0).toObject();
         QCOMPARE(first.value("imageIndex").toInt(), -7);
         QCOMPARE(first.value("extraSubItems").toArray(), (QJsonArray{"extra\rwith CR", ""}));
 
@@ -286,9 +312,11 @@ private slots:
         list.push_back(MakeTrailer(BuildAuthorSettings("", {}, 1)));
         const QString doc = path(QStringLiteral("bare.rdz"));
         SaveRiddleList(list, doc, "");
-        const Result json = RunTool({"show", doc, "--password-file", writeFile("empty.txt", ""), "--format", "json"});
+        const Result json =
+            RunTool({"show", doc, "--password-file", writeFile("empty.txt", ""), "--format", "json"});
         QCOMPARE(json.status, 0);
-        const QJsonObject r = QJsonDocument::fromJson(json.out).object().value("riddles").toArray().at(0).toObject();
+        const QJsonObject r =
+            QJsonDocument::fromJson(json.out).object().value("riddles").toArray().at(0).toObject();
         QCOMPARE(r.value("riddle").toString(), QStringLiteral("bare"));
         QVERIFY(r.value("clue").isNull());
     }
@@ -297,48 +325,102 @@ private slots:
 
     void exitStatuses_data() {
         QTest::addColumn<QString>("fixture");  // the document prepared as {doc}
-        QTest::addColumn<QStringList>("args");  // {doc}, {pw} (the right password), {bad} (a wrong one), {dir}
+        QTest::addColumn<QStringList>(
+            "args");  // {doc}, {pw} (the right password), {bad} (a wrong one), {dir}
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");  // on standard error, or standard output for status 0
 
         const QStringList showDoc{"show", "{doc}", "--password-file", "{pw}"};
         QTest::newRow("show") << "good" << showDoc << 0 << "Riddles: 1";
-        QTest::newRow("check") << "good" << QStringList{"check", "{doc}", "--password-file", "{pw}"} << 0 << "The password opens doc.rdz";
-        QTest::newRow("create") << "none" << QStringList{"create", "{doc}", "--from", "{dir}/ok.csv", "--password-file", "{pw}"} << 0 << "Created";
+        QTest::newRow("check") << "good" << QStringList{"check", "{doc}", "--password-file", "{pw}"} << 0
+                               << "The password opens doc.rdz";
+        QTest::newRow("create") << "none" << QStringList{"create",       "{doc}",           "--from",
+                                                         "{dir}/ok.csv", "--password-file", "{pw}"}
+                                << 0 << "Created";
 
-        QTest::newRow("check, wrong password") << "good" << QStringList{"check", "{doc}", "--password-file", "{bad}"} << 1 << "halvix-doc: Password is incorrect\n";
-        QTest::newRow("show, wrong password") << "good" << QStringList{"show", "{doc}", "--password-file", "{bad}"} << 1 << "halvix-doc: Password is incorrect\n";
+        QTest::newRow("check, wrong password")
+            << "good" << QStringList{"check", "{doc}", "--password-file", "{bad}"} << 1
+            << "halvix-doc: Password is incorrect\n";
+        QTest::newRow("show, wrong password")
+            << "good" << QStringList{"show", "{doc}", "--password-file", "{bad}"} << 1
+            << "halvix-doc: Password is incorrect\n";
 
-        QTest::newRow("missing") << "none" << showDoc << 2 << "halvix-doc: File doc.rdz is probably not exist or the file is being used\n";
-        QTest::newRow("a folder") << "folder" << showDoc << 2 << "halvix-doc: File doc.rdz is probably not exist or the file is being used\n";
-        QTest::newRow("bad signature") << "lowercase signature" << showDoc << 2 << "halvix-doc: File doc.rdz has invalid signature, probably file is corrupted\n";
+        QTest::newRow("missing")
+            << "none" << showDoc << 2
+            << "halvix-doc: File doc.rdz is probably not exist or the file is being used\n";
+        QTest::newRow("a folder")
+            << "folder" << showDoc << 2
+            << "halvix-doc: File doc.rdz is probably not exist or the file is being used\n";
+        QTest::newRow("bad signature")
+            << "lowercase signature" << showDoc << 2
+            << "halvix-doc: File doc.rdz has invalid signature, probably file is corrupted\n";
         QTest::newRow("shorter than the signature") << "7 bytes" << showDoc << 2 << "has invalid signature";
-        QTest::newRow("truncated in the count") << "13 bytes" << showDoc << 2 << "halvix-doc: File doc.rdz ends in the middle of a record";
-        QTest::newRow("truncated in the trailer") << "cut by one" << QStringList{"check", "{doc}", "--password-file", "{pw}"} << 2 << "ends in the middle of a record";
+        QTest::newRow("truncated in the count")
+            << "13 bytes" << showDoc << 2 << "halvix-doc: File doc.rdz ends in the middle of a record";
+        QTest::newRow("truncated in the trailer")
+            << "cut by one" << QStringList{"check", "{doc}", "--password-file", "{pw}"} << 2
+            << "ends in the middle of a record";
         QTest::newRow("no records") << "no records" << showDoc << 2 << "holds no records";
-        QTest::newRow("settings cannot be read") << "rule yes" << showDoc << 2 << "halvix-doc: Line 3 of the author settings, \"yes\", is not a rule flag\n";
+        QTest::newRow("settings cannot be read")
+            << "rule yes" << showDoc << 2
+            << "halvix-doc: Line 3 of the author settings, \"yes\", is not a rule flag\n";
         QTest::newRow("held by another program") << "held" << showDoc << 2 << "being used by another program";
-        QTest::newRow("create into a missing folder") << "none" << QStringList{"create", "{dir}/no/such/x.rdz", "--from", "{dir}/ok.csv", "--password-file", "{pw}"} << 2 << "halvix-doc: Cannot create file \"";
-        QTest::newRow("create over an existing file") << "good" << QStringList{"create", "{doc}", "--from", "{dir}/ok.csv", "--password-file", "{pw}"} << 2 << "already exists; add --force to replace it";
+        QTest::newRow("create into a missing folder")
+            << "none" << QStringList{"create",       "{dir}/no/such/x.rdz", "--from",
+                                     "{dir}/ok.csv", "--password-file",     "{pw}"}
+            << 2 << "halvix-doc: Cannot create file \"";
+        QTest::newRow("create over an existing file")
+            << "good" << QStringList{"create", "{doc}", "--from", "{dir}/ok.csv", "--password-file", "{pw}"}
+            << 2 << "already exists; add --force to replace it";
 
         QTest::newRow("no command") << "none" << QStringList{} << 64 << "a command is needed";
-        QTest::newRow("unknown command") << "none" << QStringList{"open", "{doc}"} << 64 << "unknown command 'open'";
-        QTest::newRow("unknown option") << "good" << QStringList{"show", "{doc}", "--colour"} << 64 << "unknown option '--colour' for show\nTry 'halvix-doc show --help'.";
-        QTest::newRow("create option on show") << "good" << QStringList{"show", "{doc}", "--force"} << 64 << "unknown option '--force' for show";
-        QTest::newRow("no FILE") << "none" << QStringList{"check", "--password-file", "{pw}"} << 64 << "check needs the document FILE";
-        QTest::newRow("two FILEs") << "good" << QStringList{"check", "{doc}", "{doc}"} << 64 << "unexpected argument";
-        QTest::newRow("option without value") << "good" << QStringList{"show", "{doc}", "--password-file"} << 64 << "--password-file needs a value";
-        QTest::newRow("option twice") << "good" << QStringList{"show", "{doc}", "--format", "csv", "--format=json"} << 64 << "--format is given twice";
-        QTest::newRow("bad format") << "good" << QStringList{"show", "{doc}", "--password-file", "{pw}", "--format", "xml"} << 64 << "--format must be text, json or csv";
-        QTest::newRow("bad rules") << "none" << QStringList{"create", "{doc}", "--from", "{dir}/ok.csv", "--rules", "1010"} << 64 << "--rules must be five digits";
-        QTest::newRow("password on the command line") << "good" << QStringList{"show", "{doc}", "--password=lumtor"} << 64 << "never taken on the command line";
-        QTest::newRow("create without --from") << "none" << QStringList{"create", "{doc}", "--password-file", "{pw}"} << 64 << "create needs --from INPUT";
-        QTest::newRow("input neither JSON nor CSV") << "none" << QStringList{"create", "{doc}", "--from", "{dir}/ok.txt", "--password-file", "{pw}"} << 64 << "must be a .json or a .csv file";
-        QTest::newRow("input missing") << "none" << QStringList{"create", "{doc}", "--from", "{dir}/gone.csv", "--password-file", "{pw}"} << 64 << "cannot read";
-        QTest::newRow("password file missing") << "good" << QStringList{"show", "{doc}", "--password-file", "{dir}/gone.txt"} << 64 << "cannot read the password file";
-        QTest::newRow("no terminal for the password") << "good" << QStringList{"show", "{doc}"} << 64 << "no terminal to ask for the password on; give it with --password-file";
-        QTest::newRow("refused input row") << "none" << QStringList{"create", "{doc}", "--from", "{dir}/bad.csv", "--password-file", "{pw}"} << 64 << "bad.csv:3:1: row 2: Riddle or Clue cannot be empty";
-        QTest::newRow("empty input") << "none" << QStringList{"create", "{doc}", "--from", "{dir}/empty.csv", "--password-file", "{pw}"} << 64 << "halvix-doc: Please add at least one riddle to continue saving\n";
+        QTest::newRow("unknown command")
+            << "none" << QStringList{"open", "{doc}"} << 64 << "unknown command 'open'";
+        QTest::newRow("unknown option")
+            << "good" << QStringList{"show", "{doc}", "--colour"} << 64
+            << "unknown option '--colour' for show\nTry 'halvix-doc show --help'.";
+        QTest::newRow("create option on show")
+            << "good" << QStringList{"show", "{doc}", "--force"} << 64 << "unknown option '--force' for show";
+        QTest::newRow("no FILE") << "none" << QStringList{"check", "--password-file", "{pw}"} << 64
+                                 << "check needs the document FILE";
+        QTest::newRow("two FILEs") << "good" << QStringList{"check", "{doc}", "{doc}"} << 64
+                                   << "unexpected argument";
+        QTest::newRow("option without value") << "good" << QStringList{"show", "{doc}", "--password-file"}
+                                              << 64 << "--password-file needs a value";
+        QTest::newRow("option twice")
+            << "good" << QStringList{"show", "{doc}", "--format", "csv", "--format=json"} << 64
+            << "--format is given twice";
+        QTest::newRow("bad format") << "good" << QStringList{"show", "{doc}",    "--password-file",
+                                                             "{pw}", "--format", "xml"}
+                                    << 64 << "--format must be text, json or csv";
+        QTest::newRow("bad rules") << "none" << QStringList{"create",       "{doc}",   "--from",
+                                                            "{dir}/ok.csv", "--rules", "1010"}
+                                   << 64 << "--rules must be five digits";
+        QTest::newRow("password on the command line")
+            << "good" << QStringList{"show", "{doc}", "--password=lumtor"} << 64
+            << "never taken on the command line";
+        QTest::newRow("create without --from")
+            << "none" << QStringList{"create", "{doc}", "--password-file", "{pw}"} << 64
+            << "create needs --from INPUT";
+        QTest::newRow("input neither JSON nor CSV")
+            << "none" << QStringList{"create", "{doc}", "--from", "{dir}/ok.txt", "--password-file", "{pw}"}
+            << 64 << "must be a .json or a .csv file";
+        QTest::newRow("input missing")
+            << "none" << QStringList{"create", "{doc}", "--from", "{dir}/gone.csv", "--password-file", "{pw}"}
+            << 64 << "cannot read";
+        QTest::newRow("password file missing")
+            << "good" << QStringList{"show", "{doc}", "--password-file", "{dir}/gone.txt"} << 64
+            << "cannot read the password file";
+        QTest::newRow("no terminal for the password")
+            << "good" << QStringList{"show", "{doc}"} << 64
+            << "no terminal to ask for the password on; give it with --password-file";
+        QTest::newRow("refused input row")
+            << "none" << QStringList{"create", "{doc}", "--from", "{dir}/bad.csv", "--password-file", "{pw}"}
+            << 64 << "bad.csv:3:1: row 2: Riddle or Clue cannot be empty";
+        QTest::newRow("empty input") << "none" << QStringList{"create",          "{doc}",           "--from",
+                                                              "{dir}/empty.csv", "--password-file", "{pw}"}
+                                     << 64
+                                     << "halvix-doc: Please add at least one riddle to continue saving\n";
     }
     void exitStatuses() {
         QFETCH(QString, fixture);
@@ -386,7 +468,10 @@ private slots:
 
         QStringList expanded;
         for (QString a : args)
-            expanded << a.replace("{doc}", doc).replace("{pw}", here.filePath("pw.txt")).replace("{bad}", here.filePath("bad.txt")).replace("{dir}", here.path());
+            expanded << a.replace("{doc}", doc)
+                            .replace("{pw}", here.filePath("pw.txt"))
+                            .replace("{bad}", here.filePath("bad.txt"))
+                            .replace("{dir}", here.path());
         const Result r = RunTool(expanded);
         QCOMPARE(r.status, status);
         const QString shown = QString::fromUtf8(status == 0 ? r.out : r.err);
@@ -409,11 +494,13 @@ private slots:
     void refusedInputWritesNothing() {
         const QString doc = writeFile(QStringLiteral("kept.rdz"), "old");
         const QString from = writeFile(QStringLiteral("broken.csv"), "riddle,clue\nabc,x\nab-c,y\n");
-        const Result r = RunTool({"create", doc, "--force", "--from", from, "--password-file", passwordFile("k")});
+        const Result r =
+            RunTool({"create", doc, "--force", "--from", from, "--password-file", passwordFile("k")});
         QCOMPARE(r.status, 64);
-        QCOMPARE(QString::fromUtf8(r.err), "halvix-doc: " + from +
-                                               QStringLiteral(":3:3: row 2: the riddle holds \"-\" (U+002D); a riddle is made of "
-                                                              "the letters A to Z, a to z and the digits 0 to 9 only\n"));
+        QCOMPARE(QString::fromUtf8(r.err),
+                 "halvix-doc: " + from +
+                     QStringLiteral(":3:3: row 2: the riddle holds \"-\" (U+002D); a riddle is made of "
+                                    "the letters A to Z, a to z and the digits 0 to 9 only\n"));
         QCOMPARE(ReadBytes(doc), std::string("old"));
     }
 
@@ -424,21 +511,28 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("where");
         QTest::newRow("CSV, in a quoted multi-line clue")
-            << "cp.csv" << Utf8("riddle,clue\nabc,ok\nabd,\"first line\n\xc3\xa9t\xc3\xa9 \xe2\x98\x83\"\n") << ":4:5: row 2: the clue holds \"\u2603\"";
+            << "cp.csv" << Utf8("riddle,clue\nabc,ok\nabd,\"first line\n\xc3\xa9t\xc3\xa9 \xe2\x98\x83\"\n")
+            << ":4:5: row 2: the clue holds \"\u2603\"";
         QTest::newRow("JSON, written as the character")
-            << "cp.json" << Utf8("{\"riddles\": [\n  {\"riddle\": \"a\", \"clue\": \"\xc3\xa9\xe2\x80\x94\xe2\x98\x83\"}]}")
+            << "cp.json"
+            << Utf8(
+                   "{\"riddles\": [\n  {\"riddle\": \"a\", \"clue\": \"\xc3\xa9\xe2\x80\x94\xe2\x98\x83\"}]}")
             << ":2:30: row 1: the clue holds \"\u2603\"";
         QTest::newRow("JSON, written as an escape")
-            << "cp.json" << Utf8("{\"riddles\": [\n  {\"riddle\": \"a\", \"clue\": \"x\\n\\u2603\"}]}") << ":2:31: row 1: the clue holds \"\u2603\"";
+            << "cp.json" << Utf8("{\"riddles\": [\n  {\"riddle\": \"a\", \"clue\": \"x\\n\\u2603\"}]}")
+            << ":2:31: row 1: the clue holds \"\u2603\"";
         QTest::newRow("JSON author")
-            << "cp.json" << Utf8("{\"author\": \"\xce\xa9mega\", \"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\"}]}") << ":1:13: the author name holds \"\u03a9\"";
+            << "cp.json"
+            << Utf8("{\"author\": \"\xce\xa9mega\", \"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\"}]}")
+            << ":1:13: the author name holds \"\u03a9\"";
     }
     void characterOutsideTheCodePageIsRefusedWithLineAndColumn() {
         QFETCH(QString, name);
         QFETCH(QByteArray, input);
         QFETCH(QString, where);
         const QString from = writeFile(name, input);
-        const Result r = RunTool({"create", path("cp.rdz"), "--from", from, "--password-file", passwordFile("k")});
+        const Result r =
+            RunTool({"create", path("cp.rdz"), "--from", from, "--password-file", passwordFile("k")});
         QCOMPARE(r.status, 64);
         QVERIFY2(QString::fromUtf8(r.err).startsWith("halvix-doc: " + from + where), r.err.constData());
         QVERIFY(!QFileInfo::exists(path("cp.rdz")));
@@ -446,9 +540,13 @@ private slots:
 
     void authorOptionIsCheckedToo() {
         const QString from = writeFile(QStringLiteral("a.csv"), "riddle,clue\nabc,x\n");
-        const Result r = RunTool({"create", path("a.rdz"), "--from", from, "--password-file", passwordFile("k"), "--author", QString::fromUtf8("Zo\xc3\xab \xe2\x98\x83")});
+        const Result r =
+            RunTool({"create", path("a.rdz"), "--from", from, "--password-file", passwordFile("k"),
+                     "--author", QString::fromUtf8("Zo\xc3\xab \xe2\x98\x83")});
         QCOMPARE(r.status, 64);
-        QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("halvix-doc: --author:1:5: the author name holds \"\u2603\" (U+2603), which the document's code page cannot hold\n"));
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("halvix-doc: --author:1:5: the author name holds \"\u2603\" (U+2603), which "
+                                "the document's code page cannot hold\n"));
     }
 
     // --- Passwords --------------------------------------------------------------------------------
@@ -473,25 +571,31 @@ private slots:
         QFETCH(int, status);
         const QString doc = path(QStringLiteral("sesame.rdz"));
         SaveRiddleList(WindowList({WindowEntry("abc", "x")}, "", {}), doc, "s\xe9same");
-        const Result r = fromStdin ? RunTool({"check", doc, "--password-file", "-"}, content)
-                                   : RunTool({"check", doc, "--password-file", writeFile("sesame.txt", content)});
+        const Result r = fromStdin
+                             ? RunTool({"check", doc, "--password-file", "-"}, content)
+                             : RunTool({"check", doc, "--password-file", writeFile("sesame.txt", content)});
         QCOMPARE(r.status, status);
     }
 
     void overlongPasswordIsRefusedForANewDocument() {
         const QString from = writeFile(QStringLiteral("long.csv"), "riddle,clue\nabc,x\n");
         const QString doc = path(QStringLiteral("long.rdz"));
-        const Result longer = RunTool({"create", doc, "--from", from, "--password-file", writeFile("long.txt", QByteArray(256, 'k'))});
+        const Result longer = RunTool(
+            {"create", doc, "--from", from, "--password-file", writeFile("long.txt", QByteArray(256, 'k'))});
         QCOMPARE(longer.status, 64);
         QVERIFY(longer.err.contains("longer than 255 characters"));
         QVERIFY(!QFileInfo::exists(doc));
-        QCOMPARE(RunTool({"create", doc, "--from", from, "--password-file", writeFile("255.txt", QByteArray(255, 'k'))}).status, 0);
+        QCOMPARE(RunTool({"create", doc, "--from", from, "--password-file",
+                          writeFile("255.txt", QByteArray(255, 'k'))})
+                     .status,
+                 0);
     }
 
     void passwordOutsideTheCodePageIsRefusedWithoutShowingIt() {
         const QString doc = path(QStringLiteral("secret.rdz"));
         SaveRiddleList(WindowList({WindowEntry("abc", "x")}, "", {}), doc, "k");
-        const QString pw = writeFile(QStringLiteral("snow.txt"), Utf8("ab\xe2\x98\x83" "cd\n"));
+        const QString pw = writeFile(QStringLiteral("snow.txt"), Utf8("ab\xe2\x98\x83"
+                                                                      "cd\n"));
         const Result r = RunTool({"check", doc, "--password-file", pw});
         QCOMPARE(r.status, 64);
         QVERIFY2(r.err.contains(":1:3: the password holds a character"), r.err.constData());
@@ -507,10 +611,15 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::newRow("program") << QStringList{"--help"} << "Usage: halvix-doc COMMAND [OPTIONS]\n";
         QTest::newRow("program, -h") << QStringList{"-h"} << "Usage: halvix-doc COMMAND [OPTIONS]\n";
-        QTest::newRow("show") << QStringList{"show", "--help"} << "Usage: halvix-doc show FILE [--password-file PATH] [--format text|json|csv]\n";
-        QTest::newRow("check") << QStringList{"check", "-h"} << "Usage: halvix-doc check FILE [--password-file PATH]\n";
-        QTest::newRow("create") << QStringList{"create", "x.rdz", "--bogus", "--help"} << "Usage: halvix-doc create FILE --from INPUT";
-        QTest::newRow("help create") << QStringList{"help", "create"} << "Usage: halvix-doc create FILE --from INPUT";
+        QTest::newRow("show")
+            << QStringList{"show", "--help"}
+            << "Usage: halvix-doc show FILE [--password-file PATH] [--format text|json|csv]\n";
+        QTest::newRow("check") << QStringList{"check", "-h"}
+                               << "Usage: halvix-doc check FILE [--password-file PATH]\n";
+        QTest::newRow("create") << QStringList{"create", "x.rdz", "--bogus", "--help"}
+                                << "Usage: halvix-doc create FILE --from INPUT";
+        QTest::newRow("help create") << QStringList{"help", "create"}
+                                     << "Usage: halvix-doc create FILE --from INPUT";
     }
     void help() {
         QFETCH(QStringList, args);
@@ -524,7 +633,10 @@ private slots:
     void version() {
         const Result r = RunTool({"--version"});
         QCOMPARE(r.status, 0);
-        QVERIFY2(QRegularExpression("^halvix-doc \\d+\\.\\d+\\.\\d+\n$").match(QString::fromUtf8(r.out)).hasMatch(), r.out.constData());
+        QVERIFY2(QRegularExpression("^halvix-doc \\d+\\.\\d+\\.\\d+\n$")
+                     .match(QString::fromUtf8(r.out))
+                     .hasMatch(),
+                 r.out.constData());
     }
 };
 
