@@ -9,7 +9,7 @@
 // Negative when a sorts before b, 0 when the collation calls them equal, positive when after.
 int CompareCharsIgnoreCase(unsigned char a, unsigned char b);
 
-// The class rank of a byte in the built-in table (0 for byte 0, which is in no class). Lower ranks
+// The class rank of a byte in the built-in table (-1 for byte 0, which is in no class). Lower ranks
 // sort first; equal ranks compare equal. Always the table, also on Windows, so that tests can hold
 // the table against the platform.
 int CollationRank(unsigned char c);

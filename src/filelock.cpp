@@ -1,0 +1,137 @@
+#include "filelock.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+int OpenShared(const QString& path, bool denyAll) {
+    int fd = -1;
+    _wsopen_s(&fd, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY,
+              denyAll ? _SH_DENYRW : _SH_DENYWR, _S_IREAD);
+    return fd;
+}
+bool IsSharingViolation(int error) { return error == EACCES; }
+#else
+int OpenForLock(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    return ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+}
+bool Lock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+#endif
+
+void CloseFd(int& fd) {
+    if (fd < 0) return;
+#ifdef _WIN32
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+    fd = -1;
+}
+
+}  // namespace
+
+QString SystemReason(int error) {
+    QString text = QString::fromLocal8Bit(std::strerror(error));
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'.')) text.chop(1);
+    return text;
+}
+
+ExclusiveFile::~ExclusiveFile() { close(); }
+
+void ExclusiveFile::close() { CloseFd(fd_); }
+
+ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString* reason) {
+    close();
+#ifdef _WIN32
+    fd_ = OpenShared(path, true);
+    if (fd_ < 0) {
+        const int error = errno;
+        if (error == ENOENT) return Result::Missing;
+        if (IsSharingViolation(error)) return Result::Held;
+        if (reason) *reason = SystemReason(error);
+        return Result::Failed;
+    }
+#else
+    fd_ = OpenForLock(path);
+    if (fd_ < 0) {
+        const int error = errno;
+        if (error == ENOENT) return Result::Missing;
+        if (reason) *reason = SystemReason(error);
+        return Result::Failed;
+    }
+    if (!Lock(fd_)) {
+        const int error = errno;
+        close();
+        if (error == EWOULDBLOCK) return Result::Held;
+        if (reason) *reason = SystemReason(error);
+        return Result::Failed;
+    }
+#endif
+    return Result::Ok;
+}
+
+bool ExclusiveFile::readAll(std::string& out, QString* reason) {
+    out.clear();
+#ifndef _WIN32
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && info.st_size > 0) out.reserve(static_cast<std::size_t>(info.st_size));
+#endif
+    char buffer[1 << 16];
+    while (true) {
+#ifdef _WIN32
+        const int got = _read(fd_, buffer, sizeof buffer);
+#else
+        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+#endif
+        if (got < 0) {
+            if (reason) *reason = SystemReason(errno);
+            return false;
+        }
+        if (got == 0) return true;
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+ReplaceGuard::~ReplaceGuard() { CloseFd(fd_); }
+
+bool ReplaceGuard::hold(const QString& path) {
+    CloseFd(fd_);
+#ifdef _WIN32
+    // Windows cannot replace a file that is kept open, so only check that nobody holds it now.
+    fd_ = OpenShared(path, false);
+    if (fd_ < 0) return !IsSharingViolation(errno);
+    CloseFd(fd_);
+#else
+    fd_ = OpenForLock(path);
+    if (fd_ < 0) return true;  // nothing we can hold (missing, or not readable to us)
+    if (!Lock(fd_)) {
+        const bool held = errno == EWOULDBLOCK;
+        CloseFd(fd_);
+        return !held;
+    }
+#endif
+    return true;
+}
