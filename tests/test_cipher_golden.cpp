@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cipher_golden.h"
+#include "shiftcipher.h"
 #include "usancaes.h"
 
 Q_DECLARE_METATYPE(std::string)
@@ -51,11 +52,12 @@ private slots:
         QCOMPARE(EncryptText(plain, key, shift), expected);
         QCOMPARE(DecryptText(expected, key, shift), plain);
 
-        // The in-place fast path that the document reader and writer use must say the same.
+        // The tables that the document reader and writer use must say the same.
+        const ShiftCipher tables(key, shift);
         std::string buffer = plain;
-        EncryptBytes(buffer.data(), buffer.data(), buffer.size(), key, shift);
+        tables.encrypt(buffer.data(), buffer.data(), buffer.size());
         QCOMPARE(buffer, expected);
-        DecryptBytes(buffer.data(), buffer.data(), buffer.size(), key, shift);
+        tables.decrypt(buffer.data(), buffer.data(), buffer.size());
         QCOMPARE(buffer, plain);
     }
 };

@@ -16,6 +16,7 @@
 #include "cipher_golden.h"
 #include "collation.h"
 #include "riddlelist.h"
+#include "shiftcipher.h"
 #include "usancaes.h"
 
 namespace {
@@ -114,8 +115,8 @@ void testCipher() {
         check(DecryptText(std::string(row.cipher), key, row.shift) == plain,
               std::string("DecryptText, ") + row.name);
         std::string buffer = plain;
-        EncryptBytes(buffer.data(), buffer.data(), buffer.size(), key, row.shift);
-        check(buffer == row.cipher, std::string("EncryptBytes, ") + row.name + firstDifference(buffer, row.cipher));
+        ShiftCipher(key, row.shift).encrypt(buffer.data(), buffer.data(), buffer.size());
+        check(buffer == row.cipher, std::string("ShiftCipher, ") + row.name + firstDifference(buffer, row.cipher));
     }
     // The riddle list's display scrambling is the display key with shift 3.
     for (const auto& row : golden::kCiphers) {
