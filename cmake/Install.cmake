@@ -42,9 +42,10 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
     add_custom_target(halvix_icons ALL DEPENDS ${icon_pngs})
 endif()
 
-# The Debian package. Its dependencies are what dpkg-shlibdeps finds in the programs, plus the parts of
-# Qt that are loaded as plugins at run time and so appear in no program's link: the platform plugins
-# (xcb, wayland) and the SVG image and icon engines.
+# The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the programs,
+# with versions, plus the parts of Qt that are loaded as plugins at run time and so appear in no
+# program's link: the platform plugins (xcb, wayland) and the SVG image and icon engines. Without
+# dpkg-shlibdeps the Qt libraries are named outright.
 set(CPACK_PACKAGE_NAME halvix)
 set(CPACK_PACKAGE_VENDOR "Halvix")
 set(CPACK_PACKAGE_CONTACT "Halvix developers <halvix@localhost>" CACHE STRING "Maintainer of the package")
@@ -56,8 +57,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6core6, libqt6gui6, libqt6widgets6, libqt6svg6, qt6-qpa-plugins")
+find_program(HALVIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(HALVIX_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
+endif()
 include(CPack)
 
 # Installs into a scratch root with DESTDIR, builds the package, unpacks it with dpkg, and checks that

@@ -43,5 +43,6 @@ HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools
 # What the tests need on top: a virtual X server for the smoke test, clang for the fuzzer,
 # Google Benchmark so the benchmarks keep compiling.
 HALVIX_TEST_PACKAGES=(xvfb xauth clang libclang-rt-14-dev libbenchmark-dev)
-# The package check validates the desktop entry and the MIME type with the freedesktop tools.
-HALVIX_TEST_PACKAGES+=(desktop-file-utils shared-mime-info)
+# The package check: dpkg-shlibdeps for the package's dependencies, the freedesktop tools to validate
+# the desktop entry and the MIME type.
+HALVIX_TEST_PACKAGES+=(dpkg-dev desktop-file-utils shared-mime-info)

@@ -46,6 +46,11 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
 }
 
+# update-mime-database says at length that a scratch folder is not where desktops look; they need not.
+build_mime_database() {
+    update-mime-database "$1" > /dev/null
+}
+
 # Everything one installed tree must hold.
 check_tree() {  # check_tree LABEL ROOT
     local label="$1" root="$2" f n
@@ -74,7 +79,7 @@ check_tree() {  # check_tree LABEL ROOT
         local mime="$scratch/mime-$label"
         rm -rf "$mime" && mkdir -p "$mime/packages"
         cp "$root/usr/share/mime/packages/halvix.xml" "$mime/packages/"
-        check "$label: update-mime-database accepts the MIME type" update-mime-database "$mime"
+        check "$label: update-mime-database accepts the MIME type" build_mime_database "$mime"
         check "$label: *.rdz is application/x-halvix-document" grep -qx "application/x-halvix-document:\*\.rdz" "$mime/globs"
         check "$label: the type is called \"Halvix Document\"" \
             grep -q "<comment>Halvix Document</comment>" "$mime/application/x-halvix-document.xml"
