@@ -6,6 +6,8 @@
 include(GNUInstallDirs)
 
 set(HALVIX_ICON_SVG "${PROJECT_SOURCE_DIR}/src/resources/halvix.svg")
+# The same picture drawn for 16 to 24 pixels.
+set(HALVIX_SMALL_ICON_SVG "${PROJECT_SOURCE_DIR}/src/resources/halvix-small.svg")
 set(HALVIX_ICON_SIZES 16 20 24 32 40 48 64 256)
 
 foreach(program halvix halvix-doc)
@@ -35,8 +37,8 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
     endforeach()
     add_custom_command(
         OUTPUT ${icon_pngs}
-        COMMAND halvix_iconrender png ${HALVIX_ICON_SVG} ${icon_dir} ${HALVIX_ICON_SIZES}
-        DEPENDS halvix_iconrender ${HALVIX_ICON_SVG}
+        COMMAND halvix_iconrender png ${HALVIX_ICON_SVG} ${HALVIX_SMALL_ICON_SVG} ${icon_dir} ${HALVIX_ICON_SIZES}
+        DEPENDS halvix_iconrender ${HALVIX_ICON_SVG} ${HALVIX_SMALL_ICON_SVG}
         COMMENT "Painting the program icon"
         VERBATIM)
     add_custom_target(halvix_icons ALL DEPENDS ${icon_pngs})

@@ -1,7 +1,10 @@
 // Renders the program icon from its SVG source into the bitmaps that the desktops want.
 //
-//   halvix_iconrender png SVG OUTDIR SIZE...   writes OUTDIR/<SIZE>x<SIZE>/halvix.png for each size
-//   halvix_iconrender ico SVG OUT.ico SIZE...  writes one Windows icon holding every size
+//   halvix_iconrender png SVG SMALL_SVG OUTDIR SIZE...   OUTDIR/<SIZE>x<SIZE>/halvix.png for each size
+//   halvix_iconrender ico SVG SMALL_SVG OUT.ico SIZE...  one Windows icon holding every size
+//
+// Sizes up to 24 pixels are painted from SMALL_SVG, the drawing with fewer and bolder strokes that
+// stays legible there; larger ones from SVG.
 //
 // The icon entries are stored PNG-compressed, which every Windows since Vista reads at any size;
 // the resource compiler copies them unchanged. Runs on the build machine only.
@@ -88,16 +91,21 @@ int main(int argc, char** argv) {
     // Painting into an image needs no display, and the icon holds no text that would need fonts.
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 5 || (args[1] != "png" && args[1] != "ico"))
-        return fail("usage: halvix_iconrender png SVG OUTDIR SIZE... | ico SVG OUT.ico SIZE...");
+    if (args.size() < 6 || (args[1] != "png" && args[1] != "ico"))
+        return fail("usage: halvix_iconrender png SVG SMALL_SVG OUTDIR SIZE... | ico SVG SMALL_SVG OUT.ico SIZE...");
 
-    QSvgRenderer renderer(args[2]);
-    if (!renderer.isValid())
-        return fail("cannot read " + args[2]);
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    constexpr int kLargestSmallSize = 24;
+    QSvgRenderer large(args[2]);
+    QSvgRenderer small(args[3]);
+    for (QSvgRenderer* renderer : {&large, &small}) {
+        if (!renderer->isValid())
+            return fail("cannot read " + args[renderer == &large ? 2 : 3]);
+        renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+    }
+    const auto paint = [&](int size) { return render(size <= kLargestSmallSize ? small : large, size); };
 
     std::vector<int> sizes;
-    for (qsizetype i = 4; i < args.size(); ++i) {
+    for (qsizetype i = 5; i < args.size(); ++i) {
         bool ok = false;
         const int size = args[i].toInt(&ok);
         if (!ok || size < 1 || size > 256)
@@ -106,13 +114,13 @@ int main(int argc, char** argv) {
     }
 
     if (args[1] == "png") {
-        const QDir outDir(args[3]);
+        const QDir outDir(args[4]);
         for (int size : sizes) {
             const QString sub = QString("%1x%1").arg(size);
             if (!outDir.mkpath(sub))
                 return fail("cannot create " + outDir.filePath(sub));
             const QString path = outDir.filePath(sub + "/halvix.png");
-            if (!writeFile(path, toPng(render(renderer, size))))
+            if (!writeFile(path, toPng(paint(size))))
                 return fail("cannot write " + path);
         }
         return 0;
@@ -121,8 +129,8 @@ int main(int argc, char** argv) {
     std::sort(sizes.begin(), sizes.end());
     std::vector<std::pair<int, QByteArray>> images;
     for (int size : sizes)
-        images.emplace_back(size, toPng(render(renderer, size)));
-    if (!writeFile(args[3], makeIco(images)))
-        return fail("cannot write " + args[3]);
+        images.emplace_back(size, toPng(paint(size)));
+    if (!writeFile(args[4], makeIco(images)))
+        return fail("cannot write " + args[4]);
     return 0;
 }
