@@ -45,9 +45,9 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
 endif()
 
 # The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the programs,
-# with versions, plus the parts of Qt that are loaded as plugins at run time and so appear in no
-# program's link: the platform plugins (xcb, wayland) and the SVG image and icon engines. Without
-# dpkg-shlibdeps the Qt libraries are named outright.
+# with versions (Qt Core, Gui, Widgets and Svg among them), plus the Qt platform plugins (xcb,
+# wayland), which are loaded at run time and so appear in no program's link. Without dpkg-shlibdeps
+# the Qt packages are named outright. The package test checks that all of them are there.
 set(CPACK_PACKAGE_NAME halvix)
 set(CPACK_PACKAGE_VENDOR "Halvix")
 set(CPACK_PACKAGE_CONTACT "Halvix developers <halvix@localhost>" CACHE STRING "Maintainer of the package")
@@ -62,7 +62,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 find_program(HALVIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(HALVIX_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4)")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")

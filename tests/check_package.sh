@@ -46,9 +46,11 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
 }
 
-# update-mime-database says at length that a scratch folder is not where desktops look; they need not.
+# update-mime-database says at length that a scratch folder is not where desktops look; they need not,
+# so its words are shown only when it fails.
 build_mime_database() {
-    update-mime-database "$1" > /dev/null
+    local out
+    out=$(update-mime-database "$1" 2>&1) || { echo "$out"; return 1; }
 }
 
 # Everything one installed tree must hold.
