@@ -54,7 +54,8 @@ const char* const kShowHelp =
     "  --format FORMAT        text (a listing, the default), json, or csv (riddle,clue rows)\n"
     "\n"
     "JSON: {\"author\": \"...\", \"rules\": [true, false, true, false, false], \"riddleCount\": 3,\n"
-    "       \"riddles\": [{\"riddle\": \"...\", \"clue\": \"...\", \"imageIndex\": 0, \"extraSubItems\": []}]}\n"
+    "       \"riddles\": [{\"riddle\": \"...\", \"clue\": \"...\", \"imageIndex\": 0, \"extraSubItems\": "
+    "[]}]}\n"
     "Line breaks in clues are written as \\n. Output is UTF-8.\n";
 
 const char* const kCheckHelp =
@@ -158,8 +159,9 @@ Arguments parseCommand(const QString& command, int argc, char** argv) {
         };
 
         if (name == "--password" || name == "-p") {
-            usage(QStringLiteral("a password is never taken on the command line, where others can see it; "
-                                 "use --password-file PATH or let the tool ask"));
+            usage(
+                QStringLiteral("a password is never taken on the command line, where others can see it; "
+                               "use --password-file PATH or let the tool ask"));
         } else if (name == "--password-file") {
             once(args.passwordFile.has_value());
             args.passwordFile = QFile::decodeName(takeValue());
@@ -197,13 +199,15 @@ QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 std::string passwordFor(const Arguments& args, bool creating) {
     const LocatedText password =
         args.passwordFile ? ReadPasswordFile(*args.passwordFile)
-        : creating        ? AskPassword(QStringLiteral("Password for the new document %1: ").arg(fileName(args.file)), true)
-                          : AskPassword(QStringLiteral("Password for %1: ").arg(fileName(args.file)), false);
+        : creating
+            ? AskPassword(QStringLiteral("Password for the new document %1: ").arg(fileName(args.file)), true)
+            : AskPassword(QStringLiteral("Password for %1: ").arg(fileName(args.file)), false);
     std::string bytes = PasswordBytes(password);
     if (creating && bytes.size() > kMaxCreatePassword)
-        throw ToolError(kExitUsage, QStringLiteral("the password is longer than %1 characters; the window's password "
-                                                   "prompt could not open the document")
-                                        .arg(kMaxCreatePassword));
+        throw ToolError(kExitUsage,
+                        QStringLiteral("the password is longer than %1 characters; the window's password "
+                                       "prompt could not open the document")
+                            .arg(kMaxCreatePassword));
     return bytes;
 }
 
@@ -212,7 +216,9 @@ int runShow(const Arguments& args) {
     if (format != QLatin1String("text") && format != QLatin1String("json") && format != QLatin1String("csv"))
         usage(QStringLiteral("--format must be text, json or csv, not '%1'").arg(format));
     const ShownDocument doc = OpenDocumentForShow(args.file, passwordFor(args, false));
-    writeOut(format == QLatin1String("json") ? FormatJson(doc) : format == QLatin1String("csv") ? FormatCsv(doc) : FormatText(doc));
+    writeOut(format == QLatin1String("json")  ? FormatJson(doc)
+             : format == QLatin1String("csv") ? FormatCsv(doc)
+                                              : FormatText(doc));
     return kExitOk;
 }
 
@@ -227,9 +233,11 @@ InputDocument readInput(const QString& path) {
     if (suffix != QLatin1String("json") && suffix != QLatin1String("csv"))
         usage(QStringLiteral("--from %1: the input must be a .json or a .csv file").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) usage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly))
+        usage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) usage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    if (file.error() != QFileDevice::NoError)
+        usage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     const LocatedText text = DecodeUtf8(bytes, path);
     return suffix == QLatin1String("json") ? ReadInputJson(text) : ReadInputCsv(text);
 }
@@ -239,10 +247,13 @@ int runCreate(const Arguments& args) {
     std::optional<RuleFlags> rules;
     if (args.rules) {
         rules = ParseRuleDigits(*args.rules);
-        if (!rules) usage(QStringLiteral("--rules must be five digits 0 or 1, such as 10100, not '%1'").arg(*args.rules));
+        if (!rules)
+            usage(QStringLiteral("--rules must be five digits 0 or 1, such as 10100, not '%1'")
+                      .arg(*args.rules));
     }
     if (QFileInfo::exists(args.file) && !args.force)
-        throw ToolError(kExitDocument, QStringLiteral("File %1 already exists; add --force to replace it").arg(args.file));
+        throw ToolError(kExitDocument,
+                        QStringLiteral("File %1 already exists; add --force to replace it").arg(args.file));
 
     const InputDocument input = readInput(*args.from);
     LocatedText author;
@@ -259,7 +270,11 @@ int runCreate(const Arguments& args) {
         throw ToolError(kExitDocument, e.message());
     }
     const std::size_t riddles = list.size() - 1;
-    writeOut(QStringLiteral("Created %1 with %2 riddle%3\n").arg(args.file).arg(riddles).arg(riddles == 1 ? "" : "s").toUtf8());
+    writeOut(QStringLiteral("Created %1 with %2 riddle%3\n")
+                 .arg(args.file)
+                 .arg(riddles)
+                 .arg(riddles == 1 ? "" : "s")
+                 .toUtf8());
     return kExitOk;
 }
 
@@ -268,7 +283,10 @@ int run(int argc, char** argv) {
     const QByteArray first(argv[1]);
     if (first == "--help" || first == "-h" || first == "help") {
         const QByteArray topic = argc > 2 && first == "help" ? QByteArray(argv[2]) : QByteArray();
-        writeOut(topic == "show" ? kShowHelp : topic == "check" ? kCheckHelp : topic == "create" ? kCreateHelp : kProgramHelp);
+        writeOut(topic == "show"     ? kShowHelp
+                 : topic == "check"  ? kCheckHelp
+                 : topic == "create" ? kCreateHelp
+                                     : kProgramHelp);
         return kExitOk;
     }
     if (first == "--version") {
@@ -276,12 +294,15 @@ int run(int argc, char** argv) {
         return kExitOk;
     }
     const QString command = argText(argv[1]);
-    if (command != QLatin1String("show") && command != QLatin1String("check") && command != QLatin1String("create"))
+    if (command != QLatin1String("show") && command != QLatin1String("check") &&
+        command != QLatin1String("create"))
         usage(QStringLiteral("unknown command '%1'; the commands are show, check and create").arg(command));
 
     const Arguments args = parseCommand(command, argc, argv);
     if (args.help) {
-        writeOut(command == QLatin1String("show") ? kShowHelp : command == QLatin1String("check") ? kCheckHelp : kCreateHelp);
+        writeOut(command == QLatin1String("show")    ? kShowHelp
+                 : command == QLatin1String("check") ? kCheckHelp
+                                                     : kCreateHelp);
         return kExitOk;
     }
     if (command == QLatin1String("show")) return runShow(args);

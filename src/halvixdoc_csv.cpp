@@ -58,7 +58,8 @@ private:
         if (i_ < size() && ch() == u'"') {
             const qsizetype opening = i_++;
             for (;;) {
-                if (i_ >= size()) refuse(opening, QStringLiteral("the quoted field that starts here never ends"));
+                if (i_ >= size())
+                    refuse(opening, QStringLiteral("the quoted field that starts here never ends"));
                 if (ch() == u'"') {
                     if (i_ + 1 < size() && in_.text.at(i_ + 1) == u'"') {
                         take(field);  // the first of the pair stands for the quote
@@ -76,7 +77,8 @@ private:
         }
         while (i_ < size() && ch() != u',' && !atLineBreak()) {
             if (ch() == u'"')
-                refuse(i_, QStringLiteral("a double quote inside a field needs the whole field in double quotes"));
+                refuse(i_, QStringLiteral(
+                               "a double quote inside a field needs the whole field in double quotes"));
             take(field);
         }
         return field;
@@ -89,8 +91,8 @@ private:
 };
 
 QString quoted(const QString& field) {
-    const bool needsQuotes = field.contains(u',') || field.contains(u'"') || field.contains(u'\r') ||
-                             field.contains(u'\n');
+    const bool needsQuotes =
+        field.contains(u',') || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
     if (!needsQuotes) return field;
     QString out = field;
     out.replace(u'"', QStringLiteral("\"\""));

@@ -14,8 +14,8 @@
 namespace halvixdoc {
 
 struct InputRiddle {
-    int row = 0;     // 1-based, counted among the riddles (a CSV header is no row)
-    TextPos at;      // where the row begins
+    int row = 0;  // 1-based, counted among the riddles (a CSV header is no row)
+    TextPos at;   // where the row begins
     LocatedText riddle;
     std::optional<LocatedText> clue;
     std::int32_t imageIndex = 0;

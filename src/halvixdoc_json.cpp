@@ -10,12 +10,18 @@ const JsonNode* JsonNode::member(const QString& key) const {
 
 QString JsonKindName(JsonNode::Kind kind) {
     switch (kind) {
-        case JsonNode::Kind::Null: return QStringLiteral("null");
-        case JsonNode::Kind::Bool: return QStringLiteral("a boolean");
-        case JsonNode::Kind::Number: return QStringLiteral("a number");
-        case JsonNode::Kind::String: return QStringLiteral("a string");
-        case JsonNode::Kind::Array: return QStringLiteral("an array");
-        case JsonNode::Kind::Object: return QStringLiteral("an object");
+        case JsonNode::Kind::Null:
+            return QStringLiteral("null");
+        case JsonNode::Kind::Bool:
+            return QStringLiteral("a boolean");
+        case JsonNode::Kind::Number:
+            return QStringLiteral("a number");
+        case JsonNode::Kind::String:
+            return QStringLiteral("a string");
+        case JsonNode::Kind::Array:
+            return QStringLiteral("an array");
+        case JsonNode::Kind::Object:
+            return QStringLiteral("an object");
     }
     return {};
 }
@@ -71,7 +77,8 @@ private:
     }
 
     JsonNode readValue(int depth) {
-        if (depth > kMaxDepth) refuse(i_, QStringLiteral("the JSON nests deeper than %1 levels").arg(kMaxDepth));
+        if (depth > kMaxDepth)
+            refuse(i_, QStringLiteral("the JSON nests deeper than %1 levels").arg(kMaxDepth));
         JsonNode node;
         node.at = pos();
         if (i_ >= size()) refuseHere(QStringLiteral("a value"));
@@ -202,16 +209,34 @@ private:
             const QChar kind = in_.text.at(i_ + 1);
             char16_t plain = 0;
             switch (kind.unicode()) {
-                case u'"': plain = u'"'; break;
-                case u'\\': plain = u'\\'; break;
-                case u'/': plain = u'/'; break;
-                case u'b': plain = u'\b'; break;
-                case u'f': plain = u'\f'; break;
-                case u'n': plain = u'\n'; break;
-                case u'r': plain = u'\r'; break;
-                case u't': plain = u'\t'; break;
-                case u'u': break;
-                default: refuse(escape, QStringLiteral("unknown escape \\%1").arg(kind));
+                case u'"':
+                    plain = u'"';
+                    break;
+                case u'\\':
+                    plain = u'\\';
+                    break;
+                case u'/':
+                    plain = u'/';
+                    break;
+                case u'b':
+                    plain = u'\b';
+                    break;
+                case u'f':
+                    plain = u'\f';
+                    break;
+                case u'n':
+                    plain = u'\n';
+                    break;
+                case u'r':
+                    plain = u'\r';
+                    break;
+                case u't':
+                    plain = u'\t';
+                    break;
+                case u'u':
+                    break;
+                default:
+                    refuse(escape, QStringLiteral("unknown escape \\%1").arg(kind));
             }
             if (kind != u'u') {
                 out.text.append(QChar(plain));
@@ -281,13 +306,27 @@ QString JsonQuoted(const QString& text) {
     out.append(u'"');
     for (const QChar c : text) {
         switch (c.unicode()) {
-            case u'"': out.append(QStringLiteral("\\\"")); break;
-            case u'\\': out.append(QStringLiteral("\\\\")); break;
-            case u'\n': out.append(QStringLiteral("\\n")); break;
-            case u'\r': out.append(QStringLiteral("\\r")); break;
-            case u'\t': out.append(QStringLiteral("\\t")); break;
-            case u'\b': out.append(QStringLiteral("\\b")); break;
-            case u'\f': out.append(QStringLiteral("\\f")); break;
+            case u'"':
+                out.append(QStringLiteral("\\\""));
+                break;
+            case u'\\':
+                out.append(QStringLiteral("\\\\"));
+                break;
+            case u'\n':
+                out.append(QStringLiteral("\\n"));
+                break;
+            case u'\r':
+                out.append(QStringLiteral("\\r"));
+                break;
+            case u'\t':
+                out.append(QStringLiteral("\\t"));
+                break;
+            case u'\b':
+                out.append(QStringLiteral("\\b"));
+                break;
+            case u'\f':
+                out.append(QStringLiteral("\\f"));
+                break;
             default:
                 if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                     out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));

@@ -14,10 +14,10 @@ struct JsonNode {
     Kind kind = Kind::Null;
     TextPos at;
     bool boolean = false;
-    QString number;                    // the number as written
-    LocatedText string;                // escapes resolved; each character placed where it (or its escape) stood
-    std::vector<JsonNode> items;       // array items, or object values
-    std::vector<LocatedText> keys;     // object keys, parallel to items
+    QString number;                 // the number as written
+    LocatedText string;             // escapes resolved; each character placed where it (or its escape) stood
+    std::vector<JsonNode> items;    // array items, or object values
+    std::vector<LocatedText> keys;  // object keys, parallel to items
 
     const JsonNode* member(const QString& key) const;
 };

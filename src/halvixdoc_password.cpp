@@ -74,8 +74,10 @@ QByteArray readWithoutEcho(int inFd, int outFd, const QByteArray& prompt) {
             const ssize_t n = read(inFd, &c, 1);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0 || c == '\n') break;
-            if (static_cast<std::size_t>(line.size()) >= kMaxPasswordLine) tooLong = true;
-            else line.append(c);
+            if (static_cast<std::size_t>(line.size()) >= kMaxPasswordLine)
+                tooLong = true;
+            else
+                line.append(c);
         }
         tcsetattr(inFd, TCSAFLUSH, &saved);
     }
@@ -102,7 +104,9 @@ QByteArray ReadFirstLine(std::FILE* stream, std::size_t maxBytes) {
             refuse(QStringLiteral("the password is longer than %1 bytes").arg(maxBytes));
         line.append(static_cast<char>(c));
     }
-    if (std::ferror(stream)) refuse(QStringLiteral("cannot read the password: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::ferror(stream))
+        refuse(
+            QStringLiteral("cannot read the password: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     if (line.endsWith('\r')) line.chop(1);
     return line;
 }
@@ -111,13 +115,15 @@ LocatedText ReadPasswordFile(const QString& path) {
     if (path == QStringLiteral("-")) {
 #ifndef _WIN32
         if (isatty(STDIN_FILENO))
-            return DecodeUtf8(readWithoutEcho(STDIN_FILENO, STDERR_FILENO, "Password: "), QStringLiteral("the password"));
+            return DecodeUtf8(readWithoutEcho(STDIN_FILENO, STDERR_FILENO, "Password: "),
+                              QStringLiteral("the password"));
 #endif
         return DecodeUtf8(ReadFirstLine(stdin, kMaxPasswordLine), QStringLiteral("the password"));
     }
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!file)
-        refuse(QStringLiteral("cannot read the password file %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        refuse(QStringLiteral("cannot read the password file %1: %2")
+                   .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     QByteArray line;
     try {
         line = ReadFirstLine(file, kMaxPasswordLine);
@@ -136,7 +142,8 @@ LocatedText AskPassword(const QString& prompt, bool confirm) {
     refuse(QStringLiteral("no terminal to ask for the password on; give it with --password-file"));
 #else
     const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (tty < 0) refuse(QStringLiteral("no terminal to ask for the password on; give it with --password-file"));
+    if (tty < 0)
+        refuse(QStringLiteral("no terminal to ask for the password on; give it with --password-file"));
     QByteArray first, second;
     try {
         first = readWithoutEcho(tty, tty, prompt.toUtf8());

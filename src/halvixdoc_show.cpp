@@ -57,9 +57,9 @@ QString indentedLines(const QString& text, const QString& indent) {
 
 const QStringList& RuleTexts() {
     static const QStringList texts = {
-        QStringLiteral("Allow loader, to peek the riddle"), QStringLiteral("Allow loader, to choose depend clue"),
-        QStringLiteral("Allow Fifty-fifty helper"), QStringLiteral("Allow One Letter helper"),
-        QStringLiteral("Allow 1 UP helper")};
+        QStringLiteral("Allow loader, to peek the riddle"),
+        QStringLiteral("Allow loader, to choose depend clue"), QStringLiteral("Allow Fifty-fifty helper"),
+        QStringLiteral("Allow One Letter helper"), QStringLiteral("Allow 1 UP helper")};
     return texts;
 }
 
@@ -68,11 +68,14 @@ ShownDocument OpenDocumentForShow(const QString& path, const std::string& passwo
     try {
         LoadRiddleList(list, path, password);
     } catch (const HalvixError& e) {
-        throw ToolError(e.kind() == HalvixError::Kind::WrongPassword ? kExitWrongPassword : kExitDocument, e.message());
+        throw ToolError(e.kind() == HalvixError::Kind::WrongPassword ? kExitWrongPassword : kExitDocument,
+                        e.message());
     }
     if (list.empty())
-        throw ToolError(kExitDocument, QStringLiteral("File %1 holds no records, not even the trailer with the author settings")
-                                           .arg(QFileInfo(path).fileName()));
+        throw ToolError(
+            kExitDocument,
+            QStringLiteral("File %1 holds no records, not even the trailer with the author settings")
+                .arg(QFileInfo(path).fileName()));
     if (!HasValidTrailer(list)) throw ToolError(kExitWrongPassword, QStringLiteral("Password is incorrect"));
 
     const RiddleEntry trailer = std::move(list.back());
@@ -108,25 +111,31 @@ QByteArray FormatText(const ShownDocument& doc) {
     out += QStringLiteral("Author: %1\n").arg(printable(doc.author));
     out += QStringLiteral("Rules:\n");
     for (std::size_t k = 0; k < doc.rules.size(); ++k)
-        out += QStringLiteral("  [%1] %2\n").arg(QChar(doc.rules[k] ? u'x' : u' ')).arg(RuleTexts().at(static_cast<qsizetype>(k)));
+        out += QStringLiteral("  [%1] %2\n")
+                   .arg(QChar(doc.rules[k] ? u'x' : u' '))
+                   .arg(RuleTexts().at(static_cast<qsizetype>(k)));
     out += QStringLiteral("Riddle count in the settings: %1\n")
                .arg(doc.riddleCount ? QString::number(*doc.riddleCount) : QStringLiteral("none"));
     out += QStringLiteral("Riddles: %1\n").arg(doc.riddles.size());
     int number = 0;
     for (const ShownRiddle& riddle : doc.riddles) {
         out += QStringLiteral("\n%1. %2\n").arg(++number).arg(printable(riddle.riddle));
-        out += riddle.clue ? indentedLines(*riddle.clue, QStringLiteral("   ")) : QStringLiteral("   (no clue)\n");
+        out += riddle.clue ? indentedLines(*riddle.clue, QStringLiteral("   "))
+                           : QStringLiteral("   (no clue)\n");
         if (riddle.imageIndex != 0) out += QStringLiteral("   image index: %1\n").arg(riddle.imageIndex);
         for (qsizetype k = 0; k < riddle.extraSubItems.size(); ++k)
-            out += QStringLiteral("   sub-item %1:\n").arg(k + 2) + indentedLines(riddle.extraSubItems.at(k), QStringLiteral("     "));
+            out += QStringLiteral("   sub-item %1:\n").arg(k + 2) +
+                   indentedLines(riddle.extraSubItems.at(k), QStringLiteral("     "));
     }
     return out.toUtf8();
 }
 
 QByteArray FormatJson(const ShownDocument& doc) {
-    QString out = QStringLiteral("{\n  \"author\": ") + JsonQuoted(doc.author) + QStringLiteral(",\n  \"rules\": [");
+    QString out =
+        QStringLiteral("{\n  \"author\": ") + JsonQuoted(doc.author) + QStringLiteral(",\n  \"rules\": [");
     for (std::size_t k = 0; k < doc.rules.size(); ++k)
-        out += (k ? QStringLiteral(", ") : QString()) + (doc.rules[k] ? QStringLiteral("true") : QStringLiteral("false"));
+        out += (k ? QStringLiteral(", ") : QString()) +
+               (doc.rules[k] ? QStringLiteral("true") : QStringLiteral("false"));
     out += QStringLiteral("],\n  \"riddleCount\": ") +
            (doc.riddleCount ? QString::number(*doc.riddleCount) : QStringLiteral("null"));
     out += QStringLiteral(",\n  \"riddles\": [");
@@ -134,8 +143,8 @@ QByteArray FormatJson(const ShownDocument& doc) {
         const ShownRiddle& riddle = doc.riddles[i];
         out += (i ? QStringLiteral(",\n    {\n") : QStringLiteral("\n    {\n"));
         out += QStringLiteral("      \"riddle\": ") + JsonQuoted(riddle.riddle) + QStringLiteral(",\n");
-        out += QStringLiteral("      \"clue\": ") + (riddle.clue ? JsonQuoted(*riddle.clue) : QStringLiteral("null")) +
-               QStringLiteral(",\n");
+        out += QStringLiteral("      \"clue\": ") +
+               (riddle.clue ? JsonQuoted(*riddle.clue) : QStringLiteral("null")) + QStringLiteral(",\n");
         out += QStringLiteral("      \"imageIndex\": %1,\n").arg(riddle.imageIndex);
         out += QStringLiteral("      \"extraSubItems\": [");
         for (qsizetype k = 0; k < riddle.extraSubItems.size(); ++k)
@@ -148,7 +157,8 @@ QByteArray FormatJson(const ShownDocument& doc) {
 
 QByteArray FormatCsv(const ShownDocument& doc) {
     QString out = CsvRecordLine({QStringLiteral("riddle"), QStringLiteral("clue")});
-    for (const ShownRiddle& riddle : doc.riddles) out += CsvRecordLine({riddle.riddle, riddle.clue.value_or(QString())});
+    for (const ShownRiddle& riddle : doc.riddles)
+        out += CsvRecordLine({riddle.riddle, riddle.clue.value_or(QString())});
     return out.toUtf8();
 }
 

@@ -18,7 +18,7 @@ struct ShownRiddle {
     QString riddle;               // unscrambled with the display key
     std::optional<QString> clue;  // the stored clue form undone, line breaks as LF; none without sub-items
     std::int32_t imageIndex = 0;
-    QStringList extraSubItems;    // exactly as stored
+    QStringList extraSubItems;  // exactly as stored
 };
 
 struct ShownDocument {

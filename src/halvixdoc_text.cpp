@@ -23,7 +23,8 @@ void LocatedText::append(char32_t c, TextPos pos) {
 }
 
 TextPos LocatedText::at(qsizetype index) const {
-    if (index >= 0 && static_cast<std::size_t>(index) < where.size()) return where[static_cast<std::size_t>(index)];
+    if (index >= 0 && static_cast<std::size_t>(index) < where.size())
+        return where[static_cast<std::size_t>(index)];
     return where.empty() ? start : where.back();
 }
 
@@ -110,13 +111,16 @@ QString DescribeChar(char32_t c) {
 
 std::string ToCodePage(const LocatedText& text, const QString& what, bool secret) {
     const auto refuse = [&](qsizetype index, const QString& reason) -> ToolError {
-        const QString character = secret ? QStringLiteral("a character") : DescribeChar(CodePointAt(text.text, index));
-        return ToolError(kExitUsage, Where(text, index) + what + QStringLiteral(" holds ") + character + reason);
+        const QString character =
+            secret ? QStringLiteral("a character") : DescribeChar(CodePointAt(text.text, index));
+        return ToolError(kExitUsage,
+                         Where(text, index) + what + QStringLiteral(" holds ") + character + reason);
     };
     const qsizetype nul = text.text.indexOf(QChar(0));
     qsizetype bad = -1;
     std::optional<std::string> bytes = ToAnsi(text.text, &bad);
-    if (nul >= 0 && (bytes || nul < bad)) throw refuse(nul, QStringLiteral(", which a document cannot store"));
+    if (nul >= 0 && (bytes || nul < bad))
+        throw refuse(nul, QStringLiteral(", which a document cannot store"));
     if (!bytes) throw refuse(bad, QStringLiteral(", which the document's code page cannot hold"));
     return *std::move(bytes);
 }

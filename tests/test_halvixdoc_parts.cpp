@@ -101,7 +101,8 @@ private slots:
     // --- Code page ------------------------------------------------------------------------------
 
     void westernTextConvertsToWindows1252() {
-        const LocatedText text = Located("\xc3\xa9\xc3\x9f\xe2\x82\xac \xc3\x84 \xe2\x80\x9cq\xe2\x80\x9d");  // é ß € Ä “q”
+        const LocatedText text =
+            Located("\xc3\xa9\xc3\x9f\xe2\x82\xac \xc3\x84 \xe2\x80\x9cq\xe2\x80\x9d");  // é ß € Ä “q”
         QCOMPARE(ToCodePage(text, QStringLiteral("x")), std::string("\xe9\xdf\x80 \xc4 \x93q\x94"));
         QCOMPARE(FromCodePage("\xe9\xdf\x80"), QString::fromUtf8("\xc3\xa9\xc3\x9f\xe2\x82\xac"));
     }
@@ -111,16 +112,23 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("snowman on line 2")
             << QByteArray("ab\ncd\xe2\x98\x83")
-            << QStringLiteral("in:2:3: the clue holds \"\u2603\" (U+2603), which the document's code page cannot hold");
+            << QStringLiteral(
+                   "in:2:3: the clue holds \"\u2603\" (U+2603), which the document's code page cannot hold");
         QTest::newRow("emoji after accented letters")
             << QByteArray("\xc3\xa9\xc3\xa9\xf0\x9f\x98\x80")
-            << QString::fromUtf8("in:1:3: the clue holds \"\xf0\x9f\x98\x80\" (U+1F600), which the document's code page "
-                                 "cannot hold");
-        QTest::newRow("Cyrillic") << QByteArray("x \xd0\x96") << QStringLiteral("in:1:3: the clue holds \"\u0416\" (U+0416), which the document's code page cannot hold");
+            << QString::fromUtf8(
+                   "in:1:3: the clue holds \"\xf0\x9f\x98\x80\" (U+1F600), which the document's code page "
+                   "cannot hold");
+        QTest::newRow("Cyrillic")
+            << QByteArray("x \xd0\x96")
+            << QStringLiteral(
+                   "in:1:3: the clue holds \"\u0416\" (U+0416), which the document's code page cannot hold");
         QTest::newRow("NUL before a bad character")
             << QByteArray("a\0b\xe2\x98\x83", 6)
             << QStringLiteral("in:1:2: the clue holds U+0000, which a document cannot store");
-        QTest::newRow("NUL alone") << QByteArray("ab\0", 3) << QStringLiteral("in:1:3: the clue holds U+0000, which a document cannot store");
+        QTest::newRow("NUL alone") << QByteArray("ab\0", 3)
+                                   << QStringLiteral(
+                                          "in:1:3: the clue holds U+0000, which a document cannot store");
     }
     void characterOutsideTheCodePageIsRefusedWithLineAndColumn() {
         QFETCH(QByteArray, input);
@@ -131,7 +139,8 @@ private slots:
     void aSecretIsNotRepeatedInItsRefusal() {
         const QString message =
             RefusalOf([&] { ToCodePage(Located("pa\xe2\x98\x83s"), QStringLiteral("the password"), true); });
-        QVERIFY2(message.startsWith(QStringLiteral("in:1:3: the password holds a character")), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("in:1:3: the password holds a character")),
+                 qPrintable(message));
         QVERIFY(!message.contains(QChar(0x2603)));
         QVERIFY(!message.contains(QStringLiteral("2603")));
     }
@@ -143,15 +152,18 @@ private slots:
         QTest::addColumn<QList<QStringList>>("records");
         using Records = QList<QStringList>;
         QTest::newRow("plain, LF") << QByteArray("a,b\nc,d\n") << Records{{"a", "b"}, {"c", "d"}};
-        QTest::newRow("CR LF, no break at the end") << QByteArray("a,b\r\nc,d") << Records{{"a", "b"}, {"c", "d"}};
+        QTest::newRow("CR LF, no break at the end")
+            << QByteArray("a,b\r\nc,d") << Records{{"a", "b"}, {"c", "d"}};
         QTest::newRow("comma, quotes and line breaks in quotes")
-            << QByteArray("r,\"x, \"\"y\"\"\r\nz\nw\"\r\n")
-            << Records{{"r", "x, \"y\"\r\nz\nw"}};
-        QTest::newRow("empty quoted and unquoted fields") << QByteArray("\"\",\n,x\n") << Records{{"", ""}, {"", "x"}};
+            << QByteArray("r,\"x, \"\"y\"\"\r\nz\nw\"\r\n") << Records{{"r", "x, \"y\"\r\nz\nw"}};
+        QTest::newRow("empty quoted and unquoted fields")
+            << QByteArray("\"\",\n,x\n") << Records{{"", ""}, {"", "x"}};
         QTest::newRow("trailing comma is an empty field") << QByteArray("a,") << Records{{"a", ""}};
-        QTest::newRow("empty lines are skipped") << QByteArray("\n\r\na,b\n\n\nc,d\n\n") << Records{{"a", "b"}, {"c", "d"}};
+        QTest::newRow("empty lines are skipped")
+            << QByteArray("\n\r\na,b\n\n\nc,d\n\n") << Records{{"a", "b"}, {"c", "d"}};
         QTest::newRow("only a quote pair") << QByteArray("\"\"\"\"") << Records{{"\""}};
-        QTest::newRow("accented text") << QByteArray("\xc3\xa9,\"\xe2\x82\xac\"") << Records{{"\u00e9", "\u20ac"}};
+        QTest::newRow("accented text")
+            << QByteArray("\xc3\xa9,\"\xe2\x82\xac\"") << Records{{"\u00e9", "\u20ac"}};
     }
     void csvRecords() {
         QFETCH(QByteArray, input);
@@ -182,15 +194,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("quote inside unquoted field")
             << QByteArray("riddle,clue\nabc,ok\nabd,x\"y\n")
-            << QStringLiteral("in:3:6: row 2: a double quote inside a field needs the whole field in double quotes");
+            << QStringLiteral(
+                   "in:3:6: row 2: a double quote inside a field needs the whole field in double quotes");
         QTest::newRow("text after the closing quote")
             << QByteArray("riddle,clue\nabc,\"ok\"x\n")
             << QStringLiteral("in:2:9: row 1: a closing quote must be followed by a comma or a line break");
         QTest::newRow("quoted field never ends")
             << QByteArray("riddle,clue\nabc,\"one\ntwo\n")
             << QStringLiteral("in:2:5: row 1: the quoted field that starts here never ends");
-        QTest::newRow("fault in the header")
-            << QByteArray("rid\"dle,clue\n") << QStringLiteral("in:1:4: the header: a double quote inside a field needs the whole field in double quotes");
+        QTest::newRow("fault in the header") << QByteArray("rid\"dle,clue\n")
+                                             << QStringLiteral(
+                                                    "in:1:4: the header: a double quote inside a field needs "
+                                                    "the whole field in double quotes");
     }
     void csvSyntaxErrorsNameLineColumnAndRow() {
         QFETCH(QByteArray, input);
@@ -203,7 +218,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("plain") << QStringList{"abc", "x y"} << QStringLiteral("abc,x y\r\n");
         QTest::newRow("comma") << QStringList{"a", "x,y"} << QStringLiteral("a,\"x,y\"\r\n");
-        QTest::newRow("quote") << QStringList{"a", "say \"hi\""} << QStringLiteral("a,\"say \"\"hi\"\"\"\r\n");
+        QTest::newRow("quote") << QStringList{"a", "say \"hi\""}
+                               << QStringLiteral("a,\"say \"\"hi\"\"\"\r\n");
         QTest::newRow("line break") << QStringList{"a", "one\ntwo"} << QStringLiteral("a,\"one\ntwo\"\r\n");
         QTest::newRow("CR") << QStringList{"a", "one\rtwo"} << QStringLiteral("a,\"one\rtwo\"\r\n");
         QTest::newRow("empty") << QStringList{"", ""} << QStringLiteral(",\r\n");
@@ -216,7 +232,8 @@ private slots:
         const std::vector<CsvRecord> back = ReadCsv(Located((line + line).toUtf8()), false);
         QCOMPARE(back.size(), std::size_t(2));
         QCOMPARE(back[1].fields.size(), std::size_t(fields.size()));
-        for (qsizetype k = 0; k < fields.size(); ++k) QCOMPARE(back[1].fields[std::size_t(k)].text, fields.at(k));
+        for (qsizetype k = 0; k < fields.size(); ++k)
+            QCOMPARE(back[1].fields[std::size_t(k)].text, fields.at(k));
     }
 
     // --- JSON -------------------------------------------------------------------------------------
@@ -252,21 +269,40 @@ private slots:
     void jsonSyntaxErrorsNameLineAndColumn_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("trailing comma") << QByteArray("{\"a\": 1,\n}") << QStringLiteral("in:2:1: expected a key in double quotes here");
-        QTest::newRow("missing colon") << QByteArray("{\"a\" 1}") << QStringLiteral("in:1:6: expected ':' here");
-        QTest::newRow("duplicate key") << QByteArray("{\"a\": 1,\n \"a\": 2}") << QStringLiteral("in:2:2: the key \"a\" appears twice in this object");
-        QTest::newRow("unterminated string") << QByteArray("[\"abc") << QStringLiteral("in:1:2: the string that starts here never ends");
-        QTest::newRow("raw line break in a string")
-            << QByteArray("[\"a\nb\"]") << QStringLiteral("in:1:4: a control character inside a string must be written as an escape (a line break as \\n)");
-        QTest::newRow("unknown escape") << QByteArray("[\"a\\x\"]") << QStringLiteral("in:1:4: unknown escape \\x");
-        QTest::newRow("short \\u") << QByteArray("[\"\\u12\"]") << QStringLiteral("in:1:3: \\u must be followed by four hexadecimal digits");
-        QTest::newRow("low surrogate alone") << QByteArray("[\"\\udc00\"]") << QStringLiteral("in:1:3: \\udc00 is half a surrogate pair without its first half");
-        QTest::newRow("high surrogate alone") << QByteArray("[\"\\ud800x\"]") << QStringLiteral("in:1:3: \\ud800 is half a surrogate pair without its second half");
-        QTest::newRow("leading zero") << QByteArray("[01]") << QStringLiteral("in:1:3: expected ',' or ']' here");
-        QTest::newRow("text after the value") << QByteArray("{} x") << QStringLiteral("in:1:4: unexpected text after the JSON value");
-        QTest::newRow("ends early") << QByteArray("{\"a\":") << QStringLiteral("in:1:6: the JSON ends where a value should follow");
-        QTest::newRow("empty input") << QByteArray("") << QStringLiteral("in:1:1: the JSON ends where a value should follow");
-        QTest::newRow("too deep") << QByteArray(100, '[') << QStringLiteral("in:1:66: the JSON nests deeper than 64 levels");
+        QTest::newRow("trailing comma")
+            << QByteArray("{\"a\": 1,\n}") << QStringLiteral("in:2:1: expected a key in double quotes here");
+        QTest::newRow("missing colon")
+            << QByteArray("{\"a\" 1}") << QStringLiteral("in:1:6: expected ':' here");
+        QTest::newRow("duplicate key")
+            << QByteArray("{\"a\": 1,\n \"a\": 2}")
+            << QStringLiteral("in:2:2: the key \"a\" appears twice in this object");
+        QTest::newRow("unterminated string")
+            << QByteArray("[\"abc") << QStringLiteral("in:1:2: the string that starts here never ends");
+        QTest::newRow("raw line break in a string") << QByteArray("[\"a\nb\"]")
+                                                    << QStringLiteral(
+                                                           "in:1:4: a control character inside a string must "
+                                                           "be written as an escape (a line break as \\n)");
+        QTest::newRow("unknown escape")
+            << QByteArray("[\"a\\x\"]") << QStringLiteral("in:1:4: unknown escape \\x");
+        QTest::newRow("short \\u") << QByteArray("[\"\\u12\"]")
+                                   << QStringLiteral(
+                                          "in:1:3: \\u must be followed by four hexadecimal digits");
+        QTest::newRow("low surrogate alone")
+            << QByteArray("[\"\\udc00\"]")
+            << QStringLiteral("in:1:3: \\udc00 is half a surrogate pair without its first half");
+        QTest::newRow("high surrogate alone")
+            << QByteArray("[\"\\ud800x\"]")
+            << QStringLiteral("in:1:3: \\ud800 is half a surrogate pair without its second half");
+        QTest::newRow("leading zero")
+            << QByteArray("[01]") << QStringLiteral("in:1:3: expected ',' or ']' here");
+        QTest::newRow("text after the value")
+            << QByteArray("{} x") << QStringLiteral("in:1:4: unexpected text after the JSON value");
+        QTest::newRow("ends early") << QByteArray("{\"a\":")
+                                    << QStringLiteral("in:1:6: the JSON ends where a value should follow");
+        QTest::newRow("empty input") << QByteArray("")
+                                     << QStringLiteral("in:1:1: the JSON ends where a value should follow");
+        QTest::newRow("too deep") << QByteArray(100, '[')
+                                  << QStringLiteral("in:1:66: the JSON nests deeper than 64 levels");
     }
     void jsonSyntaxErrorsNameLineAndColumn() {
         QFETCH(QByteArray, input);
@@ -275,9 +311,11 @@ private slots:
     }
 
     void jsonQuotedReadsBackAsTheSameText() {
-        const QString text = QString::fromUtf8("q\"b\\s/\n\r\t\b\f\x01\x1f\x7f \xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80");
+        const QString text =
+            QString::fromUtf8("q\"b\\s/\n\r\t\b\f\x01\x1f\x7f \xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80");
         const QString quoted = JsonQuoted(text);
-        for (const QChar c : quoted) QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7F, "raw control character in JSON");
+        for (const QChar c : quoted)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7F, "raw control character in JSON");
         const JsonNode back = ParseJson(Located(quoted.toUtf8()));
         QCOMPARE(back.string.text, text);
     }
@@ -287,12 +325,16 @@ private slots:
     void listIsWhatTheWindowSaves() {
         InputDocument input;
         input.riddles.push_back(Riddle(1, "Sun7", "It shines\nby day"));
-        input.riddles.push_back(Riddle(2, "abc", "r\xc3\xa9sum\xc3\xa9 \xe2\x82\xac\r\nStra\xc3\x9f" "e\rend"));
+        input.riddles.push_back(Riddle(2, "abc",
+                                       "r\xc3\xa9sum\xc3\xa9 \xe2\x82\xac\r\nStra\xc3\x9f"
+                                       "e\rend"));
         const RuleFlags rules{true, false, true, false, false};
         const RiddleList list = BuildRiddleList(input, Located("J\xc3\xb6rg"), rules);
 
         RiddleList window{WindowEntry("Sun7", "It shines\r\nby day"),
-                          WindowEntry("abc", "r\xe9sum\xe9 \x80\r\nStra\xdf" "e\r\nend")};
+                          WindowEntry("abc",
+                                      "r\xe9sum\xe9 \x80\r\nStra\xdf"
+                                      "e\r\nend")};
         window.push_back(MakeTrailer(BuildAuthorSettings("J\xf6rg", rules, 2)));
         QCOMPARE(list, window);
         QCOMPARE(list[0].subItems[0], std::string("It shines\r, \nby day"));
@@ -316,17 +358,25 @@ private slots:
         QTest::addColumn<QByteArray>("clue");
         QTest::addColumn<QString>("expected");
         // The faulty riddle is the second; the row starts at line 3, column 1.
-        QTest::newRow("empty riddle") << QByteArray("") << QByteArray("c") << QStringLiteral("in:3:1: row 2: Riddle or Clue cannot be empty");
-        QTest::newRow("empty clue") << QByteArray("abc") << QByteArray("") << QStringLiteral("in:3:1: row 2: Riddle or Clue cannot be empty");
+        QTest::newRow("empty riddle") << QByteArray("") << QByteArray("c")
+                                      << QStringLiteral("in:3:1: row 2: Riddle or Clue cannot be empty");
+        QTest::newRow("empty clue") << QByteArray("abc") << QByteArray("")
+                                    << QStringLiteral("in:3:1: row 2: Riddle or Clue cannot be empty");
         QTest::newRow("blank in riddle")
             << QByteArray("ab cd") << QByteArray("c")
-            << QStringLiteral("in:1:3: row 2: the riddle holds \" \" (U+0020); a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only");
+            << QStringLiteral(
+                   "in:1:3: row 2: the riddle holds \" \" (U+0020); a riddle is made of the letters A to Z, "
+                   "a to z and the digits 0 to 9 only");
         QTest::newRow("accented riddle")
             << QByteArray("caf\xc3\xa9") << QByteArray("c")
-            << QStringLiteral("in:1:4: row 2: the riddle holds \"\u00e9\" (U+00E9); a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only");
+            << QStringLiteral(
+                   "in:1:4: row 2: the riddle holds \"\u00e9\" (U+00E9); a riddle is made of the letters A "
+                   "to Z, a to z and the digits 0 to 9 only");
         QTest::newRow("clue outside the code page")
             << QByteArray("abc") << QByteArray("one\ntwo \xe2\x98\x83")
-            << QStringLiteral("in:2:5: row 2: the clue holds \"\u2603\" (U+2603), which the document's code page cannot hold");
+            << QStringLiteral(
+                   "in:2:5: row 2: the clue holds \"\u2603\" (U+2603), which the document's code page cannot "
+                   "hold");
     }
     void refusalsNameTheRow() {
         QFETCH(QByteArray, riddle);
@@ -346,7 +396,8 @@ private slots:
         InputDocument tooLongClue;
         tooLongClue.riddles.push_back(Riddle(1, "abc", QByteArray(16384, '\n')));
         QCOMPARE(RefusalOf([&] { BuildRiddleList(tooLongClue, LocatedText{}, RuleFlags{}); }),
-                 QStringLiteral("in:1:1: row 1: the clue takes 65536 bytes in the document, more than the 65535 a text can hold"));
+                 QStringLiteral("in:1:1: row 1: the clue takes 65536 bytes in the document, more than the "
+                                "65535 a text can hold"));
         InputDocument fits;
         fits.riddles.push_back(Riddle(1, "abc", QByteArray(16383, '\n') + "abc"));
         QCOMPARE(BuildRiddleList(fits, LocatedText{}, RuleFlags{})[0].subItems[0].size(), std::size_t(65535));
@@ -363,10 +414,20 @@ private slots:
     void authorNameRefusals_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("line break") << QByteArray("Ann\nLee") << QStringLiteral("in:1:4: the author name holds a line break; it is a single line");
-        QTest::newRow("CR") << QByteArray("Ann\rLee") << QStringLiteral("in:1:4: the author name holds a line break; it is a single line");
-        QTest::newRow("outside the code page") << QByteArray("Bob \xe2\x98\x83") << QStringLiteral("in:1:5: the author name holds \"\u2603\" (U+2603), which the document's code page cannot hold");
-        QTest::newRow("too long") << QByteArray(65535, 'a') << QStringLiteral("in:1:1: the author settings with this name takes 65547 bytes in the document, more than the 65535 a text can hold");
+        QTest::newRow("line break") << QByteArray("Ann\nLee")
+                                    << QStringLiteral(
+                                           "in:1:4: the author name holds a line break; it is a single line");
+        QTest::newRow("CR") << QByteArray("Ann\rLee")
+                            << QStringLiteral(
+                                   "in:1:4: the author name holds a line break; it is a single line");
+        QTest::newRow("outside the code page") << QByteArray("Bob \xe2\x98\x83")
+                                               << QStringLiteral(
+                                                      "in:1:5: the author name holds \"\u2603\" (U+2603), "
+                                                      "which the document's code page cannot hold");
+        QTest::newRow("too long") << QByteArray(65535, 'a')
+                                  << QStringLiteral(
+                                         "in:1:1: the author settings with this name takes 65547 bytes in "
+                                         "the document, more than the 65535 a text can hold");
     }
     void authorNameRefusals() {
         QFETCH(QByteArray, name);
@@ -410,7 +471,8 @@ private slots:
     void jsonInputShape() {
         const InputDocument doc = ReadInputJson(Located(
             "{\"author\": \"Ann\", \"rules\": [true, false, false, false, true], \"riddleCount\": 99,\n"
-            " \"riddles\": [{\"riddle\": \"abc\", \"clue\": \"x\\ny\", \"imageIndex\": 3, \"extraSubItems\": [\"e\"]},\n"
+            " \"riddles\": [{\"riddle\": \"abc\", \"clue\": \"x\\ny\", \"imageIndex\": 3, \"extraSubItems\": "
+            "[\"e\"]},\n"
             "              {\"riddle\": \"Q1\", \"clue\": null}]}"));
         QVERIFY(doc.author);
         QCOMPARE(doc.author->text, QStringLiteral("Ann"));
@@ -427,17 +489,37 @@ private slots:
     void jsonInputRefusals_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("not an object") << QByteArray("[]") << QStringLiteral("in:1:1: the document must be an object, not an array");
-        QTest::newRow("no riddles") << QByteArray("{\"author\": \"a\"}") << QStringLiteral("in:1:1: the key \"riddles\" is missing");
-        QTest::newRow("misspelt key") << QByteArray("{\"riddles\": [], \"autor\": \"a\"}") << QStringLiteral("in:1:18: unknown key \"autor\" (known keys: author, rules, riddleCount, riddles)");
-        QTest::newRow("misspelt riddle key")
-            << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\"},\n {\"riddle\": \"a\", \"Clue\": \"b\"}]}")
-            << QStringLiteral("in:2:19: row 2: unknown key \"Clue\" (known keys: riddle, clue, imageIndex, extraSubItems)");
-        QTest::newRow("four rules") << QByteArray("{\"riddles\": [], \"rules\": [true, true, true, true]}") << QStringLiteral("in:1:26: \"rules\" must hold five booleans, not 4 values");
-        QTest::newRow("rule as number") << QByteArray("{\"riddles\": [], \"rules\": [1, 0, 0, 0, 0]}") << QStringLiteral("in:1:27: each rule must be a boolean, not a number");
-        QTest::newRow("riddle as number") << QByteArray("{\"riddles\": [{\"riddle\": 12, \"clue\": \"b\"}]}") << QStringLiteral("in:1:25: row 1: \"riddle\" must be a string, not a number");
-        QTest::newRow("fractional image index") << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"imageIndex\": 1.5}]}") << QStringLiteral("in:1:57: row 1: \"imageIndex\" must be a whole number from -2147483648 to 2147483647");
-        QTest::newRow("image index too large") << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"imageIndex\": 2147483648}]}") << QStringLiteral("in:1:57: row 1: \"imageIndex\" must be a whole number from -2147483648 to 2147483647");
+        QTest::newRow("not an object")
+            << QByteArray("[]") << QStringLiteral("in:1:1: the document must be an object, not an array");
+        QTest::newRow("no riddles") << QByteArray("{\"author\": \"a\"}")
+                                    << QStringLiteral("in:1:1: the key \"riddles\" is missing");
+        QTest::newRow("misspelt key")
+            << QByteArray("{\"riddles\": [], \"autor\": \"a\"}")
+            << QStringLiteral(
+                   "in:1:18: unknown key \"autor\" (known keys: author, rules, riddleCount, riddles)");
+        QTest::newRow("misspelt riddle key") << QByteArray(
+                                                    "{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\"},\n "
+                                                    "{\"riddle\": \"a\", \"Clue\": \"b\"}]}")
+                                             << QStringLiteral(
+                                                    "in:2:19: row 2: unknown key \"Clue\" (known keys: "
+                                                    "riddle, clue, imageIndex, extraSubItems)");
+        QTest::newRow("four rules") << QByteArray("{\"riddles\": [], \"rules\": [true, true, true, true]}")
+                                    << QStringLiteral(
+                                           "in:1:26: \"rules\" must hold five booleans, not 4 values");
+        QTest::newRow("rule as number")
+            << QByteArray("{\"riddles\": [], \"rules\": [1, 0, 0, 0, 0]}")
+            << QStringLiteral("in:1:27: each rule must be a boolean, not a number");
+        QTest::newRow("riddle as number")
+            << QByteArray("{\"riddles\": [{\"riddle\": 12, \"clue\": \"b\"}]}")
+            << QStringLiteral("in:1:25: row 1: \"riddle\" must be a string, not a number");
+        QTest::newRow("fractional image index")
+            << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"imageIndex\": 1.5}]}")
+            << QStringLiteral(
+                   "in:1:57: row 1: \"imageIndex\" must be a whole number from -2147483648 to 2147483647");
+        QTest::newRow("image index too large")
+            << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"imageIndex\": 2147483648}]}")
+            << QStringLiteral(
+                   "in:1:57: row 1: \"imageIndex\" must be a whole number from -2147483648 to 2147483647");
     }
     void jsonInputRefusals() {
         QFETCH(QByteArray, input);
@@ -446,7 +528,8 @@ private slots:
     }
 
     void csvInput() {
-        const InputDocument doc = ReadInputCsv(Located("Riddle,CLUE\r\nabc,\"two\r\nlines, \"\"quoted\"\"\"\r\n\r\nxyz,z\r\n"));
+        const InputDocument doc =
+            ReadInputCsv(Located("Riddle,CLUE\r\nabc,\"two\r\nlines, \"\"quoted\"\"\"\r\n\r\nxyz,z\r\n"));
         QCOMPARE(doc.riddles.size(), std::size_t(2));
         QCOMPARE(doc.riddles[0].clue->text, QStringLiteral("two\r\nlines, \"quoted\""));
         QCOMPARE(doc.riddles[1].row, 2);
@@ -458,11 +541,20 @@ private slots:
     void csvInputRefusals_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << QByteArray("") << QStringLiteral("in:1:1: the CSV is empty; its first line must be the header riddle,clue");
-        QTest::newRow("no header") << QByteArray("abc,x\n") << QStringLiteral("in:1:1: the first line must be the header riddle,clue");
-        QTest::newRow("semicolons") << QByteArray("riddle;clue\n") << QStringLiteral("in:1:1: the first line must be the header riddle,clue");
-        QTest::newRow("three fields") << QByteArray("riddle,clue\nabc,x\n\nabd,x,y\n") << QStringLiteral("in:4:1: row 2: expected 2 fields (riddle,clue), found 3");
-        QTest::newRow("one field") << QByteArray("riddle,clue\nabc\n") << QStringLiteral("in:2:1: row 1: expected 2 fields (riddle,clue), found 1");
+        QTest::newRow("empty")
+            << QByteArray("")
+            << QStringLiteral("in:1:1: the CSV is empty; its first line must be the header riddle,clue");
+        QTest::newRow("no header") << QByteArray("abc,x\n")
+                                   << QStringLiteral("in:1:1: the first line must be the header riddle,clue");
+        QTest::newRow("semicolons") << QByteArray("riddle;clue\n")
+                                    << QStringLiteral(
+                                           "in:1:1: the first line must be the header riddle,clue");
+        QTest::newRow("three fields")
+            << QByteArray("riddle,clue\nabc,x\n\nabd,x,y\n")
+            << QStringLiteral("in:4:1: row 2: expected 2 fields (riddle,clue), found 3");
+        QTest::newRow("one field") << QByteArray("riddle,clue\nabc\n")
+                                   << QStringLiteral(
+                                          "in:2:1: row 1: expected 2 fields (riddle,clue), found 1");
     }
     void csvInputRefusals() {
         QFETCH(QByteArray, input);
