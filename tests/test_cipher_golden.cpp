@@ -1,7 +1,6 @@
 // Holds the cipher against the bytes recorded in data/cipher_golden.h. The Windows test holds the
 // Windows build against the same file, so documents enciphered on one system open on the other.
 #include <QTest>
-
 #include <string>
 
 #include "cipher_golden.h"
@@ -14,8 +13,7 @@ namespace {
 
 std::string allBytes() {
     std::string s;
-    for (int i = 1; i <= 255; ++i)
-        s += static_cast<char>(i);
+    for (int i = 1; i <= 255; ++i) s += static_cast<char>(i);
     return s;
 }
 

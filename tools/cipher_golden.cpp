@@ -18,15 +18,13 @@ struct Key {
 
 std::string allBytes(bool descending) {
     std::string s;
-    for (int i = 1; i <= 255; ++i)
-        s += static_cast<char>(descending ? 256 - i : i);
+    for (int i = 1; i <= 255; ++i) s += static_cast<char>(descending ? 256 - i : i);
     return s;
 }
 
 std::string repeat(const std::string& part, int times) {
     std::string s;
-    for (int i = 0; i < times; ++i)
-        s += part;
+    for (int i = 0; i < times; ++i) s += part;
     return s;
 }
 
@@ -76,7 +74,8 @@ int main() {
         "#pragma once\n\n"
         "#include <string_view>\n\n"
         "namespace golden {\n\n"
-        "struct Alphabet {\n    const char* name;\n    std::string_view key;\n    std::string_view alphabet;\n};\n\n"
+        "struct Alphabet {\n    const char* name;\n    std::string_view key;\n    std::string_view "
+        "alphabet;\n};\n\n"
         "struct Cipher {\n    const char* name;\n    std::string_view key;\n    int shift;\n"
         "    std::string_view cipher;  // EncryptText of the bytes 1..255\n};\n\n");
 

@@ -10,15 +10,14 @@
 // the resource compiler copies them unchanged. Runs on the build machine only.
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <QtEndian>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -75,8 +74,7 @@ QByteArray makeIco(const std::vector<std::pair<int, QByteArray>>& images) {
         appendLittleEndian<quint32>(out, offset);
         offset += quint32(png.size());
     }
-    for (const auto& image : images)
-        out.append(image.second);
+    for (const auto& image : images) out.append(image.second);
     return out;
 }
 
@@ -92,14 +90,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6 || (args[1] != "png" && args[1] != "ico"))
-        return fail("usage: halvix_iconrender png SVG SMALL_SVG OUTDIR SIZE... | ico SVG SMALL_SVG OUT.ico SIZE...");
+        return fail(
+            "usage: halvix_iconrender png SVG SMALL_SVG OUTDIR SIZE... | ico SVG SMALL_SVG OUT.ico SIZE...");
 
     constexpr int kLargestSmallSize = 24;
     QSvgRenderer large(args[2]);
     QSvgRenderer small(args[3]);
     for (QSvgRenderer* renderer : {&large, &small}) {
-        if (!renderer->isValid())
-            return fail("cannot read " + args[renderer == &large ? 2 : 3]);
+        if (!renderer->isValid()) return fail("cannot read " + args[renderer == &large ? 2 : 3]);
         renderer->setAspectRatioMode(Qt::KeepAspectRatio);
     }
     const auto paint = [&](int size) { return render(size <= kLargestSmallSize ? small : large, size); };
@@ -108,8 +106,7 @@ int main(int argc, char** argv) {
     for (qsizetype i = 5; i < args.size(); ++i) {
         bool ok = false;
         const int size = args[i].toInt(&ok);
-        if (!ok || size < 1 || size > 256)
-            return fail("not an icon size: " + args[i]);
+        if (!ok || size < 1 || size > 256) return fail("not an icon size: " + args[i]);
         sizes.push_back(size);
     }
 
@@ -117,20 +114,16 @@ int main(int argc, char** argv) {
         const QDir outDir(args[4]);
         for (int size : sizes) {
             const QString sub = QString("%1x%1").arg(size);
-            if (!outDir.mkpath(sub))
-                return fail("cannot create " + outDir.filePath(sub));
+            if (!outDir.mkpath(sub)) return fail("cannot create " + outDir.filePath(sub));
             const QString path = outDir.filePath(sub + "/halvix.png");
-            if (!writeFile(path, toPng(paint(size))))
-                return fail("cannot write " + path);
+            if (!writeFile(path, toPng(paint(size)))) return fail("cannot write " + path);
         }
         return 0;
     }
 
     std::sort(sizes.begin(), sizes.end());
     std::vector<std::pair<int, QByteArray>> images;
-    for (int size : sizes)
-        images.emplace_back(size, toPng(paint(size)));
-    if (!writeFile(args[4], makeIco(images)))
-        return fail("cannot write " + args[4]);
+    for (int size : sizes) images.emplace_back(size, toPng(paint(size)));
+    if (!writeFile(args[4], makeIco(images))) return fail("cannot write " + args[4]);
     return 0;
 }

@@ -43,15 +43,14 @@ std::string hex(unsigned char c) {
 
 std::string allBytes() {
     std::string s;
-    for (int i = 1; i <= 255; ++i)
-        s += static_cast<char>(i);
+    for (int i = 1; i <= 255; ++i) s += static_cast<char>(i);
     return s;
 }
 
 // The table only stands for Windows where Windows itself is en-US on code page 1252.
 void testEnvironment() {
-    check(GetUserDefaultLCID() == 0x0409, "the user's default locale is en-US (0409), not " +
-                                              std::to_string(GetUserDefaultLCID()));
+    check(GetUserDefaultLCID() == 0x0409,
+          "the user's default locale is en-US (0409), not " + std::to_string(GetUserDefaultLCID()));
     check(GetACP() == 1252, "the ANSI code page is 1252, not " + std::to_string(GetACP()));
 }
 
@@ -70,8 +69,7 @@ void testCollation() {
             const char xb = static_cast<char>(b);
             const int platform = CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, &xa, 1, &xb, 1);
             if (platform == 0) {
-                if (++failures <= 5)
-                    check(false, "CompareStringA failed for " + hex(ca) + ", " + hex(cb));
+                if (++failures <= 5) check(false, "CompareStringA failed for " + hex(ca) + ", " + hex(cb));
                 continue;
             }
             if (sign(platform - CSTR_EQUAL) != table && ++platformMismatches <= 20)
@@ -111,12 +109,14 @@ void testCipher() {
     for (const auto& row : golden::kCiphers) {
         const std::string key(row.key);
         const std::string cipher = EncryptText(plain, key, row.shift);
-        check(cipher == row.cipher, std::string("EncryptText, ") + row.name + firstDifference(cipher, row.cipher));
+        check(cipher == row.cipher,
+              std::string("EncryptText, ") + row.name + firstDifference(cipher, row.cipher));
         check(DecryptText(std::string(row.cipher), key, row.shift) == plain,
               std::string("DecryptText, ") + row.name);
         std::string buffer = plain;
         ShiftCipher(key, row.shift).encrypt(buffer.data(), buffer.data(), buffer.size());
-        check(buffer == row.cipher, std::string("ShiftCipher, ") + row.name + firstDifference(buffer, row.cipher));
+        check(buffer == row.cipher,
+              std::string("ShiftCipher, ") + row.name + firstDifference(buffer, row.cipher));
     }
     // The riddle list's display scrambling is the display key with shift 3.
     for (const auto& row : golden::kCiphers) {
@@ -148,8 +148,7 @@ struct GroupIconDir {
 
 std::string_view resourceBytes(LPCWSTR name, LPCWSTR type) {
     HRSRC info = FindResourceW(nullptr, name, type);
-    if (!info)
-        return {};
+    if (!info) return {};
     HGLOBAL data = LoadResource(nullptr, info);
     return {static_cast<const char*>(LockResource(data)), SizeofResource(nullptr, info)};
 }
@@ -159,8 +158,7 @@ std::wstring versionString(const std::vector<char>& block, const wchar_t* name) 
     path += name;
     void* value = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0)
-        return {};
+    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
     return static_cast<const wchar_t*>(value);
 }
 
@@ -168,7 +166,8 @@ std::wstring versionString(const std::vector<char>& block, const wchar_t* name) 
 void testResources() {
     // The manifest is read when the process starts: with it, comctl32 comes in version 6.
     const std::string_view manifest = resourceBytes(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-    check(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") != std::string_view::npos,
+    check(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") !=
+              std::string_view::npos,
           "the manifest asks for the common controls 6.0.0.0");
     check(manifest.find("type=\"win32\" name=\"Halvix\" version=\"1.0.0.0\"") != std::string_view::npos,
           "the manifest names the program as a win32 assembly 1.0.0.0");
@@ -176,14 +175,13 @@ void testResources() {
     // its folder under WinSxS only when the process's manifest asks for them, from system32 otherwise.
     HMODULE comctl = LoadLibraryW(L"comctl32.dll");
     wchar_t comctlPath[MAX_PATH] = L"";
-    if (comctl)
-        GetModuleFileNameW(comctl, comctlPath, MAX_PATH);
+    if (comctl) GetModuleFileNameW(comctl, comctlPath, MAX_PATH);
     std::wstring loaded = comctlPath;
-    for (wchar_t& c : loaded)
-        c = towlower(c);
+    for (wchar_t& c : loaded) c = towlower(c);
     check(loaded.find(L"\\winsxs\\") != std::wstring::npos &&
               loaded.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0.") != std::wstring::npos,
-          "comctl32 comes from the common controls 6.0 assembly, not " + std::string(loaded.begin(), loaded.end()));
+          "comctl32 comes from the common controls 6.0 assembly, not " +
+              std::string(loaded.begin(), loaded.end()));
 
     // The icon: one group with the eight sizes, each of which Windows can load at its size.
     const std::string_view group = resourceBytes(L"IDI_ICON1", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
@@ -199,13 +197,16 @@ void testResources() {
     const std::multiset<int> expected = {16, 20, 24, 32, 40, 48, 64, 256};
     check(sizes == expected, "the icon holds the sizes 16, 20, 24, 32, 40, 48, 64 and 256, once each");
     for (int size : expected) {
-        HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"IDI_ICON1", IMAGE_ICON, size, size, 0));
+        HICON icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), L"IDI_ICON1", IMAGE_ICON, size, size, 0));
         ICONINFO iconInfo{};
         BITMAP bitmap{};
-        const bool loaded = icon && GetIconInfo(icon, &iconInfo) &&
-                            GetObjectW(iconInfo.hbmColor ? iconInfo.hbmColor : iconInfo.hbmMask, sizeof bitmap, &bitmap);
-        check(loaded && bitmap.bmWidth == size,
-              "the " + std::to_string(size) + " px icon loads at its size (got " + std::to_string(bitmap.bmWidth) + ")");
+        const bool loaded =
+            icon && GetIconInfo(icon, &iconInfo) &&
+            GetObjectW(iconInfo.hbmColor ? iconInfo.hbmColor : iconInfo.hbmMask, sizeof bitmap, &bitmap);
+        check(loaded && bitmap.bmWidth == size, "the " + std::to_string(size) +
+                                                    " px icon loads at its size (got " +
+                                                    std::to_string(bitmap.bmWidth) + ")");
         if (iconInfo.hbmColor) DeleteObject(iconInfo.hbmColor);
         if (iconInfo.hbmMask) DeleteObject(iconInfo.hbmMask);
         if (icon) DestroyIcon(icon);
@@ -216,7 +217,8 @@ void testResources() {
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     DWORD handle = 0;
     std::vector<char> block(GetFileVersionInfoSizeW(path, &handle));
-    const bool haveVersion = !block.empty() && GetFileVersionInfoW(path, 0, DWORD(block.size()), block.data());
+    const bool haveVersion =
+        !block.empty() && GetFileVersionInfoW(path, 0, DWORD(block.size()), block.data());
     check(haveVersion, "the program carries version information");
     if (haveVersion) {
         VS_FIXEDFILEINFO* fixed = nullptr;
@@ -226,7 +228,8 @@ void testResources() {
                   fixed->dwFileVersionLS == MAKELONG(0, HALVIX_VERSION_PATCH),
               "the file version is the project's version");
         check(versionString(block, L"ProductName") == L"Halvix", "the product name is Halvix");
-        check(versionString(block, L"OriginalFilename") == L"halvix.exe", "the original file name is halvix.exe");
+        check(versionString(block, L"OriginalFilename") == L"halvix.exe",
+              "the original file name is halvix.exe");
     }
 }
 
