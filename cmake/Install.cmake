@@ -13,6 +13,11 @@ set(HALVIX_ICON_SIZES 16 20 24 32 40 48 64 256)
 foreach(program halvix halvix-doc)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        # The programs use only the system's libraries; a run path into the prefix (which Qt's
+        # project setup adds) would only widen the search.
+        if(UNIX AND NOT APPLE)
+            set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
+        endif()
     endif()
 endforeach()
 

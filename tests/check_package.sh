@@ -30,6 +30,7 @@ need_tool dpkg-deb dpkg
 need_tool cpack cmake
 need_tool desktop-file-validate desktop-file-utils
 need_tool update-mime-database shared-mime-info
+need_tool readelf binutils
 
 sizes=(16 20 24 32 40 48 64 256)
 expected=(usr/bin/halvix
@@ -53,6 +54,11 @@ build_mime_database() {
     out=$(update-mime-database "$1" 2>&1) || { echo "$out"; return 1; }
 }
 
+# Installed programs find their libraries where the system keeps them, not through a run path.
+no_run_path() {
+    ! readelf -d "$1" | grep -Eq "\((RUNPATH|RPATH)\)"
+}
+
 # Everything one installed tree must hold.
 check_tree() {  # check_tree LABEL ROOT
     local label="$1" root="$2" f n
@@ -60,6 +66,7 @@ check_tree() {  # check_tree LABEL ROOT
         check "$label: $f is there" test -f "$root/$f"
     done
     check "$label: halvix is executable" test -x "$root/usr/bin/halvix"
+    check "$label: halvix carries no run path" no_run_path "$root/usr/bin/halvix"
     if [ "$with_doc" = --with-doc ]; then
         check "$label: halvix-doc is executable" test -x "$root/usr/bin/halvix-doc"
     fi
