@@ -1,0 +1,36 @@
+// A big start-panel button: a panel with a raised 3-pixel bevel that shows a lowered bevel while a
+// mouse button is held down on it or on one of its elements (picture, labels).
+//
+// The panel and each element are separate targets, as buttons of their own: a press on any of
+// them reports mouseDown, the release (wherever the pointer is by then) mouseUp, and clicked
+// follows only a left-button press and release over the same element. So pressing on a label and
+// releasing over the panel's bare area is no click, and neither is a press with another button.
+#pragma once
+
+#include <QFrame>
+
+class BevelPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit BevelPanel(QWidget* parent = nullptr);
+
+    // Starts treating the present child widgets as elements of the button.
+    void watchElements();
+
+    void setPressedLook(bool pressed);
+    bool hasPressedLook() const { return frameShadow() == QFrame::Sunken; }
+
+signals:
+    void mouseDown();
+    void mouseUp();
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleMouse(QWidget* element, QEvent* event);
+
+    QWidget* pressedElement_ = nullptr;
+    bool leftPressArmed_ = false;
+};

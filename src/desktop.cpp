@@ -1,0 +1,124 @@
+#include "desktop.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Error: return QMessageBox::Critical;
+        case BoxIcon::Warning: return QMessageBox::Warning;
+        case BoxIcon::Question: return QMessageBox::Question;
+        case BoxIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class QtDesktop final : public Desktop {
+public:
+    BoxAnswer messageBox(QWidget* owner, const QString& title, const QString& text, BoxIcon icon,
+                         BoxButtons buttons) override {
+        QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::NoButton, owner);
+        QAbstractButton* closeAnswerButton = nullptr;
+        BoxAnswer closeAnswer = BoxAnswer::Ok;
+        switch (buttons) {
+            case BoxButtons::Ok:
+                box.setStandardButtons(QMessageBox::Ok);
+                box.setDefaultButton(QMessageBox::Ok);
+                closeAnswerButton = box.button(QMessageBox::Ok);
+                closeAnswer = BoxAnswer::Ok;
+                break;
+            case BoxButtons::YesNo:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                box.setDefaultButton(QMessageBox::Yes);
+                closeAnswerButton = box.button(QMessageBox::No);
+                closeAnswer = BoxAnswer::No;
+                break;
+            case BoxButtons::YesNoCancel:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                box.setDefaultButton(QMessageBox::Yes);
+                closeAnswerButton = box.button(QMessageBox::Cancel);
+                closeAnswer = BoxAnswer::Cancel;
+                break;
+        }
+        // Esc and the title bar's close button give the same answer as the box's "way out" button.
+        box.setEscapeButton(closeAnswerButton);
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        if (!clicked) return closeAnswer;
+        switch (box.standardButton(clicked)) {
+            case QMessageBox::Ok: return BoxAnswer::Ok;
+            case QMessageBox::Yes: return BoxAnswer::Yes;
+            case QMessageBox::No: return BoxAnswer::No;
+            case QMessageBox::Cancel: return BoxAnswer::Cancel;
+            default: return closeAnswer;
+        }
+    }
+
+    std::optional<QString> openFileName(QWidget* parent, const QString& title, const QString& filter) override {
+        QFileDialog dialog(parent, title, QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // A typed name of a file that does not exist is accepted; the open reports the missing file.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter) override {
+        QFileDialog dialog(parent, title, QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultValue,
+                     int maxLength) override {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(defaultValue);
+        if (auto* edit = dialog.findChild<QLineEdit*>()) {
+            edit->setMaxLength(maxLength);
+            edit->selectAll();
+        }
+        if (dialog.exec() != QDialog::Accepted) return defaultValue;
+        return dialog.textValue();
+    }
+
+    bool launchDetached(const QString& program) override { return QProcess::startDetached(program, {}); }
+
+    void quitApplication() override { QCoreApplication::exit(0); }
+
+    void showErrorReport(const QString& message) override {
+        QString title = QGuiApplication::applicationDisplayName();
+        if (title.isEmpty()) title = QCoreApplication::applicationName();
+        QMessageBox box(QMessageBox::Critical, title, WithFinalFullStop(message), QMessageBox::Ok);
+        box.exec();
+    }
+};
+
+QtDesktop& qtDesktop() {
+    static QtDesktop instance;
+    return instance;
+}
+
+Desktop* installedDesktop = nullptr;
+
+}  // namespace
+
+Desktop& desktop() { return installedDesktop ? *installedDesktop : qtDesktop(); }
+
+void setDesktop(Desktop* d) { installedDesktop = d; }
+
+QString WithFinalFullStop(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}

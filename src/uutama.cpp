@@ -1,0 +1,320 @@
+// The window itself: construction, start-up, the start panel, the hint display and the keyboard
+// roles. The riddle input box and the list are in uutama_riddles.cpp.
+#include "uutama.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include "desktop.h"
+#include "halvixerror.h"
+#include "hinttracker.h"
+#include "maskedfield.h"
+#include "pictures.h"
+#include "riddlemodel.h"
+
+Tfutama* futama = nullptr;
+
+namespace {
+
+// Shift, Ctrl and Alt (and the Windows key) turn a key into another one; the keypad does not.
+constexpr Qt::KeyboardModifiers kChordModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// Grid lines between the rows and columns of the riddle list.
+class GridDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Midlight));
+        const QRect r = option.rect;
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+// The layout's label sizes fit its own font. Where the platform falls back to a wider font, a
+// label grows to the right instead of cutting its text off.
+void WidenClippedLabels(QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        const int needed = label->sizeHint().width();
+        if (needed > label->width()) label->resize(needed, label->height());
+    }
+}
+
+}  // namespace
+
+Tfutama::Tfutama(QWidget* parent) : QWidget(parent) {
+    InitPictures();
+    setupUi(this);
+    if (!futama) futama = this;
+    setUpWindow();
+    setUpControls();
+    wireHandlers();
+    // Application-wide, so the window sees keys before whichever of its controls has the focus.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+Tfutama::~Tfutama() {
+    qApp->removeEventFilter(this);
+    delete hints_;
+    hints_ = nullptr;
+    if (futama == this) futama = nullptr;
+}
+
+void Tfutama::setUpWindow() {
+    // A fixed border and a title bar with the system menu and the close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(754, 420);
+    move(322, 180);
+    setWindowIcon(ProgramIcon());
+}
+
+void Tfutama::setUpControls() {
+    bbIS->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, bbIS));
+    bbAS->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, bbAS));
+    bbIC->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, bbIC));
+    bbIC0->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton, nullptr, bbIC0));
+    // Enter reaches the buttons through the window's key roles only.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    ApplyMaskedLook(eRiddle);
+    ApplyMaskedLook(eNP);
+    ApplyMaskedLook(eOP);
+
+    const std::pair<QToolButton*, const char*> speedButtons[] = {
+        {sbNew, Pictures::kNotePad}, {sbOpen, Pictures::kOpenFolder}, {sbSave, Pictures::kSave},
+        {sbSA, Pictures::kSaveAs},   {sbHelp, Pictures::kHelp},       {sbAbout, Pictures::kAbout},
+    };
+    for (const auto& [button, picture] : speedButtons) button->setIcon(SvgIcon(QString::fromLatin1(picture), {32}));
+
+    lvModel = new RiddleListModel(this);
+    lv->setModel(lvModel);
+    lv->setItemDelegate(new GridDelegate(lv));
+    lv->header()->setStretchLastSection(false);
+    lv->header()->setSectionsMovable(false);
+    lv->header()->resizeSection(0, 100);
+    lv->header()->resizeSection(1, 200);
+
+    const int ruleWidth = clbRule->width() - 2 * clbRule->frameWidth();
+    for (int i = 0; i < clbRule->count(); ++i) clbRule->item(i)->setSizeHint(QSize(ruleWidth, 13));
+
+    pNR->watchElements();
+    pLR->watchElements();
+    WidenClippedLabels(this);
+
+    miEdit->setText(alEdit->text());
+    miEdit->setShortcut(alEdit->shortcut());
+    miDelete->setText(alDelete->text());
+    miDelete->setShortcut(alDelete->shortcut());
+    al->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+
+    // The status bar starts with the credit text, which is also its own hint.
+    stb->showMessage(stb->property(kHintProperty).toString());
+}
+
+void Tfutama::wireHandlers() {
+    const auto run = [this](void (Tfutama::*handler)()) { return [this, handler] { runGuarded(handler); }; };
+
+    connect(pNR, &BevelPanel::mouseDown, this, run(&Tfutama::pNRMouseDown));
+    connect(pNR, &BevelPanel::mouseUp, this, run(&Tfutama::pNRMouseUp));
+    connect(pNR, &BevelPanel::clicked, this, run(&Tfutama::pNRClick));
+    connect(pLR, &BevelPanel::mouseDown, this, run(&Tfutama::pLRMouseDown));
+    connect(pLR, &BevelPanel::mouseUp, this, run(&Tfutama::pLRMouseUp));
+    connect(pLR, &BevelPanel::clicked, this, run(&Tfutama::pLRClick));
+
+    connect(sbNew, &QToolButton::clicked, this, run(&Tfutama::sbNewClick));
+    connect(sbOpen, &QToolButton::clicked, this, run(&Tfutama::sbOpenClick));
+    connect(sbSave, &QToolButton::clicked, this, run(&Tfutama::sbSaveClick));
+    connect(sbSA, &QToolButton::clicked, this, run(&Tfutama::sbSAClick));
+
+    connect(eRiddle, &QLineEdit::textChanged, this, run(&Tfutama::eRiddleChange));
+    connect(bbIS, &QPushButton::clicked, this, run(&Tfutama::bbISClick));
+    connect(bbIC, &QPushButton::clicked, this, run(&Tfutama::bbICClick));
+    connect(bbIC0, &QPushButton::clicked, this, run(&Tfutama::bbIC0Click));
+    connect(lv, &QWidget::customContextMenuRequested, this, run(&Tfutama::lvContextPopup));
+    connect(alEdit, &QAction::triggered, this, run(&Tfutama::alEditExecute));
+    connect(alDelete, &QAction::triggered, this, run(&Tfutama::alDeleteExecute));
+    connect(miEdit, &QAction::triggered, alEdit, &QAction::trigger);
+    connect(miDelete, &QAction::triggered, alDelete, &QAction::trigger);
+
+    connect(eNP, &QLineEdit::textChanged, this, run(&Tfutama::eNPChange));
+    connect(eOP, &QLineEdit::textChanged, this, run(&Tfutama::eOPChange));
+    connect(bbAS, &QPushButton::clicked, this, run(&Tfutama::bbASClick));
+    // The PEEK buttons, the list's double click and the keys are seen by eventFilter.
+}
+
+void Tfutama::runGuarded(void (Tfutama::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const HalvixError& e) {
+        desktop().showErrorReport(e.message());
+    } catch (const std::exception& e) {
+        desktop().showErrorReport(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// --- Start-up ----------------------------------------------------------------------------------
+
+void Tfutama::FormCreate() {
+    // No control shows a tooltip, so there are no tooltip timings to set.
+    sPass.clear();
+    hints_ = new HintTracker(this);
+    connect(hints_, &HintTracker::hintChanged, this, &Tfutama::ShowHint);
+}
+
+void Tfutama::ShowHint(const QString& hint) { stb->showMessage(hint); }
+
+// --- Start panel -------------------------------------------------------------------------------
+
+void Tfutama::pNRMouseDown() { pNR->setPressedLook(true); }
+
+void Tfutama::pNRMouseUp() { pNR->setPressedLook(false); }
+
+void Tfutama::pNRClick() { pLog->hide(); }
+
+void Tfutama::pLRMouseDown() { pLR->setPressedLook(true); }
+
+void Tfutama::pLRMouseUp() { pLR->setPressedLook(false); }
+
+// --- Events ------------------------------------------------------------------------------------
+
+bool Tfutama::event(QEvent* e) {
+    if (e->type() == static_cast<QEvent::Type>(kMaskPromptEvent)) {
+        runGuarded(&Tfutama::InputBoxSetPasswordChar);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool Tfutama::ownsWidget(const QObject* object) const {
+    return object->isWidgetType() && static_cast<const QWidget*>(object)->window() == this;
+}
+
+bool Tfutama::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::ToolTip:
+            // Hints go to the status bar only.
+            return ownsWidget(watched);
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (!ownsWidget(watched)) return false;
+            if (filterKeyRoles(watched, static_cast<QKeyEvent*>(e))) return true;
+            if (watched == eRiddle && e->type() == QEvent::KeyPress) return filterRiddleTyping(e);
+            return false;
+        case QEvent::InputMethod:
+            return watched == eRiddle && filterRiddleTyping(e);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isEnabled()) return false;
+            const bool down = e->type() != QEvent::MouseButtonRelease;
+            // Any mouse button peeks, as long as it is held.
+            if (watched == bIPP) runGuarded(down ? &Tfutama::bIPPMouseDown : &Tfutama::bIPPMouseUp);
+            if (watched == bNPP) runGuarded(down ? &Tfutama::bNPPMouseDown : &Tfutama::bNPPMouseUp);
+            if (watched == bOPP) runGuarded(down ? &Tfutama::bOPPMouseDown : &Tfutama::bOPPMouseUp);
+            if (watched == lv->viewport() && e->type() == QEvent::MouseButtonDblClick &&
+                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                runGuarded(&Tfutama::lvDblClick);
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool Tfutama::filterKeyRoles(QObject* watched, QKeyEvent* key) {
+    if (key->modifiers() & kChordModifiers) return false;
+    const int code = key->key();
+    const bool command = code == Qt::Key_F2 || code == Qt::Key_Delete;
+    if (key->type() == QEvent::ShortcutOverride) {
+        // Claim F2 and Del from every control (an edit would take Del for itself); the key press
+        // that follows runs the command.
+        if (!command) return false;
+        key->accept();
+        return true;
+    }
+
+    // A key the focused control ignores travels on to its parents; only its first stop counts.
+    QWidget* target = focusWidget() ? focusWidget() : this;
+    if (watched != target) return false;
+
+    if (code == Qt::Key_F2) {
+        runGuarded(&Tfutama::alEditExecute);
+        return true;
+    }
+    if (code == Qt::Key_Delete) {
+        runGuarded(&Tfutama::alDeleteExecute);
+        return true;
+    }
+    // The clue box takes Enter as a line break and keeps Esc to itself.
+    if (target == reClue) return false;
+    if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(target)) {
+            if (focused->isVisibleTo(this) && focused->isEnabled()) focused->click();
+            return true;
+        }
+        return pressFirstUsable({bbIS, bbAS});
+    }
+    if (code == Qt::Key_Escape) return pressFirstUsable({bbIC, bbIC0});
+    return false;
+}
+
+bool Tfutama::pressFirstUsable(std::initializer_list<QPushButton*> buttons) {
+    for (QPushButton* button : buttons) {
+        if (button->isVisibleTo(this) && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Tfutama::filterRiddleTyping(QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        // Tab moves the focus; it is no typed character.
+        if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        for (QChar c : key->text()) {
+            eRiddleKeyPress(c);
+            if (c.isNull()) return true;
+        }
+        return false;
+    }
+
+    // Characters composed by an input method are typed characters too.
+    if (refilteringInput_) return false;
+    auto* input = static_cast<QInputMethodEvent*>(e);
+    QString kept;
+    bool dropped = false;
+    for (QChar c : input->commitString()) {
+        eRiddleKeyPress(c);
+        if (c.isNull()) {
+            dropped = true;
+        } else {
+            kept += c;
+        }
+    }
+    if (!dropped) return false;
+    QInputMethodEvent filtered(input->preeditString(), input->attributes());
+    filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
+    refilteringInput_ = true;
+    QCoreApplication::sendEvent(eRiddle, &filtered);
+    refilteringInput_ = false;
+    return true;
+}
