@@ -43,9 +43,16 @@ public:
 };
 
 // The layout's label sizes fit its own font. Where the platform falls back to a wider font, a
-// label grows to the right instead of cutting its text off.
+// label grows to the right instead of cutting its text off, and takes a condensed face where even
+// that would run past its parent's edge.
 void WidenClippedLabels(QWidget* root) {
     for (QLabel* label : root->findChildren<QLabel*>()) {
+        const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
+        if (label->sizeHint().width() > room) {
+            QFont condensed = label->font();
+            condensed.setStretch(QFont::Condensed);
+            label->setFont(condensed);
+        }
         const int needed = label->sizeHint().width();
         if (needed > label->width()) label->resize(needed, label->height());
     }
@@ -290,7 +297,12 @@ bool Tfutama::filterRiddleTyping(QEvent* e) {
         auto* key = static_cast<QKeyEvent*>(e);
         // Tab moves the focus; it is no typed character.
         if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        // With Ctrl a letter key types a control character (Ctrl+V is 22, Ctrl+H is Backspace), as
+        // it does on Windows; with Alt or Meta it types nothing at all.
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (mods & (Qt::AltModifier | Qt::MetaModifier)) return true;
         for (QChar c : key->text()) {
+            if (mods & Qt::ControlModifier) c = QChar(c.unicode() & 0x1F);
             eRiddleKeyPress(c);
             if (c.isNull()) return true;
         }
