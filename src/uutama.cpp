@@ -7,9 +7,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyle>
-#include <QStyledItemDelegate>
+#include <QTableView>
 
 #include "desktop.h"
 #include "halvixerror.h"
@@ -25,22 +24,6 @@ namespace {
 // Shift, Ctrl and Alt (and the Windows key) turn a key into another one; the keypad does not.
 constexpr Qt::KeyboardModifiers kChordModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-// Grid lines between the rows and columns of the riddle list.
-class GridDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Midlight));
-        const QRect r = option.rect;
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->restore();
-    }
-};
 
 // The layout's label sizes fit its own font. Where the platform falls back to a wider font, a
 // label grows to the right instead of cutting its text off, and takes a condensed face where even
@@ -111,11 +94,13 @@ void Tfutama::setUpControls() {
 
     lvModel = new RiddleListModel(this);
     lv->setModel(lvModel);
-    lv->setItemDelegate(new GridDelegate(lv));
-    lv->header()->setStretchLastSection(false);
-    lv->header()->setSectionsMovable(false);
-    lv->header()->resizeSection(0, 100);
-    lv->header()->resizeSection(1, 200);
+    lv->horizontalHeader()->setSectionsMovable(false);
+    lv->horizontalHeader()->resizeSection(0, 100);
+    lv->horizontalHeader()->resizeSection(1, 200);
+    lv->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Rows as high as a line of the list's font, all alike, so that 65,534 of them stay cheap.
+    lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 4);
 
     const int ruleWidth = clbRule->width() - 2 * clbRule->frameWidth();
     for (int i = 0; i < clbRule->count(); ++i) clbRule->item(i)->setSizeHint(QSize(ruleWidth, 13));

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTreeView>
+#include <QTableView>
 #include <QtTest>
 
 #include "bevelpanel.h"
@@ -199,11 +199,14 @@ private slots:
         Tfutama& w = f->w();
         QCOMPARE(w.lv->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Riddle"));
         QCOMPARE(w.lv->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Clue"));
-        QCOMPARE(w.lv->header()->sectionSize(0), 100);
-        QCOMPARE(w.lv->header()->sectionSize(1), 200);
+        QCOMPARE(w.lv->horizontalHeader()->sectionSize(0), 100);
+        QCOMPARE(w.lv->horizontalHeader()->sectionSize(1), 200);
         QCOMPARE(w.lv->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(w.lv->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(w.lv->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(w.lv->showGrid());
+        QVERIFY(!w.lv->verticalHeader()->isVisibleTo(&w));
+        QVERIFY(!w.lv->tabKeyNavigation());
         const QStringList rules = {"Allow loader, to peek the riddle", "Allow loader, to choose depend clue",
                                    "Allow Fifty-fifty helper", "Allow One Letter helper", "Allow 1 UP helper"};
         QCOMPARE(w.clbRule->count(), rules.size());

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTreeView>
+#include <QTableView>
 #include <QtTest>
 
 #include "riddlelist.h"
