@@ -1,6 +1,7 @@
 #include "filelock.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -93,26 +94,33 @@ ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString
 }
 
 bool ExclusiveFile::readAll(std::string& out, QString* reason) {
-    out.clear();
+    // Read straight into the result, sized from the file, growing only if the file is longer.
+    std::size_t capacity = 1 << 16;
 #ifndef _WIN32
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && info.st_size > 0) out.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd_, &info) == 0 && info.st_size > 0) capacity = static_cast<std::size_t>(info.st_size) + 1;
 #endif
-    char buffer[1 << 16];
+    out.resize(capacity);
+    std::size_t used = 0;
     while (true) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const std::size_t room = out.size() - used;
 #ifdef _WIN32
-        const int got = _read(fd_, buffer, sizeof buffer);
+        const int got = _read(fd_, out.data() + used, static_cast<unsigned>(std::min<std::size_t>(room, 1u << 30)));
 #else
-        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+        const ssize_t got = ::read(fd_, out.data() + used, room);
         if (got < 0 && errno == EINTR) continue;
 #endif
         if (got < 0) {
             if (reason) *reason = SystemReason(errno);
+            out.clear();
             return false;
         }
-        if (got == 0) return true;
-        out.append(buffer, static_cast<std::size_t>(got));
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
     }
+    out.resize(used);
+    return true;
 }
 
 ReplaceGuard::~ReplaceGuard() { CloseFd(fd_); }

@@ -8,7 +8,7 @@
 
 #include "filelock.h"
 #include "halvixerror.h"
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ void PutI32(std::string& out, std::int32_t v) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((u >> shift) & 0xFF));
 }
 
-void PutText(std::string& out, const std::string& text, const std::string& password, int shift) {
+void PutText(std::string& out, const std::string& text, const ShiftCipher& cipher) {
     PutU16(out, text.size());
     const std::size_t at = out.size();
     out.resize(at + text.size());
-    EncryptBytes(text.data(), out.data() + at, text.size(), password, shift);
+    cipher.encrypt(text.data(), out.data() + at, text.size());
 }
 
 void CheckLimits(const RiddleList& list) {
@@ -109,13 +109,13 @@ public:
         return static_cast<std::int32_t>(u);
     }
     // A text field: its bytes up to the first byte 0, deciphered; the next field starts after all of them.
-    std::string text(const std::string& password, int shift) {
+    std::string text(const ShiftCipher& cipher) {
         const std::size_t length = u16();
         const char* bytes = take(length);
         const auto* zero = static_cast<const char*>(std::memchr(bytes, 0, length));
         const std::size_t used = zero ? static_cast<std::size_t>(zero - bytes) : length;
         std::string out(used, '\0');
-        DecryptBytes(bytes, out.data(), used, password, shift);
+        cipher.decrypt(bytes, out.data(), used);
         return out;
     }
 
@@ -139,12 +139,13 @@ std::string SerializeRiddleDocument(const RiddleList& list, const std::string& p
     out.reserve(total);
     out.append(kSignature, kSignatureSize);
     PutU16(out, list.size());
-    const int shift = static_cast<int>(password.size());
+    // Every text is enciphered under the password with its length as the shift.
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
     for (const RiddleEntry& e : list) {
         PutU16(out, e.subItems.size());
         PutI32(out, e.imageIndex);
-        PutText(out, e.caption, password, shift);
-        for (const std::string& s : e.subItems) PutText(out, s, password, shift);
+        PutText(out, e.caption, cipher);
+        for (const std::string& s : e.subItems) PutText(out, s, cipher);
     }
     return out;
 }
@@ -195,16 +196,16 @@ RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::st
     }
     Cursor in(data + kSignatureSize, size - kSignatureSize, fileName);
     const std::size_t records = in.u16();
-    const int shift = static_cast<int>(password.size());
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
     RiddleList list;
     list.reserve(records);
     for (std::size_t r = 0; r < records; ++r) {
         RiddleEntry& e = list.emplace_back();
         const std::size_t subItems = in.u16();
         e.imageIndex = in.i32();
-        e.caption = in.text(password, shift);
+        e.caption = in.text(cipher);
         e.subItems.reserve(subItems);
-        for (std::size_t i = 0; i < subItems; ++i) e.subItems.push_back(in.text(password, shift));
+        for (std::size_t i = 0; i < subItems; ++i) e.subItems.push_back(in.text(cipher));
     }
     return list;
 }

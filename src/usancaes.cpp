@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "collation.h"
+#include "shiftcipher.h"
 
 namespace {
 
@@ -18,41 +19,12 @@ int EffectiveShift(const std::string& key, int shift) {
     return static_cast<int>(s);
 }
 
-// The mapping of one key and one effective shift, both directions. Index 0 maps to 0.
-struct ShiftTables {
-    std::string key;
-    int shift = -1;
-    std::array<unsigned char, 256> forward{};
-    std::array<unsigned char, 256> backward{};
-};
-
-void BuildTables(ShiftTables& t, const std::string& key, int shift) {
-    const std::string alphabet = KeyAlphabet(key);
-    for (int i = 0; i < kAlphabetSize; ++i) {
-        const auto from = static_cast<unsigned char>(alphabet[i]);
-        const auto to = static_cast<unsigned char>(alphabet[(i + shift) % kAlphabetSize]);
-        t.forward[from] = to;
-        t.backward[to] = from;
-    }
-    t.forward[0] = 0;
-    t.backward[0] = 0;
-    t.key = key;
-    t.shift = shift;
-}
-
 // A document enciphers thousands of texts under one password, and the riddle list scrambles every
 // riddle under the display key: keeping the last tables saves rebuilding an alphabet per text.
-const ShiftTables& TablesFor(const std::string& key, int shift) {
-    thread_local ShiftTables cached;
-    const int effective = EffectiveShift(key, shift);
-    if (cached.shift != effective || cached.key != key) BuildTables(cached, key, effective);
+const ShiftCipher& CipherFor(const std::string& key, int shift) {
+    thread_local ShiftCipher cached("", 0);
+    if (cached.shift() != EffectiveShift(key, shift) || cached.key() != key) cached = ShiftCipher(key, shift);
     return cached;
-}
-
-void MapBytes(const std::array<unsigned char, 256>& table, const char* in, char* out, std::size_t size) {
-    const auto* src = reinterpret_cast<const unsigned char*>(in);
-    auto* dst = reinterpret_cast<unsigned char*>(out);
-    for (std::size_t i = 0; i < size; ++i) dst[i] = table[src[i]];
 }
 
 }  // namespace
@@ -97,20 +69,25 @@ std::string KeyAlphabet(std::string key) {
     return alphabet;
 }
 
-void EncryptBytes(const char* in, char* out, std::size_t size, const std::string& key, int shift) {
-    MapBytes(TablesFor(key, shift).forward, in, out, size);
-}
-
-void DecryptBytes(const char* in, char* out, std::size_t size, const std::string& key, int shift) {
-    MapBytes(TablesFor(key, shift).backward, in, out, size);
+ShiftCipher::ShiftCipher(const std::string& key, int shift) : key_(key), shift_(EffectiveShift(key, shift)) {
+    const std::string alphabet = KeyAlphabet(key);
+    for (int i = 0; i < kAlphabetSize; ++i) {
+        const auto from = static_cast<unsigned char>(alphabet[static_cast<std::size_t>(i)]);
+        const auto to = static_cast<unsigned char>(alphabet[static_cast<std::size_t>((i + shift_) % kAlphabetSize)]);
+        forward_[from] = to;
+        backward_[to] = from;
+    }
+    // Byte 0 is in no alphabet and stays itself.
+    forward_[0] = 0;
+    backward_[0] = 0;
 }
 
 std::string EncryptText(std::string text, std::string key, int shift) {
-    EncryptBytes(text.data(), text.data(), text.size(), key, shift);
+    CipherFor(key, shift).encrypt(text.data(), text.data(), text.size());
     return text;
 }
 
 std::string DecryptText(std::string text, std::string key, int shift) {
-    DecryptBytes(text.data(), text.data(), text.size(), key, shift);
+    CipherFor(key, shift).decrypt(text.data(), text.data(), text.size());
     return text;
 }

@@ -20,6 +20,7 @@
 //
 // The alphabet is built once per call; the mapping tables of the most recently used key and shift
 // are kept (per thread) and reused, because a document enciphers thousands of texts under one key.
+// ShiftCipher (shiftcipher.h) holds such tables for callers that map many texts themselves.
 #pragma once
 
 #include <string>
@@ -34,8 +35,3 @@ std::string KeyAlphabet(std::string key);
 
 std::string EncryptText(std::string text, std::string key, int shift);
 std::string DecryptText(std::string text, std::string key, int shift);
-
-// Fast paths for callers that map many texts or map into an existing buffer: the same results as
-// EncryptText/DecryptText, written to `out` (which may equal `in`), `size` bytes.
-void EncryptBytes(const char* in, char* out, std::size_t size, const std::string& key, int shift);
-void DecryptBytes(const char* in, char* out, std::size_t size, const std::string& key, int shift);

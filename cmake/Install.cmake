@@ -1,0 +1,86 @@
+# Installation and the Debian package. Included from the top-level CMakeLists.txt after every target
+# is defined, so that it can tell which programs this build has.
+#
+#   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type
+#   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux)
+include(GNUInstallDirs)
+
+set(HALVIX_ICON_SVG "${PROJECT_SOURCE_DIR}/src/resources/halvix.svg")
+# The same picture drawn for 16 to 24 pixels.
+set(HALVIX_SMALL_ICON_SVG "${PROJECT_SOURCE_DIR}/src/resources/halvix-small.svg")
+set(HALVIX_ICON_SIZES 16 20 24 32 40 48 64 256)
+
+foreach(program halvix halvix-doc)
+    if(TARGET ${program})
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        # The programs use only the system's libraries; a run path into the prefix (which Qt's
+        # project setup adds) would only widen the search.
+        if(UNIX AND NOT APPLE)
+            set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
+        endif()
+    endif()
+endforeach()
+
+# Desktop integration: the menu entry, the icon in every size of the hicolor theme, and the MIME type
+# that names .rdz files "Halvix Document". Debian's triggers refresh the icon, desktop and MIME caches.
+if(TARGET halvix AND UNIX AND NOT APPLE)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix-mime.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME halvix.xml)
+    install(FILES ${HALVIX_ICON_SVG}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME halvix.svg)
+
+    # The bitmaps are painted from the SVG at build time by a tool of this build, so the repository
+    # keeps one source for the picture.
+    set(icon_dir ${CMAKE_BINARY_DIR}/icons)
+    set(icon_pngs)
+    foreach(size IN LISTS HALVIX_ICON_SIZES)
+        list(APPEND icon_pngs ${icon_dir}/${size}x${size}/halvix.png)
+        install(FILES ${icon_dir}/${size}x${size}/halvix.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    add_custom_command(
+        OUTPUT ${icon_pngs}
+        COMMAND halvix_iconrender png ${HALVIX_ICON_SVG} ${HALVIX_SMALL_ICON_SVG} ${icon_dir} ${HALVIX_ICON_SIZES}
+        DEPENDS halvix_iconrender ${HALVIX_ICON_SVG} ${HALVIX_SMALL_ICON_SVG}
+        COMMENT "Painting the program icon"
+        VERBATIM)
+    add_custom_target(halvix_icons ALL DEPENDS ${icon_pngs})
+endif()
+
+# The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the programs,
+# with versions (Qt Core, Gui, Widgets and Svg among them), plus the Qt platform plugins (xcb,
+# wayland), which are loaded at run time and so appear in no program's link. Without dpkg-shlibdeps
+# the Qt packages are named outright. The package test checks that all of them are there.
+set(CPACK_PACKAGE_NAME halvix)
+set(CPACK_PACKAGE_VENDOR "Halvix")
+set(CPACK_PACKAGE_CONTACT "Halvix developers <halvix@localhost>" CACHE STRING "Maintainer of the package")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Prepares riddle documents for a word-guessing game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Halvix is a small desktop tool with which an author prepares riddle documents for a separate word-guessing game. Riddles are typed into a masked field, each with a clue; the author adds a name, game rules and a password, and saves everything as one enciphered .rdz file.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+find_program(HALVIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(HALVIX_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4)")
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
+endif()
+include(CPack)
+
+# Installs into a scratch root with DESTDIR, builds the package, unpacks it with dpkg, and checks that
+# both carry every file. Left out of the sanitizer build: it would package the same rules again.
+if(HALVIX_TESTS AND TARGET halvix AND UNIX AND NOT APPLE AND NOT HALVIX_SANITIZE)
+    set(check_args ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package-check)
+    if(TARGET halvix-doc)
+        list(APPEND check_args --with-doc)
+    endif()
+    add_test(NAME package COMMAND bash ${PROJECT_SOURCE_DIR}/tests/check_package.sh ${check_args})
+    set_tests_properties(package PROPERTIES TIMEOUT 600)
+endif()

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root (cmake --install with DESTDIR), builds the Debian package with
+# CPack and unpacks it with dpkg, and checks that both carry every file a desktop needs, that the
+# desktop entry and MIME type are valid, and that the package depends on the Qt runtime.
+#
+#   check_package.sh BUILD_DIR SCRATCH_DIR [--with-doc]
+set -uo pipefail
+build="$1"
+scratch="$2"
+with_doc="${3:-}"
+
+passed=0
+failed=0
+check() {  # check DESCRIPTION COMMAND...
+    local what="$1"
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+need_tool() {
+    command -v "$1" >/dev/null && return 0
+    echo "FAIL: $1 is missing (Debian package $2)"
+    exit 1
+}
+need_tool dpkg-deb dpkg
+need_tool cpack cmake
+need_tool desktop-file-validate desktop-file-utils
+need_tool update-mime-database shared-mime-info
+need_tool readelf binutils
+
+sizes=(16 20 24 32 40 48 64 256)
+expected=(usr/bin/halvix
+          usr/share/applications/halvix.desktop
+          usr/share/mime/packages/halvix.xml
+          usr/share/icons/hicolor/scalable/apps/halvix.svg)
+for n in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${n}x${n}/apps/halvix.png")
+done
+[ "$with_doc" = --with-doc ] && expected+=(usr/bin/halvix-doc)
+
+# The width and height stored in a PNG's header, as "W H".
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
+
+# update-mime-database says at length that a scratch folder is not where desktops look; they need not,
+# so its words are shown only when it fails.
+build_mime_database() {
+    local out
+    out=$(update-mime-database "$1" 2>&1) || { echo "$out"; return 1; }
+}
+
+# Installed programs find their libraries where the system keeps them, not through a run path.
+no_run_path() {
+    ! readelf -d "$1" | grep -Eq "\((RUNPATH|RPATH)\)"
+}
+
+# Everything one installed tree must hold.
+check_tree() {  # check_tree LABEL ROOT
+    local label="$1" root="$2" f n
+    for f in "${expected[@]}"; do
+        check "$label: $f is there" test -f "$root/$f"
+    done
+    check "$label: halvix is executable" test -x "$root/usr/bin/halvix"
+    check "$label: halvix carries no run path" no_run_path "$root/usr/bin/halvix"
+    if [ "$with_doc" = --with-doc ]; then
+        check "$label: halvix-doc is executable" test -x "$root/usr/bin/halvix-doc"
+    fi
+    for n in "${sizes[@]}"; do
+        f="$root/usr/share/icons/hicolor/${n}x${n}/apps/halvix.png"
+        [ -f "$f" ] && check "$label: ${n}x${n}/apps/halvix.png is $n x $n pixels" test "$(png_size "$f")" = "$n $n"
+    done
+    f="$root/usr/share/icons/hicolor/scalable/apps/halvix.svg"
+    [ -f "$f" ] && check "$label: the scalable icon is an SVG" grep -q "<svg" "$f"
+    f="$root/usr/share/applications/halvix.desktop"
+    if [ -f "$f" ]; then
+        check "$label: the desktop entry is valid" desktop-file-validate "$f"
+        check "$label: the desktop entry starts halvix" grep -qx "Exec=halvix" "$f"
+        check "$label: the desktop entry shows the halvix icon" grep -qx "Icon=halvix" "$f"
+    fi
+    # Building the MIME database from the installed package file proves the file is well formed and
+    # that *.rdz maps to the type, named as the desktops will show it.
+    if [ -f "$root/usr/share/mime/packages/halvix.xml" ]; then
+        local mime="$scratch/mime-$label"
+        rm -rf "$mime" && mkdir -p "$mime/packages"
+        cp "$root/usr/share/mime/packages/halvix.xml" "$mime/packages/"
+        check "$label: update-mime-database accepts the MIME type" build_mime_database "$mime"
+        check "$label: *.rdz is application/x-halvix-document" grep -qx "application/x-halvix-document:\*\.rdz" "$mime/globs"
+        check "$label: the type is called \"Halvix Document\"" \
+            grep -q "<comment>Halvix Document</comment>" "$mime/application/x-halvix-document.xml"
+    fi
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+# 1. cmake --install into a scratch root.
+echo "Installing into $scratch/destdir"
+if DESTDIR="$scratch/destdir" cmake --install "$build" --prefix /usr > "$scratch/install.log" 2>&1; then
+    check_tree destdir "$scratch/destdir"
+else
+    cat "$scratch/install.log"
+    check "cmake --install succeeds" false
+fi
+
+# 2. The Debian package, unpacked as dpkg would.
+echo "Building the package"
+start=$(date +%s)
+if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; then
+    deb=$(ls "$scratch"/deb/halvix_*.deb 2>/dev/null | head -n 1)
+    echo "Built $(basename "${deb:-none}") in $(( $(date +%s) - start )) s"
+    check "cpack made halvix_*.deb" test -n "$deb"
+    if [ -n "$deb" ]; then
+        dpkg-deb -c "$deb" > "$scratch/contents.txt"
+        check "the package name is halvix" test "$(dpkg-deb -f "$deb" Package)" = halvix
+        depends=$(dpkg-deb -f "$deb" Depends)
+        echo "Depends: $depends"
+        for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+            check "the package depends on $p" grep -Eq "(^|, )$p( |,|$)" <<< "$depends"
+        done
+        for f in "${expected[@]}"; do
+            check "dpkg-deb -c lists $f" grep -Eq " \./$f\$" "$scratch/contents.txt"
+        done
+        dpkg -x "$deb" "$scratch/unpacked"
+        check_tree deb "$scratch/unpacked"
+        echo "The package holds:"
+        awk '$1 !~ /^d/ { print "  " $3, $6 }' "$scratch/contents.txt"
+    fi
+else
+    cat "$scratch/cpack.log"
+    check "cpack -G DEB succeeds" false
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,254 @@
+// The core on Windows: run under wine (or on Windows) with the en-US locale by scripts/test-windows.
+//
+//   test_core_windows environment|collation|cipher|resources
+//
+// Without Qt, so it prints its own failures and ends with "N passed, N failed".
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <cwctype>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cipher_golden.h"
+#include "collation.h"
+#include "riddlelist.h"
+#include "shiftcipher.h"
+#include "usancaes.h"
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+
+void check(bool ok, const std::string& what) {
+    if (ok) {
+        ++passed;
+    } else {
+        ++failed;
+        std::printf("FAIL: %s\n", what.c_str());
+    }
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+std::string hex(unsigned char c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02X", c);
+    return buf;
+}
+
+std::string allBytes() {
+    std::string s;
+    for (int i = 1; i <= 255; ++i) s += static_cast<char>(i);
+    return s;
+}
+
+// The table only stands for Windows where Windows itself is en-US on code page 1252.
+void testEnvironment() {
+    check(GetUserDefaultLCID() == 0x0409,
+          "the user's default locale is en-US (0409), not " + std::to_string(GetUserDefaultLCID()));
+    check(GetACP() == 1252, "the ANSI code page is 1252, not " + std::to_string(GetACP()));
+}
+
+// Every ordered pair of bytes 1..255: the platform's answer and the core's (which asks CompareStringA
+// on Windows) must both agree in sign with the measured table that other systems use.
+void testCollation() {
+    int platformMismatches = 0;
+    int coreMismatches = 0;
+    int failures = 0;
+    for (int a = 1; a <= 255; ++a) {
+        for (int b = 1; b <= 255; ++b) {
+            const auto ca = static_cast<unsigned char>(a);
+            const auto cb = static_cast<unsigned char>(b);
+            const int table = sign(CollationRank(ca) - CollationRank(cb));
+            const char xa = static_cast<char>(a);
+            const char xb = static_cast<char>(b);
+            const int platform = CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, &xa, 1, &xb, 1);
+            if (platform == 0) {
+                if (++failures <= 5) check(false, "CompareStringA failed for " + hex(ca) + ", " + hex(cb));
+                continue;
+            }
+            if (sign(platform - CSTR_EQUAL) != table && ++platformMismatches <= 20)
+                std::printf("  CompareStringA(%s, %s) = %d, table ranks %d, %d\n", hex(ca).c_str(),
+                            hex(cb).c_str(), platform - CSTR_EQUAL, CollationRank(ca), CollationRank(cb));
+            if (sign(CompareCharsIgnoreCase(ca, cb)) != table && ++coreMismatches <= 20)
+                std::printf("  CompareCharsIgnoreCase(%s, %s) = %d, table ranks %d, %d\n", hex(ca).c_str(),
+                            hex(cb).c_str(), CompareCharsIgnoreCase(ca, cb), CollationRank(ca),
+                            CollationRank(cb));
+        }
+    }
+    check(failures == 0, std::to_string(failures) + " calls of CompareStringA failed");
+    check(platformMismatches == 0, "CompareStringA disagrees with the table in " +
+                                       std::to_string(platformMismatches) + " of 65025 pairs");
+    check(coreMismatches == 0, "CompareCharsIgnoreCase disagrees with the table in " +
+                                   std::to_string(coreMismatches) + " of 65025 pairs");
+}
+
+std::string firstDifference(const std::string& got, std::string_view want) {
+    if (got.size() != want.size())
+        return " (length " + std::to_string(got.size()) + ", expected " + std::to_string(want.size()) + ")";
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (got[i] != want[i])
+            return " (first difference at " + std::to_string(i) + ": " + hex(got[i]) + ", expected " +
+                   hex(want[i]) + ")";
+    return "";
+}
+
+// The same bytes as the Linux build recorded in cipher_golden.h.
+void testCipher() {
+    const std::string plain = allBytes();
+    for (const auto& row : golden::kAlphabets) {
+        const std::string alphabet = KeyAlphabet(std::string(row.key));
+        check(alphabet == row.alphabet,
+              std::string("KeyAlphabet, key ") + row.name + firstDifference(alphabet, row.alphabet));
+    }
+    for (const auto& row : golden::kCiphers) {
+        const std::string key(row.key);
+        const std::string cipher = EncryptText(plain, key, row.shift);
+        check(cipher == row.cipher,
+              std::string("EncryptText, ") + row.name + firstDifference(cipher, row.cipher));
+        check(DecryptText(std::string(row.cipher), key, row.shift) == plain,
+              std::string("DecryptText, ") + row.name);
+        std::string buffer = plain;
+        ShiftCipher(key, row.shift).encrypt(buffer.data(), buffer.data(), buffer.size());
+        check(buffer == row.cipher,
+              std::string("ShiftCipher, ") + row.name + firstDifference(buffer, row.cipher));
+    }
+    // The riddle list's display scrambling is the display key with shift 3.
+    for (const auto& row : golden::kCiphers) {
+        if (row.key == kDisplayKey && row.shift == kDisplayShift) {
+            check(ScrambleRiddle(plain) == row.cipher, "ScrambleRiddle gives the display key's bytes");
+            check(UnscrambleRiddle(std::string(row.cipher)) == plain, "UnscrambleRiddle undoes it");
+        }
+    }
+}
+
+#pragma pack(push, 2)
+struct GroupIconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colorCount;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytesInRes;
+    WORD id;
+};
+struct GroupIconDir {
+    WORD reserved;
+    WORD type;
+    WORD count;
+    GroupIconEntry entries[1];
+};
+#pragma pack(pop)
+
+std::string_view resourceBytes(LPCWSTR name, LPCWSTR type) {
+    HRSRC info = FindResourceW(nullptr, name, type);
+    if (!info) return {};
+    HGLOBAL data = LoadResource(nullptr, info);
+    return {static_cast<const char*>(LockResource(data)), SizeofResource(nullptr, info)};
+}
+
+std::wstring versionString(const std::vector<char>& block, const wchar_t* name) {
+    std::wstring path = L"\\StringFileInfo\\040904B0\\";
+    path += name;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
+    return static_cast<const wchar_t*>(value);
+}
+
+// The program's resources, linked into this program from the same .rc.
+void testResources() {
+    // The manifest is read when the process starts: with it, comctl32 comes in version 6.
+    const std::string_view manifest = resourceBytes(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    check(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") !=
+              std::string_view::npos,
+          "the manifest asks for the common controls 6.0.0.0");
+    check(manifest.find("type=\"win32\" name=\"Halvix\" version=\"1.0.0.0\"") != std::string_view::npos,
+          "the manifest names the program as a win32 assembly 1.0.0.0");
+    // The common controls of version 6 are a side-by-side assembly: Windows (and wine) load them from
+    // its folder under WinSxS only when the process's manifest asks for them, from system32 otherwise.
+    HMODULE comctl = LoadLibraryW(L"comctl32.dll");
+    wchar_t comctlPath[MAX_PATH] = L"";
+    if (comctl) GetModuleFileNameW(comctl, comctlPath, MAX_PATH);
+    std::wstring loaded = comctlPath;
+    for (wchar_t& c : loaded) c = towlower(c);
+    check(loaded.find(L"\\winsxs\\") != std::wstring::npos &&
+              loaded.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0.") != std::wstring::npos,
+          "comctl32 comes from the common controls 6.0 assembly, not " +
+              std::string(loaded.begin(), loaded.end()));
+
+    // The icon: one group with the eight sizes, each of which Windows can load at its size.
+    const std::string_view group = resourceBytes(L"IDI_ICON1", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    std::multiset<int> sizes;
+    if (group.size() >= 6) {
+        const auto* dir = reinterpret_cast<const GroupIconDir*>(group.data());
+        for (WORD i = 0; i < dir->count && 6 + (i + 1) * sizeof(GroupIconEntry) <= group.size(); ++i) {
+            const GroupIconEntry& e = dir->entries[i];
+            check(e.width == e.height, "icon entry " + std::to_string(i) + " is square");
+            sizes.insert(e.width == 0 ? 256 : e.width);
+        }
+    }
+    const std::multiset<int> expected = {16, 20, 24, 32, 40, 48, 64, 256};
+    check(sizes == expected, "the icon holds the sizes 16, 20, 24, 32, 40, 48, 64 and 256, once each");
+    for (int size : expected) {
+        HICON icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), L"IDI_ICON1", IMAGE_ICON, size, size, 0));
+        ICONINFO iconInfo{};
+        BITMAP bitmap{};
+        const bool loaded =
+            icon && GetIconInfo(icon, &iconInfo) &&
+            GetObjectW(iconInfo.hbmColor ? iconInfo.hbmColor : iconInfo.hbmMask, sizeof bitmap, &bitmap);
+        check(loaded && bitmap.bmWidth == size, "the " + std::to_string(size) +
+                                                    " px icon loads at its size (got " +
+                                                    std::to_string(bitmap.bmWidth) + ")");
+        if (iconInfo.hbmColor) DeleteObject(iconInfo.hbmColor);
+        if (iconInfo.hbmMask) DeleteObject(iconInfo.hbmMask);
+        if (icon) DestroyIcon(icon);
+    }
+
+    // The version information, as Explorer reads it from the file.
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    DWORD handle = 0;
+    std::vector<char> block(GetFileVersionInfoSizeW(path, &handle));
+    const bool haveVersion =
+        !block.empty() && GetFileVersionInfoW(path, 0, DWORD(block.size()), block.data());
+    check(haveVersion, "the program carries version information");
+    if (haveVersion) {
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        UINT length = 0;
+        check(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed &&
+                  fixed->dwFileVersionMS == MAKELONG(HALVIX_VERSION_MINOR, HALVIX_VERSION_MAJOR) &&
+                  fixed->dwFileVersionLS == MAKELONG(0, HALVIX_VERSION_PATCH),
+              "the file version is the project's version");
+        check(versionString(block, L"ProductName") == L"Halvix", "the product name is Halvix");
+        check(versionString(block, L"OriginalFilename") == L"halvix.exe",
+              "the original file name is halvix.exe");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string group = argc > 1 ? argv[1] : "";
+    if (group == "environment")
+        testEnvironment();
+    else if (group == "collation")
+        testCollation();
+    else if (group == "cipher")
+        testCipher();
+    else if (group == "resources")
+        testResources();
+    else {
+        std::printf("usage: test_core_windows environment|collation|cipher|resources\n");
+        return 2;
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 && passed > 0 ? 0 : 1;
+}
