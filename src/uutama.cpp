@@ -7,9 +7,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyle>
-#include <QStyledItemDelegate>
+#include <QTableView>
 
 #include "desktop.h"
 #include "halvixerror.h"
@@ -26,26 +25,17 @@ namespace {
 constexpr Qt::KeyboardModifiers kChordModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-// Grid lines between the rows and columns of the riddle list.
-class GridDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Midlight));
-        const QRect r = option.rect;
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->restore();
-    }
-};
-
 // The layout's label sizes fit its own font. Where the platform falls back to a wider font, a
-// label grows to the right instead of cutting its text off.
+// label grows to the right instead of cutting its text off, and takes a condensed face where even
+// that would run past its parent's edge.
 void WidenClippedLabels(QWidget* root) {
     for (QLabel* label : root->findChildren<QLabel*>()) {
+        const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
+        if (label->sizeHint().width() > room) {
+            QFont condensed = label->font();
+            condensed.setStretch(QFont::Condensed);
+            label->setFont(condensed);
+        }
         const int needed = label->sizeHint().width();
         if (needed > label->width()) label->resize(needed, label->height());
     }
@@ -104,11 +94,13 @@ void Tfutama::setUpControls() {
 
     lvModel = new RiddleListModel(this);
     lv->setModel(lvModel);
-    lv->setItemDelegate(new GridDelegate(lv));
-    lv->header()->setStretchLastSection(false);
-    lv->header()->setSectionsMovable(false);
-    lv->header()->resizeSection(0, 100);
-    lv->header()->resizeSection(1, 200);
+    lv->horizontalHeader()->setSectionsMovable(false);
+    lv->horizontalHeader()->resizeSection(0, 100);
+    lv->horizontalHeader()->resizeSection(1, 200);
+    lv->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Rows as high as a line of the list's font, all alike, so that 65,534 of them stay cheap.
+    lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 4);
 
     const int ruleWidth = clbRule->width() - 2 * clbRule->frameWidth();
     for (int i = 0; i < clbRule->count(); ++i) clbRule->item(i)->setSizeHint(QSize(ruleWidth, 13));
@@ -290,7 +282,12 @@ bool Tfutama::filterRiddleTyping(QEvent* e) {
         auto* key = static_cast<QKeyEvent*>(e);
         // Tab moves the focus; it is no typed character.
         if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        // With Ctrl a letter key types a control character (Ctrl+V is 22, Ctrl+H is Backspace), as
+        // it does on Windows; with Alt or Meta it types nothing at all.
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (mods & (Qt::AltModifier | Qt::MetaModifier)) return true;
         for (QChar c : key->text()) {
+            if (mods & Qt::ControlModifier) c = QChar(c.unicode() & 0x1F);
             eRiddleKeyPress(c);
             if (c.isNull()) return true;
         }

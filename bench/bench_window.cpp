@@ -1,0 +1,128 @@
+// The riddle list at its largest, through the real window under the offscreen platform: deleting
+// every riddle at once, and adding one more to a long list. Each figure includes the view catching
+// up with the change (the events that follow it).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <map>
+#include <memory>
+
+#include "desktop.h"
+#include "riddlelist.h"
+#include "riddlemodel.h"
+#include "uutama.h"
+
+namespace {
+
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "halvix_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+// Answers Yes to the Delete question; the benchmarks show nothing else.
+class YesDesktop final : public Desktop {
+public:
+    BoxAnswer messageBox(QWidget*, const QString&, const QString&, BoxIcon, BoxButtons) override {
+        return BoxAnswer::Yes;
+    }
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    QString inputBox(QWidget*, const QString&, const QString&, const QString& defaultValue, int) override {
+        return defaultValue;
+    }
+    bool launchDetached(const QString&) override { return false; }
+    void quitApplication() override {}
+    void showErrorReport(const QString&) override {}
+};
+
+const RiddleList& Riddles(int count) {
+    static std::map<int, RiddleList> made;
+    RiddleList& list = made[count];
+    if (list.empty()) {
+        for (int i = 0; i < count; ++i) {
+            list.push_back(RiddleEntry{ScrambleRiddle("Riddle" + std::to_string(i)),
+                                       {ToStoredClue("clue number " + std::to_string(i) + "\r\nsecond line")},
+                                       0});
+        }
+    }
+    return list;
+}
+
+struct BenchWindow {
+    YesDesktop yes;
+    std::unique_ptr<Tfutama> window;
+
+    BenchWindow() {
+        EnsureApplication();
+        setDesktop(&yes);
+        window = std::make_unique<Tfutama>();
+        window->move(0, 0);
+        window->pNRClick();
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    ~BenchWindow() {
+        window.reset();
+        setDesktop(nullptr);
+    }
+
+    void fill(int count) {
+        RiddleList copy = Riddles(count);
+        window->lvModel->appendEntries(std::move(copy));
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_DeleteAllSelected(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchWindow bench;
+    Tfutama& w = *bench.window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.fill(count);
+        w.lv->selectAll();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        w.alDeleteExecute();
+        QCoreApplication::processEvents();
+    }
+    if (w.lvModel->rowCount() != 0) state.SkipWithError("the riddles were not deleted");
+    state.counters["riddles"] = count;
+}
+
+void BM_AddRiddle(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchWindow bench;
+    Tfutama& w = *bench.window;
+    bench.fill(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.eRiddle->setText(QStringLiteral("Another"));
+        w.reClue->setPlainText(QStringLiteral("one more clue"));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        w.bbISClick();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        if (w.lvModel->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
+        w.lvModel->removeRowsAt({count});
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["riddles"] = count;
+}
+
+}  // namespace
+
+BENCHMARK(BM_DeleteAllSelected)->Arg(32767)->Arg(65534)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRiddle)->Arg(32767)->Arg(65534)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,151 @@
+// The Qt implementation of the platform layer, driven through its real dialogs.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "desktop.h"
+
+namespace {
+
+// Runs `act` on the modal dialog as soon as it is shown.
+void WhenModalShown(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+QAbstractButton* ButtonOf(QMessageBox* box, QMessageBox::StandardButton which) { return box->button(which); }
+
+}  // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void finalFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Cannot create file C:\\a.rdz" << "Cannot create file C:\\a.rdz.";
+        QTest::newRow("digit") << "Error 5" << "Error 5.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("comma, below the full stop") << "Hmm," << "Hmm,";
+        QTest::newRow("closing parenthesis") << "(see above)" << "(see above)";
+        QTest::newRow("slash, above the full stop") << "C:/folder/" << "C:/folder/.";
+        QTest::newRow("question mark, above") << "Why?" << "Why?.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void finalFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFinalFullStop(message), shown);
+    }
+
+    void messageBoxAnswers_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("press");  // a QMessageBox::StandardButton, or 0 for Esc
+        QTest::addColumn<int>("answer");
+        QTest::newRow("ok") << int(BoxButtons::Ok) << int(QMessageBox::Ok) << int(BoxAnswer::Ok);
+        QTest::newRow("ok, esc") << int(BoxButtons::Ok) << 0 << int(BoxAnswer::Ok);
+        QTest::newRow("yes") << int(BoxButtons::YesNo) << int(QMessageBox::Yes) << int(BoxAnswer::Yes);
+        QTest::newRow("no") << int(BoxButtons::YesNo) << int(QMessageBox::No) << int(BoxAnswer::No);
+        QTest::newRow("yes/no, esc") << int(BoxButtons::YesNo) << 0 << int(BoxAnswer::No);
+        QTest::newRow("cancel") << int(BoxButtons::YesNoCancel) << int(QMessageBox::Cancel) << int(BoxAnswer::Cancel);
+        QTest::newRow("yes/no/cancel, esc") << int(BoxButtons::YesNoCancel) << 0 << int(BoxAnswer::Cancel);
+    }
+
+    void messageBoxAnswers() {
+        QFETCH(int, buttons);
+        QFETCH(int, press);
+        QFETCH(int, answer);
+        QString seenTitle;
+        QString seenText;
+        WhenModalShown([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            if (press == 0) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                ButtonOf(box, QMessageBox::StandardButton(press))->click();
+            }
+        });
+        const BoxAnswer got = desktop().messageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Text"),
+                                                   BoxIcon::Question, BoxButtons(buttons));
+        QCOMPARE(int(got), answer);
+        QCOMPARE(seenTitle, QStringLiteral("Title"));
+        QCOMPARE(seenText, QStringLiteral("Text"));
+    }
+
+    void inputBoxTakesAtMostMaxLength() {
+        bool lengthSet = false;
+        WhenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            auto* edit = dialog->findChild<QLineEdit*>();
+            lengthSet = edit->maxLength() == 255;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Enter Password"));
+            QCOMPARE(dialog->labelText(), QStringLiteral("Please Enter password to open week1.rdz"));
+            QCOMPARE(edit->selectedText(), QStringLiteral("default"));
+            edit->clear();
+            QTest::keyClicks(edit, QString(300, QLatin1Char('x')));
+            dialog->accept();
+        });
+        const QString got = desktop().inputBox(nullptr, QStringLiteral("Enter Password"),
+                                               QStringLiteral("Please Enter password to open week1.rdz"),
+                                               QStringLiteral("default"), 255);
+        QVERIFY(lengthSet);
+        QCOMPARE(got, QString(255, QLatin1Char('x')));
+    }
+
+    void inputBoxCancelGivesTheDefault() {
+        WhenModalShown([](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("typed"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QCOMPARE(desktop().inputBox(nullptr, QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("dflt"), 10),
+                 QStringLiteral("dflt"));
+    }
+
+    void errorReportIsTitledWithTheApplication() {
+        QApplication::setApplicationDisplayName(QStringLiteral("Halvix"));
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenModalShown([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        desktop().showErrorReport(QStringLiteral("Cannot create file /nowhere/a.rdz"));
+        QCOMPARE(title, QStringLiteral("Halvix"));
+        QCOMPARE(text, QStringLiteral("Cannot create file /nowhere/a.rdz."));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+    void launchesDetached() {
+        QVERIFY(desktop().launchDetached(QStringLiteral("/bin/true")));
+        QVERIFY(!desktop().launchDetached(QStringLiteral("/nonexistent/program")));
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "test_desktop.moc"

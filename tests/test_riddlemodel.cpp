@@ -1,0 +1,118 @@
+// The table model behind the riddle list.
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "riddlemodel.h"
+
+namespace {
+
+RiddleEntry Entry(int i) { return RiddleEntry{"r" + std::to_string(i), {"c" + std::to_string(i)}, 0}; }
+
+RiddleList Numbered(int count) {
+    RiddleList list;
+    for (int i = 0; i < count; ++i) list.push_back(Entry(i));
+    return list;
+}
+
+}  // namespace
+
+class TestRiddleModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsCaptionAndOneLineClue() {
+        RiddleListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.appendEntry(RiddleEntry{"khoor", {"line one\r, \nline two", "second"}, 0});
+        model.appendEntry(RiddleEntry{"bare", {}, 3});
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.columnCount(), 2);
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Riddle"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Clue"));
+        QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("khoor"));
+        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("line one, line two"));
+        QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QString());
+        // Nothing but text: no tooltips, no editing.
+        QVERIFY(!model.data(model.index(0, 1), Qt::ToolTipRole).isValid());
+        QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+        // 8-bit text is shown through the code page.
+        model.appendEntry(RiddleEntry{"caf\xe9", {"\x80"}, 0});
+        QCOMPARE(model.data(model.index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("caf\u00e9"));
+        QCOMPARE(model.data(model.index(2, 1), Qt::DisplayRole).toString(), QStringLiteral("\u20ac"));
+    }
+
+    void rewriteKeepsFurtherSubItemsAndAddsAFirstOne() {
+        RiddleListModel model;
+        model.appendEntry(RiddleEntry{"a", {"one", "two"}, 5});
+        model.appendEntry(RiddleEntry{"b", {}, 0});
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.rewriteEntry(0, "x", "uno");
+        model.rewriteEntry(1, "y", "first");
+        QCOMPARE(model.entry(0), (RiddleEntry{"x", {"uno", "two"}, 5}));
+        QCOMPARE(model.entry(1), (RiddleEntry{"y", {"first"}, 0}));
+        QCOMPARE(changed.count(), 2);
+        model.rewriteEntry(7, "z", "ignored");
+        QCOMPARE(model.rowCount(), 2);
+    }
+
+    void appendEntriesInOneBatch() {
+        RiddleListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.appendEntry(Entry(0));
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        RiddleList more = Numbered(4);
+        model.appendEntries(std::move(more));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.front().at(1).toInt(), 1);
+        QCOMPARE(inserted.front().at(2).toInt(), 4);
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.entry(4), Entry(3));
+    }
+
+    void removeRowsAt_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("remove");
+        QTest::addColumn<QList<int>>("kept");  // the numbers of the entries left, in order
+        QTest::newRow("one in the middle") << 5 << QList<int>{2} << QList<int>{0, 1, 3, 4};
+        QTest::newRow("any order, duplicates") << 6 << QList<int>{4, 1, 4, 0} << QList<int>{2, 3, 5};
+        QTest::newRow("out of range ignored") << 3 << QList<int>{-1, 3, 1} << QList<int>{0, 2};
+        QTest::newRow("nothing") << 3 << QList<int>{} << QList<int>{0, 1, 2};
+        QTest::newRow("all") << 4 << QList<int>{3, 2, 1, 0} << QList<int>{};
+        QList<int> everyOther;
+        QList<int> odd;
+        for (int i = 0; i < 100; ++i) (i % 2 ? odd : everyOther).append(i);
+        QTest::newRow("every other of 100 (many runs)") << 100 << everyOther << odd;
+    }
+
+    void removeRowsAt() {
+        QFETCH(int, size);
+        QFETCH(QList<int>, remove);
+        QFETCH(QList<int>, kept);
+        RiddleListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.appendEntries(Numbered(size));
+        model.removeRowsAt(std::vector<int>(remove.begin(), remove.end()));
+        RiddleList expected;
+        for (int i : kept) expected.push_back(Entry(i));
+        QCOMPARE(model.entries(), expected);
+        QCOMPARE(model.rowCount(), int(kept.size()));
+    }
+
+    void removingFewRunsKeepsTheOtherRowsPersistentIndexes() {
+        RiddleListModel model;
+        model.appendEntries(Numbered(10));
+        QPersistentModelIndex survivor = model.index(7, 1);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.removeRowsAt({1, 2, 5});
+        QCOMPARE(removed.count(), 2);
+        QCOMPARE(reset.count(), 0);
+        QVERIFY(survivor.isValid());
+        QCOMPARE(survivor.row(), 4);
+        QCOMPARE(model.entry(survivor.row()), Entry(7));
+    }
+};
+
+QTEST_MAIN(TestRiddleModel)
+#include "test_riddlemodel.moc"

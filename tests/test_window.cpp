@@ -1,0 +1,437 @@
+// The main window as it starts: layout, state, the start panel, the hint display, the icon.
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTableView>
+#include <QtTest>
+
+#include "bevelpanel.h"
+#include "hinttracker.h"
+#include "maskedfield.h"
+#include "pictures.h"
+#include "windowfixture.h"
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+    QString credit() const { return f->w().stb->property(kHintProperty).toString(); }
+
+    // Rests the pointer over `widget` at `pos` (its centre by default) and lets the window go idle.
+    void pointAt(QWidget* widget, QPoint pos = {}) {
+        // The test screen is 800 x 600: the window moves to where all of it lies on the screen.
+        if (f->w().pos() != QPoint(0, 0)) f->w().move(0, 0);
+        QTest::mouseMove(widget, pos.isNull() ? widget->rect().center() : pos);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() {
+        // Park the pointer away from where the window opens.
+        QCursor::setPos(0, 0);
+        QCoreApplication::processEvents();
+        f = std::make_unique<WindowFixture>();
+    }
+    void cleanup() { f.reset(); }
+
+    void windowFrameAndState() {
+        Tfutama& w = f->w();
+        QCOMPARE(futama, &w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Halvix"));
+        QCOMPARE(w.size(), QSize(754, 420));
+        QCOMPARE(w.minimumSize(), QSize(754, 420));
+        QCOMPARE(w.maximumSize(), QSize(754, 420));
+        QCOMPARE(w.pos(), QPoint(322, 180));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(w.font().family(), QStringLiteral("Segoe UI"));
+        QCOMPARE(w.font().pointSize(), 8);
+        QVERIFY(!w.windowIcon().isNull());
+
+        QCOMPARE(w.isSaved, false);
+        QCOMPARE(w.isEditing, false);
+        QVERIFY(w.sFile.isEmpty());
+        QVERIFY(w.sPass.empty());
+        QVERIFY(w.sAuthor.empty());
+        QCOMPARE(f->rowCount(), 0);
+        for (int i = 0; i < w.clbRule->count(); ++i) QCOMPARE(w.clbRule->item(i)->checkState(), Qt::Unchecked);
+        for (QLineEdit* edit : w.findChildren<QLineEdit*>()) QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+
+        // The start panel covers the working area; the first control in tab order has the focus.
+        QVERIFY(w.pLog->isVisible());
+        QCOMPARE(w.pLog->geometry(), QRect(0, 8, 753, 393));
+        QCOMPARE(w.focusWidget(), w.eRiddle);
+        QCOMPARE(w.stb->currentMessage(), credit());
+        QVERIFY(!credit().isEmpty());
+    }
+
+    void controlsAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        const auto row = [](const char* name, const char* parent, QRect r, const char* text, bool shown = true) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << r
+                                << QString::fromUtf8(text) << shown;
+        };
+        row("gbInput", "Tfutama", {72, 237, 353, 153}, "Input");
+        row("gbAuthor", "Tfutama", {72, 8, 353, 225}, "Author");
+        row("lv", "Tfutama", {432, 16, 313, 374}, "");
+        row("gbMenu", "Tfutama", {8, 8, 57, 382}, "Menu");
+        row("stb", "Tfutama", {0, 401, 754, 19}, "");
+        row("eRiddle", "gbInput", {48, 24, 240, 20}, "");
+        row("eRiddleI", "gbInput", {48, 24, 240, 21}, "", false);
+        row("bIPP", "gbInput", {296, 24, 50, 21}, "PEEK");
+        row("reClue", "gbInput", {48, 56, 297, 57}, "");
+        row("bbIS", "gbInput", {192, 120, 75, 25}, "Add");
+        row("bbIC", "gbInput", {272, 120, 75, 25}, "Clear");
+        row("bbIC0", "gbInput", {112, 120, 75, 25}, "Cancel", false);
+        row("GroupBox1", "gbAuthor", {8, 128, 337, 49}, "Change Password");
+        row("eAN", "gbAuthor", {47, 22, 300, 21}, "");
+        row("clbRule", "gbAuthor", {48, 48, 298, 73}, "");
+        row("bbAS", "gbAuthor", {272, 192, 75, 25}, "Save");
+        row("eOP", "gbAuthor", {22, 194, 180, 20}, "");
+        row("eOPi", "gbAuthor", {22, 193, 180, 21}, "", false);
+        row("bOPP", "gbAuthor", {215, 190, 50, 27}, "PEEK");
+        row("eNPi", "GroupBox1", {80, 15, 180, 21}, "", false);
+        row("eNP", "GroupBox1", {80, 15, 180, 20}, "");
+        row("bNPP", "GroupBox1", {271, 15, 50, 21}, "PEEK");
+        row("sbNew", "gbMenu", {4, 18, 49, 49}, "");
+        row("sbOpen", "gbMenu", {4, 77, 49, 49}, "");
+        row("sbSave", "gbMenu", {4, 139, 49, 49}, "");
+        row("sbSA", "gbMenu", {4, 201, 49, 49}, "");
+        row("sbHelp", "gbMenu", {4, 259, 49, 49}, "");
+        row("sbAbout", "gbMenu", {4, 318, 49, 49}, "");
+        row("pNR", "pLog", {104, 176, 270, 81}, "");
+        row("pLR", "pLog", {380, 176, 270, 81}, "");
+        row("Image1", "pNR", {8, 8, 70, 70}, "");
+        row("Image2", "pLR", {8, 8, 70, 70}, "");
+        row("Image3", "pLog", {-184, 3, 297, 310}, "");
+        row("Image4", "pLog", {640, 99, 297, 310}, "");
+    }
+
+    void controlsAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, parentName);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        QWidget* control = f->w().findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parentName);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->isVisibleTo(&f->w()), shown);
+        if (auto* box = qobject_cast<QGroupBox*>(control)) QCOMPARE(box->title(), text);
+        if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
+        if (!control->toolTip().isEmpty()) QFAIL("a control carries a tooltip");
+    }
+
+    void labelsAndStartPanelTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("Label1") << "Label1" << "Riddle : " << QPoint(8, 27);
+        QTest::newRow("Label2") << "Label2" << "Clue :" << QPoint(8, 56);
+        QTest::newRow("Label5") << "Label5" << "Name : " << QPoint(8, 24);
+        QTest::newRow("Label6") << "Label6" << "Rule :" << QPoint(8, 48);
+        QTest::newRow("Label4") << "Label4" << "Change To : " << QPoint(8, 16);
+        QTest::newRow("Label3") << "Label3" << "Halvix" << QPoint(246, 30);
+        QTest::newRow("Label7") << "Label7" << "Halvix" << QPoint(248, 32);
+        QTest::newRow("Label9") << "Label9" << "New Riddle" << QPoint(88, 16);
+        QTest::newRow("Label10") << "Label10" << "Create new Halvix Document" << QPoint(88, 48);
+        QTest::newRow("Label11") << "Label11" << "Load Riddle" << QPoint(88, 16);
+        QTest::newRow("Label12") << "Label12" << "Open Existing Halvix Document" << QPoint(88, 48);
+    }
+
+    void labelsAndStartPanelTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QPoint, position);
+        auto* label = f->w().findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), position);
+    }
+
+    void titleShadowLiesUnderTheTitle() {
+        Tfutama& w = f->w();
+        const QList<QObject*> order = w.pLog->children();
+        // Drawing order: a later sibling is drawn above an earlier one.
+        QVERIFY(order.indexOf(w.Label7) < order.indexOf(w.Label3));
+        QVERIFY(order.indexOf(w.Image4) < order.indexOf(w.pNR));
+        QCOMPARE(w.Label3->font().pointSize(), 48);
+        QVERIFY(w.Label3->font().bold() && w.Label3->font().italic());
+        // The start panel is the topmost child of the window, over the working area.
+        const QList<QObject*> top = w.children();
+        for (QWidget* covered : {static_cast<QWidget*>(w.gbInput), static_cast<QWidget*>(w.gbAuthor),
+                                 static_cast<QWidget*>(w.lv), static_cast<QWidget*>(w.gbMenu)}) {
+            QVERIFY(top.indexOf(covered) < top.indexOf(w.pLog));
+        }
+        QCOMPARE(QApplication::widgetAt(w.mapToGlobal(QPoint(200, 300))), w.pLog);
+    }
+
+    void tabOrderFollowsTheLayout() {
+        Tfutama& w = f->w();
+        const QList<QWidget*> expected = {w.eRiddle, w.bIPP, w.reClue, w.bbIS, w.bbIC, w.eNP, w.bNPP,
+                                          w.eAN,     w.clbRule, w.bbAS, w.eOP, w.bOPP, w.lv};
+        w.pNRClick();
+        w.eRiddle->setFocus();
+        QList<QWidget*> seen = {QApplication::focusWidget()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.append(QApplication::focusWidget());
+        }
+        QCOMPARE(seen, expected);
+        // The speed buttons and the start panel's buttons never take the focus.
+        for (QToolButton* b : w.gbMenu->findChildren<QToolButton*>()) QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    }
+
+    void listAndRuleList() {
+        Tfutama& w = f->w();
+        QCOMPARE(w.lv->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Riddle"));
+        QCOMPARE(w.lv->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Clue"));
+        QCOMPARE(w.lv->horizontalHeader()->sectionSize(0), 100);
+        QCOMPARE(w.lv->horizontalHeader()->sectionSize(1), 200);
+        QCOMPARE(w.lv->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(w.lv->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(w.lv->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(w.lv->showGrid());
+        QVERIFY(!w.lv->verticalHeader()->isVisibleTo(&w));
+        QVERIFY(!w.lv->tabKeyNavigation());
+        const QStringList rules = {"Allow loader, to peek the riddle", "Allow loader, to choose depend clue",
+                                   "Allow Fifty-fifty helper", "Allow One Letter helper", "Allow 1 UP helper"};
+        QCOMPARE(w.clbRule->count(), rules.size());
+        for (int i = 0; i < rules.size(); ++i) {
+            QCOMPARE(w.clbRule->item(i)->text(), rules[i]);
+            QVERIFY(w.clbRule->item(i)->flags() & Qt::ItemIsUserCheckable);
+        }
+        QCOMPARE(w.clbRule->visualItemRect(w.clbRule->item(1)).height(), 13);
+    }
+
+    void maskedFieldsShowSquares_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("eRiddle") << "eRiddle";
+        QTest::newRow("eNP") << "eNP";
+        QTest::newRow("eOP") << "eOP";
+    }
+
+    void maskedFieldsShowSquares() {
+        QFETCH(QString, name);
+        auto* edit = f->w().findChild<QLineEdit*>(name);
+        f->w().pNRClick();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Ab3"));
+        QCOMPARE(edit->text(), QStringLiteral("Ab3"));
+        QCOMPARE(edit->displayText(), QString(3, QChar(kMaskCharacter)));
+        QVERIFY(QFontMetrics(edit->font()).inFontUcs4(kMaskCharacter));
+        // The plain mirror follows.
+        auto* mirror = f->w().findChild<QLineEdit*>(name == "eRiddle" ? "eRiddleI" : name + "i");
+        QCOMPARE(mirror->text(), QStringLiteral("Ab3"));
+        QCOMPARE(mirror->displayText(), QStringLiteral("Ab3"));
+    }
+
+    // --- The start panel's buttons ---
+
+    void startPanelClickRule_data() {
+        QTest::addColumn<QString>("pressOn");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("releaseOver");  // in the same panel; "" = where it was pressed
+        QTest::addColumn<bool>("clicks");
+        QTest::newRow("left on the panel") << "pNR" << Qt::LeftButton << "" << true;
+        QTest::newRow("left on the picture") << "Image1" << Qt::LeftButton << "" << true;
+        QTest::newRow("left on the large label") << "Label9" << Qt::LeftButton << "" << true;
+        QTest::newRow("left on the small label") << "Label10" << Qt::LeftButton << "" << true;
+        QTest::newRow("right on the panel") << "pNR" << Qt::RightButton << "" << false;
+        QTest::newRow("middle on a label") << "Label9" << Qt::MiddleButton << "" << false;
+        QTest::newRow("picture, released over the bare panel") << "Image1" << Qt::LeftButton << "pNR" << false;
+        QTest::newRow("label, released over the bare panel") << "Label9" << Qt::LeftButton << "pNR" << false;
+        QTest::newRow("bare panel, released over a label") << "pNR" << Qt::LeftButton << "Label10" << true;
+    }
+
+    void startPanelClickRule() {
+        QFETCH(QString, pressOn);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, releaseOver);
+        QFETCH(bool, clicks);
+        Tfutama& w = f->w();
+        auto* pressed = w.findChild<QWidget*>(pressOn);
+        // A point of the panel outside every element, or the centre of the element to release over.
+        QPoint releasePoint = pressed->rect().center();
+        if (releaseOver == "pNR") {
+            releasePoint = pressed->mapFromGlobal(w.pNR->mapToGlobal(QPoint(250, 70)));
+            QCOMPARE(w.pNR->childAt(250, 70), nullptr);
+        } else if (!releaseOver.isEmpty()) {
+            auto* over = w.findChild<QWidget*>(releaseOver);
+            releasePoint = pressed->mapFromGlobal(over->mapToGlobal(over->rect().center()));
+        }
+        const QPoint pressPoint = pressOn == "pNR" ? QPoint(250, 70) : pressed->rect().center();
+
+        QTest::mousePress(pressed, button, {}, pressPoint);
+        QVERIFY(w.pNR->hasPressedLook());
+        QVERIFY(w.pLog->isVisible());
+        QTest::mouseRelease(pressed, button, {}, releasePoint);
+        QVERIFY(!w.pNR->hasPressedLook());
+        QCOMPARE(w.pLog->isVisible(), !clicks);
+        QCOMPARE(f->desktop.boxes.size(), 0);
+    }
+
+    void loadRiddleButtonsPressedLook() {
+        Tfutama& w = f->w();
+        QCOMPARE(w.pLR->frameShadow(), QFrame::Raised);
+        QCOMPARE(w.pLR->lineWidth(), 3);
+        QTest::mousePress(w.Label12, Qt::RightButton);
+        QCOMPARE(w.pLR->frameShadow(), QFrame::Sunken);
+        QCOMPARE(w.pLR->lineWidth(), 3);
+        QTest::mouseRelease(w.Label12, Qt::RightButton);
+        QCOMPARE(w.pLR->frameShadow(), QFrame::Raised);
+        QVERIFY(w.pLog->isVisible());
+    }
+
+    // --- Hints in the status bar ---
+
+    void hintOfTheControlUnderThePointer_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        const auto row = [](const char* name, const char* hint) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(hint);
+        };
+        row("eAN", "Enter author name");
+        row("eRiddle", "Type the riddle here, only alphanumeric and space are allowed");
+        row("bIPP", "Check if \"Riddle\" text is correct");
+        row("reClue", "Type here the Riddle clue");
+        row("bbIS", "Add the riddle into riddle list");
+        row("bbIC", "Clear input content");
+        row("clbRule", "Choose author rule");
+        row("bbAS", "Save the author configuration");
+        row("eOP", "Type here the last used author password to save the author setting");
+        row("bOPP", "Check if \"Confirm Password\" password is correct");
+        row("eNP", "Type here if you want to change the author password");
+        row("bNPP", "Check if \"Change To\" password is correct");
+        row("lv", "Riddle list, double click to edit a riddle or push DEL to delete it");
+        row("sbNew", "Create new Halvix Document");
+        row("sbOpen", "Load existing Halvix Document");
+        row("sbSave", "Save current edited Halvix Document");
+        row("sbSA", "Save current edited Halvix Document into a new file");
+        row("sbHelp", "Little directions of how to use this tool");
+        row("sbAbout", "About this tool creator");
+        row("Label5", "");
+        row("Label1", "");
+        row("gbAuthor", "");
+        row("GroupBox1", "");
+        row("Tfutama", "");
+    }
+
+    void hintOfTheControlUnderThePointer() {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        Tfutama& w = f->w();
+        w.pNRClick();
+        // From another control first, so that the status bar has something to change from.
+        pointAt(w.sbAbout);
+        QCOMPARE(w.stb->currentMessage(), QStringLiteral("About this tool creator"));
+        QWidget* target = name == "Tfutama" ? &w : w.findChild<QWidget*>(name);
+        QPoint pos = target->rect().center();
+        if (qobject_cast<QGroupBox*>(target)) pos = QPoint(2, target->height() - 2);  // on its frame
+        if (target == &w) pos = QPoint(68, 200);  // between the menu and the boxes
+        if (target == w.lv) pos = QPoint(100, 200);
+        QWidget* under = QApplication::widgetAt(target->mapToGlobal(pos));
+        QVERIFY(under == target || target->isAncestorOf(under));
+        pointAt(target, pos);
+        QCOMPARE(w.stb->currentMessage(), hint);
+    }
+
+    void statusBarShowsTheCreditOverItselfAndNothingOverThePanel() {
+        Tfutama& w = f->w();
+        QCOMPARE(w.stb->currentMessage(), credit());
+        // Over the panel first: the hint was empty and stays empty, so nothing changes.
+        pointAt(w.pLog, QPoint(20, 300));
+        QCOMPARE(w.stb->currentMessage(), credit());
+        pointAt(w.stb);
+        QCOMPARE(w.stb->currentMessage(), credit());
+        pointAt(w.pLog, QPoint(20, 300));
+        QCOMPARE(w.stb->currentMessage(), QString());
+        pointAt(w.Label9);
+        QCOMPARE(w.stb->currentMessage(), QString());
+        // With the panel gone, the controls it covered show their hints, and the bar its credit.
+        w.pNRClick();
+        pointAt(w.eAN);
+        QCOMPARE(w.stb->currentMessage(), QStringLiteral("Enter author name"));
+        pointAt(w.stb);
+        QCOMPARE(w.stb->currentMessage(), credit());
+    }
+
+    void hintsFollowDisabledControlsAndLeaveWithThePointer() {
+        Tfutama& w = f->w();
+        w.pNRClick();
+        w.gbMenu->setEnabled(false);
+        pointAt(w.sbSave);
+        QCOMPARE(w.stb->currentMessage(), QStringLiteral("Save current edited Halvix Document"));
+        QCursor::setPos(0, 0);  // off the window
+        QCoreApplication::processEvents();
+        QCOMPARE(w.stb->currentMessage(), QString());
+    }
+
+    void noControlShowsATooltip() {
+        Tfutama& w = f->w();
+        w.pNRClick();
+        for (QWidget* widget : w.findChildren<QWidget*>()) {
+            QHelpEvent tip(QEvent::ToolTip, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+            QCoreApplication::sendEvent(widget, &tip);
+            QVERIFY2(!QToolTip::isVisible(), qPrintable(widget->objectName()));
+        }
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
+        w.sbNew->setToolTip(QStringLiteral("a tip someone set"));
+        QCoreApplication::sendEvent(w.sbNew, &tip);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    // --- Pictures ---
+
+    void programIconAtEverySize() {
+        const QIcon icon = ProgramIcon();
+        QList<int> sizes;
+        for (QSize s : icon.availableSizes()) sizes.append(s.width());
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, (QList<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+        for (int s : sizes) {
+            const QImage image = icon.pixmap(s).toImage();
+            QCOMPARE(image.size(), QSize(s, s));
+            // Drawn, not empty: a good part of it is opaque.
+            int opaque = 0;
+            for (int y = 0; y < s; ++y)
+                for (int x = 0; x < s; ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+            QVERIFY2(opaque > s * s / 4, qPrintable(QString::number(s)));
+        }
+    }
+
+    void everyPictureIsDrawn_data() {
+        QTest::addColumn<QString>("source");
+        for (const char* p : {Pictures::kNotePad, Pictures::kOpenFolder, Pictures::kSave, Pictures::kSaveAs,
+                              Pictures::kHelp, Pictures::kAbout, Pictures::kGallows}) {
+            QTest::newRow(p) << QString::fromLatin1(p);
+        }
+    }
+
+    void everyPictureIsDrawn() {
+        QFETCH(QString, source);
+        const QImage image = SvgPixmap(source, QSize(32, 32)).toImage();
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+        QVERIFY(opaque > 40);
+        // The corners stay transparent: the background shows through.
+        QCOMPARE(qAlpha(image.pixel(0, 31)), 0);
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
