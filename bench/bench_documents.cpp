@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <memory>
+#include <random>
 
 #include "riddlefile.h"
 #include "riddlemodel.h"
@@ -27,16 +28,21 @@ void ensureApplication() {
     static QApplication app(argc, argv);
 }
 
+// The same document as BM_LoadRiddleList reads: riddles of 8 to 12 letters with clues of about
+// 200 bytes, under a 12-character password, so the two figures compare.
 RiddleList makeDocumentList(std::size_t riddles) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> letter(0, 25), length(8, 12), clueLength(180, 220);
     RiddleList list;
     list.reserve(riddles + 1);
     for (std::size_t i = 0; i < riddles; ++i) {
-        RiddleEntry e;
-        e.caption = ScrambleRiddle("riddle number " + std::to_string(i));
-        e.subItems.push_back(ToStoredClue("a clue for riddle " + std::to_string(i) + "\r\nwith a second line"));
-        list.push_back(std::move(e));
+        std::string riddle(static_cast<std::size_t>(length(rng)), 'a');
+        for (char& c : riddle) c = static_cast<char>('a' + letter(rng));
+        std::string clue(static_cast<std::size_t>(clueLength(rng)), 'c');
+        for (char& c : clue) c = static_cast<char>(' ' + letter(rng) * 3);
+        list.push_back(RiddleEntry{ScrambleRiddle(riddle), {ToStoredClue(clue)}, 0});
     }
-    list.push_back(MakeTrailer(BuildAuthorSettings("Bench Author", {true, false, true, false, true}, riddles)));
+    list.push_back(MakeTrailer(BuildAuthorSettings("Author", {true, false, true, false, true}, riddles)));
     return list;
 }
 
@@ -45,7 +51,7 @@ void BM_OpenDocumentIntoWindow(benchmark::State& state) {
     const auto riddles = static_cast<std::size_t>(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.rdz"));
-    const std::string password = "bench password";
+    const std::string password = "Tr0ub4dor&3x";
     SaveRiddleList(makeDocumentList(riddles), path, password);
 
     for (auto _ : state) {
