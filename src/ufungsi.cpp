@@ -78,8 +78,7 @@ void ReadFallbackPassword() {
     // An empty value or one the cipher cannot take as a key keeps the default: the fallback must
     // still encipher what the author saves after a wrong password.
     if (!configured.isEmpty() && configured.size() <= 255) {
-        if (const auto ansi = ToAnsi(configured); ansi && !ansi->empty())
-            value = *ansi;
+        if (const auto ansi = ToAnsi(configured); ansi && !ansi->empty()) value = *ansi;
     }
     fallbackPasswordStore() = std::move(value);
 }
@@ -101,10 +100,8 @@ QString ForceRdzExtension(const QString& fileName) {
     // "\" and the drive colon do; a full stop inside a folder name is never taken for an extension.
     for (qsizetype i = fileName.size() - 1; i >= 0; --i) {
         const QChar c = fileName.at(i);
-        if (c == u'.')
-            return fileName.left(i) + QStringLiteral(".rdz");
-        if (c == u'/' || c == u'\\' || c == u':')
-            break;
+        if (c == u'.') return fileName.left(i) + QStringLiteral(".rdz");
+        if (c == u'/' || c == u'\\' || c == u':') break;
     }
     return fileName + QStringLiteral(".rdz");
 }
@@ -125,15 +122,14 @@ void SaveDocument(Tfutama& w, const QString& path) {
         SaveRiddleList(w.lvModel->entriesForSave(), path, w.sPass);
     }
     w.isSaved = true;
-    if (iAfterSave == 1)
-        RestartProgram();
+    if (iAfterSave == 1) RestartProgram();
 }
 
 bool SaveRequest(Tfutama& w, int mode) {
     if (w.lvModel->rowCount() == 0) {
         desktop().messageBox(nullptr, QStringLiteral("Save Error"),
-                             QStringLiteral("Please add at least one riddle to continue saving"), BoxIcon::Error,
-                             BoxButtons::Ok);
+                             QStringLiteral("Please add at least one riddle to continue saving"),
+                             BoxIcon::Error, BoxButtons::Ok);
         return false;
     }
     iAfterSave = mode == 2 ? 1 : 0;
@@ -143,8 +139,7 @@ bool SaveRequest(Tfutama& w, int mode) {
         return true;
     }
     const auto chosen = desktop().saveFileName(&w, QStringLiteral("Save Halvix Document"), kDocumentFilter);
-    if (!chosen || chosen->isEmpty())
-        return false;
+    if (!chosen || chosen->isEmpty()) return false;
     SaveDocument(w, ForceRdzExtension(*chosen));
     return true;
 }

@@ -31,14 +31,12 @@ bool runSaveCommand(Tfutama& w, int mode) {
 void runOpenCommand(Tfutama& w) {
     try {
         const auto path = desktop().openFileName(&w, QStringLiteral("Load Halvix Document"), kDocumentFilter);
-        if (!path || path->isEmpty())
-            return;
+        if (!path || path->isEmpty()) return;
         // Handled by the prompt's own event loop once the prompt has been shown, before any key.
         QCoreApplication::postEvent(&w, new QEvent(QEvent::Type(kMaskPromptEvent)));
-        const QString answer =
-            desktop().inputBox(&w, QStringLiteral("Enter Password"),
-                               QStringLiteral("Please Enter password to open ") + FileNameWithoutFolder(*path),
-                               QString(), 255);
+        const QString answer = desktop().inputBox(
+            &w, QStringLiteral("Enter Password"),
+            QStringLiteral("Please Enter password to open ") + FileNameWithoutFolder(*path), QString(), 255);
         const auto password = ToAnsi(answer);
         if (!password) {
             desktop().messageBox(nullptr, QStringLiteral("Load Error"),
@@ -51,9 +49,10 @@ void runOpenCommand(Tfutama& w) {
     } catch (const std::exception& e) {
         // OpenDocument reports its own failures; anything else still must not leave the open
         // without a word.
-        desktop().messageBox(nullptr, QStringLiteral("Load Error"),
-                             QStringLiteral("The document could not be opened: ") + QString::fromLocal8Bit(e.what()),
-                             BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(
+            nullptr, QStringLiteral("Load Error"),
+            QStringLiteral("The document could not be opened: ") + QString::fromLocal8Bit(e.what()),
+            BoxIcon::Error, BoxButtons::Ok);
     }
 }
 
@@ -84,14 +83,11 @@ void Tfutama::sbSAClick() { runSaveCommand(*this, 1); }
 
 void Tfutama::InputBoxSetPasswordChar() {
     QWidget* front = QApplication::activeModalWidget();
-    if (!front)
-        front = QApplication::activeWindow();
+    if (!front) front = QApplication::activeWindow();
     // Once the prompt is gone the frontmost window may be this one; its plain fields (the mirrors,
     // the author name) must never be masked.
-    if (!front || front == this)
-        return;
-    for (QLineEdit* edit : front->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        ApplyMaskedLook(edit);
+    if (!front || front == this) return;
+    for (QLineEdit* edit : front->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) ApplyMaskedLook(edit);
 }
 
 void Tfutama::bbASClick() {
@@ -100,15 +96,16 @@ void Tfutama::bbASClick() {
         eOP->clear();
         eOPi->clear();
         desktop().messageBox(this, QStringLiteral("Save Error"),
-                             QStringLiteral("Make sure you have enter correct last used password"), BoxIcon::Error,
-                             BoxButtons::Ok);
+                             QStringLiteral("Make sure you have enter correct last used password"),
+                             BoxIcon::Error, BoxButtons::Ok);
         return;
     }
     const auto newPassword = ToAnsi(eNP->text());
     if (!newPassword || newPassword->size() > 255) {
-        desktop().messageBox(this, QStringLiteral("Save Error"),
-                             QStringLiteral("The new password must be at most 255 characters a document can store"),
-                             BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(
+            this, QStringLiteral("Save Error"),
+            QStringLiteral("The new password must be at most 255 characters a document can store"),
+            BoxIcon::Error, BoxButtons::Ok);
         return;
     }
     std::string settings;
@@ -127,6 +124,7 @@ void Tfutama::bbASClick() {
     // The settings stay in memory whatever the save did; only a written document earns the
     // success box.
     if (runSaveCommand(*this, 0))
-        desktop().messageBox(this, QStringLiteral("Save Completed"), QStringLiteral("Setting saved successfully"),
-                             BoxIcon::Information, BoxButtons::Ok);
+        desktop().messageBox(this, QStringLiteral("Save Completed"),
+                             QStringLiteral("Setting saved successfully"), BoxIcon::Information,
+                             BoxButtons::Ok);
 }

@@ -31,7 +31,8 @@ const Rules kDocRules{true, false, true, true, false};
 
 RiddleList docRiddles() {
     RiddleList list;
-    for (const auto& [riddle, clue] : {std::pair{"alpha one", "first clue"}, std::pair{"beta 2", "line one\r\nline two"}}) {
+    for (const auto& [riddle, clue] :
+         {std::pair{"alpha one", "first clue"}, std::pair{"beta 2", "line one\r\nline two"}}) {
         RiddleEntry e;
         e.caption = ScrambleRiddle(riddle);
         e.subItems.push_back(ToStoredClue(clue));
@@ -40,13 +41,15 @@ RiddleList docRiddles() {
     return list;
 }
 
-void writeDocument(const QString& path, RiddleList riddles, const std::string& settings, const std::string& password) {
+void writeDocument(const QString& path, RiddleList riddles, const std::string& settings,
+                   const std::string& password) {
     riddles.push_back(MakeTrailer(settings));
     SaveRiddleList(riddles, path, password);
 }
 
 // What a save writes for the window's list under `password` with `settings` in the trailer.
-std::string expectedBytes(const RiddleList& riddles, const std::string& settings, const std::string& password) {
+std::string expectedBytes(const RiddleList& riddles, const std::string& settings,
+                          const std::string& password) {
     RiddleList list = riddles;
     list.push_back(MakeTrailer(settings));
     return SerializeRiddleDocument(list, password);
@@ -54,12 +57,14 @@ std::string expectedBytes(const RiddleList& riddles, const std::string& settings
 
 Rules rulesOf(const Tfutama& w) {
     Rules rules;
-    for (int k = 0; k < w.clbRule->count(); ++k) rules.append(w.clbRule->item(k)->checkState() == Qt::Checked);
+    for (int k = 0; k < w.clbRule->count(); ++k)
+        rules.append(w.clbRule->item(k)->checkState() == Qt::Checked);
     return rules;
 }
 
 void setRules(Tfutama& w, const Rules& rules) {
-    for (int k = 0; k < rules.size(); ++k) w.clbRule->item(k)->setCheckState(rules[k] ? Qt::Checked : Qt::Unchecked);
+    for (int k = 0; k < rules.size(); ++k)
+        w.clbRule->item(k)->setCheckState(rules[k] ? Qt::Checked : Qt::Unchecked);
 }
 
 void type(QLineEdit* edit, const QString& text) {
@@ -104,7 +109,8 @@ class TestDocuments : public QObject {
             click(f->w().sbOpen);
     }
 
-    void verifyWindowUnchanged(const RiddleList& entries, const QString& name, const Rules& rules, bool panelVisible) {
+    void verifyWindowUnchanged(const RiddleList& entries, const QString& name, const Rules& rules,
+                               bool panelVisible) {
         Tfutama& w = f->w();
         QVERIFY(w.lvModel->entries() == entries);
         QCOMPARE(w.eAN->text(), name);
@@ -160,7 +166,8 @@ private slots:
                  expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", "Secret Key"));
         QCOMPARE(w.sAuthor, std::string("Ann Author\r-1\r0\r-1\r0\r0\r3"));
         QCOMPARE(w.sPass, std::string("Secret Key"));
-        for (QLineEdit* e : {w.eNP, w.eNPi, w.eOP, w.eOPi}) QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        for (QLineEdit* e : {w.eNP, w.eNPi, w.eOP, w.eOPi})
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
         QVERIFY(w.isSaved);
         QCOMPARE(w.sFile, QString());  // a save never makes its file the current document
         QVERIFY(d().errorReports.isEmpty());
@@ -197,7 +204,8 @@ private slots:
         QCOMPARE(w.sAuthor, std::string());
         d().saveAnswers.push_back(path("first"));
         click(w.sbSA);
-        QCOMPARE(ReadBytes(path("first.rdz")), expectedBytes(w.lvModel->entries(), "Bob\r0\r0\r0\r0\r-1\r2", ""));
+        QCOMPARE(ReadBytes(path("first.rdz")),
+                 expectedBytes(w.lvModel->entries(), "Bob\r0\r0\r0\r0\r-1\r2", ""));
 
         // With no document opened, Save asks for a name every time, also after a Save As.
         type(w.eAN, "Bobby");
@@ -206,7 +214,8 @@ private slots:
         d().saveAnswers.push_back(std::nullopt);
         click(w.sbSave);
         QCOMPARE(d().fileDialogs.size(), 3);
-        QCOMPARE(ReadBytes(path("second.rdz")), expectedBytes(w.lvModel->entries(), "Bobby\r0\r0\r0\r0\r-1\r2", ""));
+        QCOMPARE(ReadBytes(path("second.rdz")),
+                 expectedBytes(w.lvModel->entries(), "Bobby\r0\r0\r0\r0\r-1\r2", ""));
 
         WindowFixture other;
         other.desktop.openAnswers.push_back(path("second.rdz"));
@@ -221,12 +230,18 @@ private slots:
     void saveAsForcesTheExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "notes" << "notes.rdz";
-        QTest::newRow("another extension") << "notes.txt" << "notes.rdz";
-        QTest::newRow("two full stops") << "a.b.c" << "a.b.rdz";
-        QTest::newRow("ending in a full stop") << "notes." << "notes.rdz";
-        QTest::newRow("full stop in the folder") << "my.dir/notes" << "my.dir/notes.rdz";
-        QTest::newRow("already .rdz") << "notes.rdz" << "notes.rdz";
+        QTest::newRow("no extension") << "notes"
+                                      << "notes.rdz";
+        QTest::newRow("another extension") << "notes.txt"
+                                           << "notes.rdz";
+        QTest::newRow("two full stops") << "a.b.c"
+                                        << "a.b.rdz";
+        QTest::newRow("ending in a full stop") << "notes."
+                                               << "notes.rdz";
+        QTest::newRow("full stop in the folder") << "my.dir/notes"
+                                                 << "my.dir/notes.rdz";
+        QTest::newRow("already .rdz") << "notes.rdz"
+                                      << "notes.rdz";
     }
     void saveAsForcesTheExtension() {
         QFETCH(QString, typed);
@@ -246,20 +261,28 @@ private slots:
         QVERIFY(d().boxes.isEmpty());
         QCOMPARE(ReadBytes(path(written)), expectedBytes(w.lvModel->entries(), "\r0\r0\r0\r0\r0\r1", ""));
         QCOMPARE(ReadBytes(path("notes.txt")), std::string("keep me"));
-        if (written != QLatin1String("notes.rdz")) QCOMPARE(ReadBytes(path("notes.rdz")), std::string("old document"));
+        if (written != QLatin1String("notes.rdz"))
+            QCOMPARE(ReadBytes(path("notes.rdz")), std::string("old document"));
         QStringList expectedFiles{"my.dir", "notes.rdz", "notes.txt"};
         if (!written.contains('/') && !expectedFiles.contains(written)) expectedFiles.append(written);
         expectedFiles.sort();
-        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expectedFiles);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 expectedFiles);
     }
 
     void fileNamesOfTheDialogs_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("forced");
         QTest::addColumn<QString>("withoutFolder");
-        QTest::newRow("Windows path") << "C:\\my.dir\\notes" << "C:\\my.dir\\notes.rdz" << "notes";
-        QTest::newRow("drive only") << "C:notes.txt" << "C:notes.rdz" << "notes.txt";
-        QTest::newRow("Qt path") << "/home/my.dir/week1.rdz" << "/home/my.dir/week1.rdz" << "week1.rdz";
+        QTest::newRow("Windows path") << "C:\\my.dir\\notes"
+                                      << "C:\\my.dir\\notes.rdz"
+                                      << "notes";
+        QTest::newRow("drive only") << "C:notes.txt"
+                                    << "C:notes.rdz"
+                                    << "notes.txt";
+        QTest::newRow("Qt path") << "/home/my.dir/week1.rdz"
+                                 << "/home/my.dir/week1.rdz"
+                                 << "week1.rdz";
     }
     void fileNamesOfTheDialogs() {
         QFETCH(QString, name);
@@ -287,7 +310,8 @@ private slots:
         QCOMPARE(d().boxes.size(), errorBox + 1);
         QCOMPARE(d().boxes[errorBox].owner, nullptr);
         QCOMPARE(d().boxes[errorBox].title, QStringLiteral("Save Error"));
-        QCOMPARE(d().boxes[errorBox].text, QStringLiteral("Please add at least one riddle to continue saving"));
+        QCOMPARE(d().boxes[errorBox].text,
+                 QStringLiteral("Please add at least one riddle to continue saving"));
         QCOMPARE(d().boxes[errorBox].icon, BoxIcon::Error);
         QVERIFY(d().fileDialogs.isEmpty());
         QVERIFY(d().launches.isEmpty());
@@ -330,7 +354,8 @@ private slots:
         const QString target = QDir::toNativeSeparators(path("locked/doc.rdz"));
         QVERIFY2(d().errorReports[0].startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)),
                  qPrintable(d().errorReports[0]));
-        QVERIFY2(d().errorReports[0].contains(QStringLiteral("ermission denied")), qPrintable(d().errorReports[0]));
+        QVERIFY2(d().errorReports[0].contains(QStringLiteral("ermission denied")),
+                 qPrintable(d().errorReports[0]));
         QCOMPARE(WithFinalFullStop(d().errorReports[0]).back(), QChar(u'.'));
         QVERIFY(QDir(path("locked")).isEmpty());
         QVERIFY(!w.isSaved);
@@ -412,14 +437,19 @@ private slots:
             QCOMPARE(d().boxes[0].owner, &w);
             QCOMPARE(d().boxes[0].title, QStringLiteral("New Document Warning"));
             QCOMPARE(d().boxes[0].text,
-                     QStringLiteral("You have made change, do you want to save it first before create a new one ?"));
+                     QStringLiteral(
+                         "You have made change, do you want to save it first before create a new one ?"));
             QCOMPARE(d().boxes[0].icon, BoxIcon::Warning);
             QCOMPARE(d().boxes[0].buttons, BoxButtons::YesNoCancel);
         }
-        QCOMPARE(d().fileDialogs.size() - dialogsBefore, BoxAnswer(answer) == BoxAnswer::Yes && !savedBefore ? 1 : 0);
+        QCOMPARE(d().fileDialogs.size() - dialogsBefore,
+                 BoxAnswer(answer) == BoxAnswer::Yes && !savedBefore ? 1 : 0);
         QCOMPARE(QFile::exists(path("new.rdz")), written);
-        if (written) QCOMPARE(ReadBytes(path("new.rdz")), expectedBytes(w.lvModel->entries(), "\r0\r0\r0\r0\r0\r2", ""));
-        QCOMPARE(d().launches, restarts ? QStringList{QCoreApplication::applicationFilePath()} : QStringList{});
+        if (written)
+            QCOMPARE(ReadBytes(path("new.rdz")),
+                     expectedBytes(w.lvModel->entries(), "\r0\r0\r0\r0\r0\r2", ""));
+        QCOMPARE(d().launches,
+                 restarts ? QStringList{QCoreApplication::applicationFilePath()} : QStringList{});
         QCOMPARE(d().quits, restarts ? 1 : 0);
         QVERIFY(d().errorReports.isEmpty());
         QCOMPARE(w.lvModel->rowCount(), 2);
@@ -432,13 +462,22 @@ private slots:
         QTest::addColumn<QString>("savedUnder");
         QTest::addColumn<std::optional<QString>>("typed");  // nothing: the prompt cancelled
         QTest::addColumn<bool>("opens");
-        QTest::newRow("right password, Open") << "sbOpen" << "Secret" << std::optional<QString>("Secret") << true;
-        QTest::newRow("right password, Load Riddle") << "pLR" << "Secret" << std::optional<QString>("Secret") << true;
-        QTest::newRow("other case, Open") << "sbOpen" << "Secret" << std::optional<QString>("secret") << false;
-        QTest::newRow("wrong password, Load Riddle") << "pLR" << "Secret" << std::optional<QString>("Secrets") << false;
-        QTest::newRow("cancelled, no password") << "pLR" << "" << std::optional<QString>() << true;
-        QTest::newRow("cancelled, with password") << "sbOpen" << "Secret" << std::optional<QString>() << false;
-        QTest::newRow("Western European password") << "sbOpen" << "Gr\xc3\xbc\xc3\x9f" << std::optional<QString>("Grüß") << true;
+        QTest::newRow("right password, Open") << "sbOpen"
+                                              << "Secret" << std::optional<QString>("Secret") << true;
+        QTest::newRow("right password, Load Riddle") << "pLR"
+                                                     << "Secret" << std::optional<QString>("Secret") << true;
+        QTest::newRow("other case, Open") << "sbOpen"
+                                          << "Secret" << std::optional<QString>("secret") << false;
+        QTest::newRow("wrong password, Load Riddle")
+            << "pLR"
+            << "Secret" << std::optional<QString>("Secrets") << false;
+        QTest::newRow("cancelled, no password") << "pLR"
+                                                << "" << std::optional<QString>() << true;
+        QTest::newRow("cancelled, with password") << "sbOpen"
+                                                  << "Secret" << std::optional<QString>() << false;
+        QTest::newRow("Western European password")
+            << "sbOpen"
+            << "Gr\xc3\xbc\xc3\x9f" << std::optional<QString>("Grüß") << true;
     }
     void openWithPassword() {
         QFETCH(QString, via);
@@ -533,15 +572,28 @@ private slots:
     void openFailures_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "missing" << "File week1.rdz is probably not exist or the file is being used";
-        QTest::newRow("bad signature") << "signature" << "File week1.rdz has invalid signature, probably file is corrupted";
-        QTest::newRow("truncated") << "truncated" << "File week1.rdz ends in the middle of a record, probably file is corrupted";
-        QTest::newRow("held by another program") << "held" << "The file is being used by another program";
-        QTest::newRow("no records") << "empty" << "File week1.rdz holds no records, probably file is corrupted";
-        QTest::newRow("trailer without settings") << "nosettings" << "File week1.rdz carries no author settings, probably file is corrupted";
-        QTest::newRow("empty settings text") << "settings:" << "The author settings have 0 line(s), but the author name and five rules need 6";
-        QTest::newRow("five lines") << "settings:N\r0\r0\r0\r0" << "The author settings have 5 line(s), but the author name and five rules need 6";
-        QTest::newRow("rule line yes") << "settings:N\r-1\ryes\r0\r0\r0\r2" << "Line 3 of the author settings, \"yes\", is not a rule flag";
+        QTest::newRow("missing file") << "missing"
+                                      << "File week1.rdz is probably not exist or the file is being used";
+        QTest::newRow("bad signature") << "signature"
+                                       << "File week1.rdz has invalid signature, probably file is corrupted";
+        QTest::newRow("truncated")
+            << "truncated"
+            << "File week1.rdz ends in the middle of a record, probably file is corrupted";
+        QTest::newRow("held by another program") << "held"
+                                                 << "The file is being used by another program";
+        QTest::newRow("no records") << "empty"
+                                    << "File week1.rdz holds no records, probably file is corrupted";
+        QTest::newRow("trailer without settings")
+            << "nosettings"
+            << "File week1.rdz carries no author settings, probably file is corrupted";
+        QTest::newRow("empty settings text")
+            << "settings:"
+            << "The author settings have 0 line(s), but the author name and five rules need 6";
+        QTest::newRow("five lines")
+            << "settings:N\r0\r0\r0\r0"
+            << "The author settings have 5 line(s), but the author name and five rules need 6";
+        QTest::newRow("rule line yes") << "settings:N\r-1\ryes\r0\r0\r0\r2"
+                                       << "Line 3 of the author settings, \"yes\", is not a rule flag";
     }
     void openFailures() {
         QFETCH(QString, kind);
@@ -608,13 +660,27 @@ private slots:
         QTest::addColumn<QString>("typedAtOpen");
         QTest::addColumn<QString>("lastUsed");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("fresh window, empty") << "" << "" << "" << true;
-        QTest::newRow("fresh window, something typed") << "" << "" << "x" << false;
-        QTest::newRow("opened, same password") << "Secret" << "Secret" << "Secret" << true;
-        QTest::newRow("opened, one letter in the other case") << "Secret" << "Secret" << "secreT" << false;
-        QTest::newRow("opened, password with a blank more") << "Secret" << "Secret" << "Secret " << false;
-        QTest::newRow("wrong password at open, fallback") << "Secret" << "nope" << "(fallback)" << true;
-        QTest::newRow("wrong password at open, typed one") << "Secret" << "nope" << "nope" << false;
+        QTest::newRow("fresh window, empty") << ""
+                                             << ""
+                                             << "" << true;
+        QTest::newRow("fresh window, something typed") << ""
+                                                       << ""
+                                                       << "x" << false;
+        QTest::newRow("opened, same password") << "Secret"
+                                               << "Secret"
+                                               << "Secret" << true;
+        QTest::newRow("opened, one letter in the other case") << "Secret"
+                                                              << "Secret"
+                                                              << "secreT" << false;
+        QTest::newRow("opened, password with a blank more") << "Secret"
+                                                            << "Secret"
+                                                            << "Secret " << false;
+        QTest::newRow("wrong password at open, fallback") << "Secret"
+                                                          << "nope"
+                                                          << "(fallback)" << true;
+        QTest::newRow("wrong password at open, typed one") << "Secret"
+                                                           << "nope"
+                                                           << "nope" << false;
     }
     void settingsSaveGuardedByTheLastUsedPassword() {
         QFETCH(QString, openedUnder);
@@ -659,7 +725,8 @@ private slots:
             QCOMPARE(ReadBytes(written), expectedBytes(w.lvModel->entries(), w.sAuthor, "NewPass"));
         } else {
             QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
-            QCOMPARE(d().boxes[0].text, QStringLiteral("Make sure you have enter correct last used password"));
+            QCOMPARE(d().boxes[0].text,
+                     QStringLiteral("Make sure you have enter correct last used password"));
             QCOMPARE(w.eNP->text(), QStringLiteral("NewPass"));
             QCOMPARE(w.sPass, passBefore);
             QCOMPARE(w.sAuthor, authorBefore);
@@ -772,7 +839,8 @@ private slots:
         QCOMPARE(w.sPass, expected);
         d().saveAnswers.push_back(path("after"));
         click(w.sbSA);
-        QCOMPARE(ReadBytes(path("after.rdz")), expectedBytes(w.lvModel->entries(), "\r0\r0\r0\r0\r0\r1", expected));
+        QCOMPARE(ReadBytes(path("after.rdz")),
+                 expectedBytes(w.lvModel->entries(), "\r0\r0\r0\r0\r0\r1", expected));
 
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "Halvix", "Halvix").clear();
         ReadFallbackPassword();

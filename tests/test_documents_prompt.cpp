@@ -27,8 +27,8 @@ public:
     // opened the prompt, as the author's first key would be.
     std::function<void()> inPrompt;
 
-    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultValue,
-                     int maxLength) override {
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& defaultValue, int maxLength) override {
         inputBoxes.append({parent, caption, prompt, defaultValue, maxLength});
         if (inPrompt) QTimer::singleShot(0, qApp, inPrompt);
         return real_.inputBox(parent, caption, prompt, defaultValue, maxLength);
