@@ -101,11 +101,11 @@ void Tfutama::bbASClick() {
         return;
     }
     const auto newPassword = ToAnsi(eNP->text());
-    if (!newPassword || newPassword->size() > 255) {
+    if (!newPassword) {
         desktop().messageBox(
             this, QStringLiteral("Save Error"),
-            QStringLiteral("The new password must be at most 255 characters a document can store"),
-            BoxIcon::Error, BoxButtons::Ok);
+            QStringLiteral("The new password holds a character that a document cannot store"), BoxIcon::Error,
+            BoxButtons::Ok);
         return;
     }
     std::string settings;

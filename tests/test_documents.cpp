@@ -794,6 +794,50 @@ private slots:
 #endif
     }
 
+    // Text a document cannot store is refused before anything changes.
+    void charactersADocumentCannotStore_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new password") << "eNP"
+                                      << "\xd0\x9f\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c"
+                                      << "The new password holds a character that a document cannot store";
+        QTest::newRow("author name") << "eAN"
+                                     << "Ann \xe5\x90\x8d"
+                                     << "The author name holds a character that a document cannot store";
+        QTest::newRow("password prompt") << "prompt"
+                                         << "\xe2\x82\xac\xe2\x82\xbd"
+                                         << "The password holds a character that a document cannot use";
+    }
+    void charactersADocumentCannotStore() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Tfutama& w = f->w();
+        writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "");
+        f->startNewDocument();
+        addRiddles(1);
+        w.sPass = "before";
+        if (field == QLatin1String("prompt")) {
+            open("sbOpen", path("doc.rdz"), text);
+        } else {
+            type(w.eOP, "before");
+            type(w.eNP, "fine");
+            w.findChild<QLineEdit*>(field)->setText(text);
+            d().saveAnswers.push_back(path("saved"));
+            click(w.bbAS);
+        }
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].title, field == QLatin1String("prompt") ? QStringLiteral("Load Error")
+                                                                      : QStringLiteral("Save Error"));
+        QCOMPARE(d().boxes[0].text, message);
+        QCOMPARE(w.sPass, std::string("before"));
+        QCOMPARE(w.sAuthor, std::string());
+        QCOMPARE(w.lvModel->rowCount(), 1);
+        QVERIFY(!w.isSaved);
+        QVERIFY(!QFile::exists(path("saved.rdz")));
+    }
+
     void passwordFieldsTakeAtMost255Characters() {
         Tfutama& w = f->w();
         f->startNewDocument();
