@@ -24,21 +24,26 @@ BoxAnswer ScriptedDesktop::messageBox(QWidget* owner, const QString& title, cons
     if (BoxAnswer answer{}; takeNext(boxAnswers, answer)) return answer;
     ++unanswered;
     switch (buttons) {
-        case BoxButtons::Ok: return BoxAnswer::Ok;
-        case BoxButtons::YesNo: return BoxAnswer::No;
-        case BoxButtons::YesNoCancel: return BoxAnswer::Cancel;
+        case BoxButtons::Ok:
+            return BoxAnswer::Ok;
+        case BoxButtons::YesNo:
+            return BoxAnswer::No;
+        case BoxButtons::YesNoCancel:
+            return BoxAnswer::Cancel;
     }
     return BoxAnswer::Cancel;
 }
 
-std::optional<QString> ScriptedDesktop::openFileName(QWidget* parent, const QString& title, const QString& filter) {
+std::optional<QString> ScriptedDesktop::openFileName(QWidget* parent, const QString& title,
+                                                     const QString& filter) {
     fileDialogs.append({parent, title, filter, false});
     if (std::optional<QString> answer; takeNext(openAnswers, answer)) return answer;
     ++unanswered;
     return std::nullopt;
 }
 
-std::optional<QString> ScriptedDesktop::saveFileName(QWidget* parent, const QString& title, const QString& filter) {
+std::optional<QString> ScriptedDesktop::saveFileName(QWidget* parent, const QString& title,
+                                                     const QString& filter) {
     fileDialogs.append({parent, title, filter, true});
     if (std::optional<QString> answer; takeNext(saveAnswers, answer)) return answer;
     ++unanswered;
