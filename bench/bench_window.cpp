@@ -32,8 +32,12 @@ public:
     BoxAnswer messageBox(QWidget*, const QString&, const QString&, BoxIcon, BoxButtons) override {
         return BoxAnswer::Yes;
     }
-    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     QString inputBox(QWidget*, const QString&, const QString&, const QString& defaultValue, int) override {
         return defaultValue;
     }

@@ -11,10 +11,14 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(BoxIcon icon) {
     switch (icon) {
-        case BoxIcon::Error: return QMessageBox::Critical;
-        case BoxIcon::Warning: return QMessageBox::Warning;
-        case BoxIcon::Question: return QMessageBox::Question;
-        case BoxIcon::Information: return QMessageBox::Information;
+        case BoxIcon::Error:
+            return QMessageBox::Critical;
+        case BoxIcon::Warning:
+            return QMessageBox::Warning;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::Information:
+            return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -52,15 +56,21 @@ public:
         QAbstractButton* clicked = box.clickedButton();
         if (!clicked) return closeAnswer;
         switch (box.standardButton(clicked)) {
-            case QMessageBox::Ok: return BoxAnswer::Ok;
-            case QMessageBox::Yes: return BoxAnswer::Yes;
-            case QMessageBox::No: return BoxAnswer::No;
-            case QMessageBox::Cancel: return BoxAnswer::Cancel;
-            default: return closeAnswer;
+            case QMessageBox::Ok:
+                return BoxAnswer::Ok;
+            case QMessageBox::Yes:
+                return BoxAnswer::Yes;
+            case QMessageBox::No:
+                return BoxAnswer::No;
+            case QMessageBox::Cancel:
+                return BoxAnswer::Cancel;
+            default:
+                return closeAnswer;
         }
     }
 
-    std::optional<QString> openFileName(QWidget* parent, const QString& title, const QString& filter) override {
+    std::optional<QString> openFileName(QWidget* parent, const QString& title,
+                                        const QString& filter) override {
         QFileDialog dialog(parent, title, QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // A typed name of a file that does not exist is accepted; the open reports the missing file.
@@ -69,7 +79,8 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter) override {
+    std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                        const QString& filter) override {
         QFileDialog dialog(parent, title, QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -78,8 +89,8 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultValue,
-                     int maxLength) override {
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& defaultValue, int maxLength) override {
         QInputDialog dialog(parent);
         dialog.setWindowTitle(caption);
         dialog.setLabelText(prompt);

@@ -43,8 +43,9 @@ void ApplyMaskedLook(QLineEdit* edit) {
     edit->setEchoMode(QLineEdit::Password);
     if (DrawsMask(edit->font())) return;
     // The field's own font lacks the square: take the first common font that has it.
-    static const char* const candidates[] = {"Segoe UI Symbol", "Segoe UI", "Arial Unicode MS", "DejaVu Sans",
-                                             "Noto Sans Symbols2", "FreeSans", "Liberation Sans"};
+    static const char* const candidates[] = {"Segoe UI Symbol", "Segoe UI",           "Arial Unicode MS",
+                                             "DejaVu Sans",     "Noto Sans Symbols2", "FreeSans",
+                                             "Liberation Sans"};
     for (const char* family : candidates) {
         QFont font = edit->font();
         font.setFamily(QString::fromLatin1(family));

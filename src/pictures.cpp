@@ -28,7 +28,9 @@ QIcon ProgramIcon() {
     InitPictures();
     QIcon icon;
     // The small sizes have a drawing of their own with fewer, bolder strokes.
-    for (int s : {16, 20, 24}) icon.addPixmap(SvgPixmap(QString::fromLatin1(Pictures::kProgramIconSmall), QSize(s, s)));
-    for (int s : {32, 40, 48, 64, 256}) icon.addPixmap(SvgPixmap(QString::fromLatin1(Pictures::kProgramIcon), QSize(s, s)));
+    for (int s : {16, 20, 24})
+        icon.addPixmap(SvgPixmap(QString::fromLatin1(Pictures::kProgramIconSmall), QSize(s, s)));
+    for (int s : {32, 40, 48, 64, 256})
+        icon.addPixmap(SvgPixmap(QString::fromLatin1(Pictures::kProgramIcon), QSize(s, s)));
     return icon;
 }

@@ -59,7 +59,8 @@ void RiddleListModel::appendEntries(RiddleList&& more) {
     if (more.empty()) return;
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(more.size()) - 1);
-    entries_.insert(entries_.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    entries_.insert(entries_.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
     endInsertRows();
     more.clear();
 }

@@ -90,7 +90,8 @@ void Tfutama::setUpControls() {
         {sbNew, Pictures::kNotePad}, {sbOpen, Pictures::kOpenFolder}, {sbSave, Pictures::kSave},
         {sbSA, Pictures::kSaveAs},   {sbHelp, Pictures::kHelp},       {sbAbout, Pictures::kAbout},
     };
-    for (const auto& [button, picture] : speedButtons) button->setIcon(SvgIcon(QString::fromLatin1(picture), {32}));
+    for (const auto& [button, picture] : speedButtons)
+        button->setIcon(SvgIcon(QString::fromLatin1(picture), {32}));
 
     lvModel = new RiddleListModel(this);
     lv->setModel(lvModel);

@@ -26,9 +26,9 @@ public:
     // Window state, in declared order.
     bool isSaved = false;
     bool isEditing = false;
-    QString sFile;       // path of the document file last opened
-    std::string sPass;   // the document password (8-bit text)
-    std::string sAuthor; // the author settings text the next save writes into the trailer
+    QString sFile;        // path of the document file last opened
+    std::string sPass;    // the document password (8-bit text)
+    std::string sAuthor;  // the author settings text the next save writes into the trailer
 
     RiddleListModel* lvModel = nullptr;  // the riddle list shown by `lv`
 

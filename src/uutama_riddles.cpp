@@ -32,7 +32,8 @@ QString WithLf(const QString& text) {
 
 void Tfutama::eRiddleKeyPress(QChar& key) {
     const char16_t c = key.unicode();
-    const bool passes = c == 8 || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    const bool passes =
+        c == 8 || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
     if (!passes) key = QChar();
 }
 
@@ -54,15 +55,17 @@ std::optional<std::string> Tfutama::ansiOrRefuse(const QString& text, const QStr
     qsizetype bad = -1;
     std::optional<std::string> ansi = ToAnsi(text, &bad);
     if (ansi) return ansi;
-    const bool pair = bad + 1 < text.size() && text.at(bad).isHighSurrogate() && text.at(bad + 1).isLowSurrogate();
+    const bool pair =
+        bad + 1 < text.size() && text.at(bad).isHighSurrogate() && text.at(bad + 1).isLowSurrogate();
     const QString character = text.mid(bad, pair ? 2 : 1);
     const char32_t code = character.toUcs4().value(0);
-    desktop().messageBox(this, QStringLiteral("Add Error"),
-                         QStringLiteral("The %1 holds the character \"%2\" (U+%3), which a riddle document "
-                                        "cannot store. Please remove it or type another one.")
-                             .arg(fieldName, character,
-                                  QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper()),
-                         BoxIcon::Error, BoxButtons::Ok);
+    desktop().messageBox(
+        this, QStringLiteral("Add Error"),
+        QStringLiteral("The %1 holds the character \"%2\" (U+%3), which a riddle document "
+                       "cannot store. Please remove it or type another one.")
+            .arg(fieldName, character,
+                 QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper()),
+        BoxIcon::Error, BoxButtons::Ok);
     return std::nullopt;
 }
 
@@ -70,8 +73,9 @@ void Tfutama::bbISClick() {
     const QString riddleText = eRiddle->text();
     const QString clueText = reClue->toPlainText();
     if (riddleText.isEmpty() || clueText.isEmpty()) {
-        desktop().messageBox(this, QStringLiteral("Add Error"), QStringLiteral("Riddle or Clue cannot be empty"),
-                             BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(this, QStringLiteral("Add Error"),
+                             QStringLiteral("Riddle or Clue cannot be empty"), BoxIcon::Error,
+                             BoxButtons::Ok);
         return;
     }
     // A character the code page cannot hold is refused here, before anything changes.
@@ -124,7 +128,8 @@ std::vector<int> Tfutama::selectedRows() const {
     for (const QItemSelectionRange& range : lv->selectionModel()->selection()) {
         if (range.parent().isValid()) continue;
         const int last = std::min(range.bottom(), count - 1);
-        for (int row = std::max(range.top(), 0); row <= last; ++row) marked[static_cast<std::size_t>(row)] = 1;
+        for (int row = std::max(range.top(), 0); row <= last; ++row)
+            marked[static_cast<std::size_t>(row)] = 1;
     }
     std::vector<int> rows;
     for (int row = 0; row < count; ++row) {
@@ -143,7 +148,8 @@ void Tfutama::alEditExecute() {
     eRiddle->setText(eRiddleI->text());
     // An entry without a sub-item (only a foreign file can hold one) loads with an empty clue; Add
     // then gives it its first sub-item.
-    reClue->setPlainText(entry.subItems.empty() ? QString() : WithLf(FromAnsi(FromStoredClue(entry.subItems.front()))));
+    reClue->setPlainText(entry.subItems.empty() ? QString()
+                                                : WithLf(FromAnsi(FromStoredClue(entry.subItems.front()))));
     lv->setEnabled(false);
     isEditing = true;
     bbIC0->show();
@@ -164,10 +170,10 @@ void Tfutama::alDeleteExecute() {
     if (isEditing) return;
     std::vector<int> selected = selectedRows();
     if (selected.empty()) return;
-    const QString question =
-        QStringLiteral("Do you really want to delete %1 selected riddle(s) ?").arg(static_cast<qulonglong>(selected.size()));
-    if (desktop().messageBox(this, QStringLiteral("Delete Riddle"), question, BoxIcon::Question, BoxButtons::YesNo) !=
-        BoxAnswer::Yes) {
+    const QString question = QStringLiteral("Do you really want to delete %1 selected riddle(s) ?")
+                                 .arg(static_cast<qulonglong>(selected.size()));
+    if (desktop().messageBox(this, QStringLiteral("Delete Riddle"), question, BoxIcon::Question,
+                             BoxButtons::YesNo) != BoxAnswer::Yes) {
         return;
     }
     lvModel->removeRowsAt(std::move(selected));

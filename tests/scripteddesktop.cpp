@@ -2,12 +2,13 @@
 
 namespace {
 
+// Moves the oldest answer into `answer`; false when none is left.
 template <typename T>
-std::optional<T> takeNext(std::deque<T>& queue) {
-    if (queue.empty()) return std::nullopt;
-    T next = std::move(queue.front());
+bool takeNext(std::deque<T>& queue, T& answer) {
+    if (queue.empty()) return false;
+    answer = std::move(queue.front());
     queue.pop_front();
-    return next;
+    return true;
 }
 
 }  // namespace
@@ -20,26 +21,31 @@ BoxAnswer ScriptedDesktop::messageBox(QWidget* owner, const QString& title, cons
                                       BoxButtons buttons) {
     boxes.append({owner, title, text, icon, buttons});
     if (whileBoxShown) whileBoxShown(boxes.back());
-    if (auto answer = takeNext(boxAnswers)) return *answer;
+    if (BoxAnswer answer{}; takeNext(boxAnswers, answer)) return answer;
     ++unanswered;
     switch (buttons) {
-        case BoxButtons::Ok: return BoxAnswer::Ok;
-        case BoxButtons::YesNo: return BoxAnswer::No;
-        case BoxButtons::YesNoCancel: return BoxAnswer::Cancel;
+        case BoxButtons::Ok:
+            return BoxAnswer::Ok;
+        case BoxButtons::YesNo:
+            return BoxAnswer::No;
+        case BoxButtons::YesNoCancel:
+            return BoxAnswer::Cancel;
     }
     return BoxAnswer::Cancel;
 }
 
-std::optional<QString> ScriptedDesktop::openFileName(QWidget* parent, const QString& title, const QString& filter) {
+std::optional<QString> ScriptedDesktop::openFileName(QWidget* parent, const QString& title,
+                                                     const QString& filter) {
     fileDialogs.append({parent, title, filter, false});
-    if (auto answer = takeNext(openAnswers)) return *answer;
+    if (std::optional<QString> answer; takeNext(openAnswers, answer)) return answer;
     ++unanswered;
     return std::nullopt;
 }
 
-std::optional<QString> ScriptedDesktop::saveFileName(QWidget* parent, const QString& title, const QString& filter) {
+std::optional<QString> ScriptedDesktop::saveFileName(QWidget* parent, const QString& title,
+                                                     const QString& filter) {
     fileDialogs.append({parent, title, filter, true});
-    if (auto answer = takeNext(saveAnswers)) return *answer;
+    if (std::optional<QString> answer; takeNext(saveAnswers, answer)) return answer;
     ++unanswered;
     return std::nullopt;
 }
@@ -48,14 +54,14 @@ QString ScriptedDesktop::inputBox(QWidget* parent, const QString& caption, const
                                   const QString& defaultValue, int maxLength) {
     inputBoxes.append({parent, caption, prompt, defaultValue, maxLength});
     if (whileInputBoxShown) whileInputBoxShown(inputBoxes.back());
-    if (auto answer = takeNext(inputAnswers)) return answer->value_or(defaultValue);
+    if (std::optional<QString> answer; takeNext(inputAnswers, answer)) return answer.value_or(defaultValue);
     ++unanswered;
     return defaultValue;
 }
 
 bool ScriptedDesktop::launchDetached(const QString& program) {
     launches.append(program);
-    if (auto answer = takeNext(launchAnswers)) return *answer;
+    if (bool answer = false; takeNext(launchAnswers, answer)) return answer;
     ++unanswered;
     return false;
 }

@@ -64,10 +64,12 @@ public:
 
     BoxAnswer messageBox(QWidget* owner, const QString& title, const QString& text, BoxIcon icon,
                          BoxButtons buttons) override;
-    std::optional<QString> openFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultValue,
-                     int maxLength) override;
+    std::optional<QString> openFileName(QWidget* parent, const QString& title,
+                                        const QString& filter) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                        const QString& filter) override;
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& defaultValue, int maxLength) override;
     bool launchDetached(const QString& program) override;
     void quitApplication() override;
     void showErrorReport(const QString& message) override;

@@ -39,14 +39,22 @@ private slots:
     void finalFullStop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Cannot create file C:\\a.rdz" << "Cannot create file C:\\a.rdz.";
-        QTest::newRow("digit") << "Error 5" << "Error 5.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("comma, below the full stop") << "Hmm," << "Hmm,";
-        QTest::newRow("closing parenthesis") << "(see above)" << "(see above)";
-        QTest::newRow("slash, above the full stop") << "C:/folder/" << "C:/folder/.";
-        QTest::newRow("question mark, above") << "Why?" << "Why?.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Cannot create file C:\\a.rdz"
+                                << "Cannot create file C:\\a.rdz.";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("comma, below the full stop") << "Hmm,"
+                                                    << "Hmm,";
+        QTest::newRow("closing parenthesis") << "(see above)"
+                                             << "(see above)";
+        QTest::newRow("slash, above the full stop") << "C:/folder/"
+                                                    << "C:/folder/.";
+        QTest::newRow("question mark, above") << "Why?"
+                                              << "Why?.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void finalFullStop() {
@@ -64,7 +72,8 @@ private slots:
         QTest::newRow("yes") << int(BoxButtons::YesNo) << int(QMessageBox::Yes) << int(BoxAnswer::Yes);
         QTest::newRow("no") << int(BoxButtons::YesNo) << int(QMessageBox::No) << int(BoxAnswer::No);
         QTest::newRow("yes/no, esc") << int(BoxButtons::YesNo) << 0 << int(BoxAnswer::No);
-        QTest::newRow("cancel") << int(BoxButtons::YesNoCancel) << int(QMessageBox::Cancel) << int(BoxAnswer::Cancel);
+        QTest::newRow("cancel") << int(BoxButtons::YesNoCancel) << int(QMessageBox::Cancel)
+                                << int(BoxAnswer::Cancel);
         QTest::newRow("yes/no/cancel, esc") << int(BoxButtons::YesNoCancel) << 0 << int(BoxAnswer::Cancel);
     }
 
@@ -119,8 +128,9 @@ private slots:
             QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("typed"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QCOMPARE(desktop().inputBox(nullptr, QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("dflt"), 10),
-                 QStringLiteral("dflt"));
+        QCOMPARE(
+            desktop().inputBox(nullptr, QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("dflt"), 10),
+            QStringLiteral("dflt"));
     }
 
     void errorReportIsTitledWithTheApplication() {

@@ -31,7 +31,8 @@ private slots:
         QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Riddle"));
         QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Clue"));
         QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("khoor"));
-        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("line one, line two"));
+        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("line one, line two"));
         QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QString());
         // Nothing but text: no tooltips, no editing.
         QVERIFY(!model.data(model.index(0, 1), Qt::ToolTipRole).isValid());

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTableView>
 #include <QtTest>
 
 #include "bevelpanel.h"
@@ -62,8 +62,10 @@ private slots:
         QVERIFY(w.sPass.empty());
         QVERIFY(w.sAuthor.empty());
         QCOMPARE(f->rowCount(), 0);
-        for (int i = 0; i < w.clbRule->count(); ++i) QCOMPARE(w.clbRule->item(i)->checkState(), Qt::Unchecked);
-        for (QLineEdit* edit : w.findChildren<QLineEdit*>()) QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+        for (int i = 0; i < w.clbRule->count(); ++i)
+            QCOMPARE(w.clbRule->item(i)->checkState(), Qt::Unchecked);
+        for (QLineEdit* edit : w.findChildren<QLineEdit*>())
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
 
         // The start panel covers the working area; the first control in tab order has the focus.
         QVERIFY(w.pLog->isVisible());
@@ -79,7 +81,8 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shown");
-        const auto row = [](const char* name, const char* parent, QRect r, const char* text, bool shown = true) {
+        const auto row = [](const char* name, const char* parent, QRect r, const char* text,
+                            bool shown = true) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << r
                                 << QString::fromUtf8(text) << shown;
         };
@@ -139,17 +142,28 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("position");
-        QTest::newRow("Label1") << "Label1" << "Riddle : " << QPoint(8, 27);
-        QTest::newRow("Label2") << "Label2" << "Clue :" << QPoint(8, 56);
-        QTest::newRow("Label5") << "Label5" << "Name : " << QPoint(8, 24);
-        QTest::newRow("Label6") << "Label6" << "Rule :" << QPoint(8, 48);
-        QTest::newRow("Label4") << "Label4" << "Change To : " << QPoint(8, 16);
-        QTest::newRow("Label3") << "Label3" << "Halvix" << QPoint(246, 30);
-        QTest::newRow("Label7") << "Label7" << "Halvix" << QPoint(248, 32);
-        QTest::newRow("Label9") << "Label9" << "New Riddle" << QPoint(88, 16);
-        QTest::newRow("Label10") << "Label10" << "Create new Halvix Document" << QPoint(88, 48);
-        QTest::newRow("Label11") << "Label11" << "Load Riddle" << QPoint(88, 16);
-        QTest::newRow("Label12") << "Label12" << "Open Existing Halvix Document" << QPoint(88, 48);
+        QTest::newRow("Label1") << "Label1"
+                                << "Riddle : " << QPoint(8, 27);
+        QTest::newRow("Label2") << "Label2"
+                                << "Clue :" << QPoint(8, 56);
+        QTest::newRow("Label5") << "Label5"
+                                << "Name : " << QPoint(8, 24);
+        QTest::newRow("Label6") << "Label6"
+                                << "Rule :" << QPoint(8, 48);
+        QTest::newRow("Label4") << "Label4"
+                                << "Change To : " << QPoint(8, 16);
+        QTest::newRow("Label3") << "Label3"
+                                << "Halvix" << QPoint(246, 30);
+        QTest::newRow("Label7") << "Label7"
+                                << "Halvix" << QPoint(248, 32);
+        QTest::newRow("Label9") << "Label9"
+                                << "New Riddle" << QPoint(88, 16);
+        QTest::newRow("Label10") << "Label10"
+                                 << "Create new Halvix Document" << QPoint(88, 48);
+        QTest::newRow("Label11") << "Label11"
+                                 << "Load Riddle" << QPoint(88, 16);
+        QTest::newRow("Label12") << "Label12"
+                                 << "Open Existing Halvix Document" << QPoint(88, 48);
     }
 
     void labelsAndStartPanelTexts() {
@@ -181,8 +195,8 @@ private slots:
 
     void tabOrderFollowsTheLayout() {
         Tfutama& w = f->w();
-        const QList<QWidget*> expected = {w.eRiddle, w.bIPP, w.reClue, w.bbIS, w.bbIC, w.eNP, w.bNPP,
-                                          w.eAN,     w.clbRule, w.bbAS, w.eOP, w.bOPP, w.lv};
+        const QList<QWidget*> expected = {w.eRiddle, w.bIPP,    w.reClue, w.bbIS, w.bbIC, w.eNP, w.bNPP,
+                                          w.eAN,     w.clbRule, w.bbAS,   w.eOP,  w.bOPP, w.lv};
         w.pNRClick();
         w.eRiddle->setFocus();
         QList<QWidget*> seen = {QApplication::focusWidget()};
@@ -192,7 +206,18 @@ private slots:
         }
         QCOMPARE(seen, expected);
         // The speed buttons and the start panel's buttons never take the focus.
-        for (QToolButton* b : w.gbMenu->findChildren<QToolButton*>()) QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        for (QToolButton* b : w.gbMenu->findChildren<QToolButton*>()) {
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+            QVERIFY(b->autoRaise());
+            QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(!b->icon().isNull());
+        }
+        QCOMPARE(w.pNR->focusPolicy(), Qt::NoFocus);
+        // The hand is over the whole of each big button, its picture and labels included.
+        for (QWidget* part : {static_cast<QWidget*>(w.pLR), static_cast<QWidget*>(w.Image2),
+                              static_cast<QWidget*>(w.Label11), static_cast<QWidget*>(w.Label12)}) {
+            QCOMPARE(part->cursor().shape(), Qt::PointingHandCursor);
+        }
     }
 
     void listAndRuleList() {
@@ -208,7 +233,8 @@ private slots:
         QVERIFY(!w.lv->verticalHeader()->isVisibleTo(&w));
         QVERIFY(!w.lv->tabKeyNavigation());
         const QStringList rules = {"Allow loader, to peek the riddle", "Allow loader, to choose depend clue",
-                                   "Allow Fifty-fifty helper", "Allow One Letter helper", "Allow 1 UP helper"};
+                                   "Allow Fifty-fifty helper", "Allow One Letter helper",
+                                   "Allow 1 UP helper"};
         QCOMPARE(w.clbRule->count(), rules.size());
         for (int i = 0; i < rules.size(); ++i) {
             QCOMPARE(w.clbRule->item(i)->text(), rules[i]);
@@ -252,7 +278,8 @@ private slots:
         QTest::newRow("left on the small label") << "Label10" << Qt::LeftButton << "" << true;
         QTest::newRow("right on the panel") << "pNR" << Qt::RightButton << "" << false;
         QTest::newRow("middle on a label") << "Label9" << Qt::MiddleButton << "" << false;
-        QTest::newRow("picture, released over the bare panel") << "Image1" << Qt::LeftButton << "pNR" << false;
+        QTest::newRow("picture, released over the bare panel")
+            << "Image1" << Qt::LeftButton << "pNR" << false;
         QTest::newRow("label, released over the bare panel") << "Label9" << Qt::LeftButton << "pNR" << false;
         QTest::newRow("bare panel, released over a label") << "pNR" << Qt::LeftButton << "Label10" << true;
     }
@@ -384,7 +411,8 @@ private slots:
         Tfutama& w = f->w();
         w.pNRClick();
         for (QWidget* widget : w.findChildren<QWidget*>()) {
-            QHelpEvent tip(QEvent::ToolTip, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+            QHelpEvent tip(QEvent::ToolTip, widget->rect().center(),
+                           widget->mapToGlobal(widget->rect().center()));
             QCoreApplication::sendEvent(widget, &tip);
             QVERIFY2(!QToolTip::isVisible(), qPrintable(widget->objectName()));
         }

@@ -102,12 +102,24 @@ private slots:
         QTest::addColumn<QString>("mirror");
         QTest::addColumn<QString>("button");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
-        QTest::newRow("riddle, left") << "eRiddle" << "eRiddleI" << "bIPP" << Qt::LeftButton;
-        QTest::newRow("riddle, right") << "eRiddle" << "eRiddleI" << "bIPP" << Qt::RightButton;
-        QTest::newRow("change to, left") << "eNP" << "eNPi" << "bNPP" << Qt::LeftButton;
-        QTest::newRow("change to, middle") << "eNP" << "eNPi" << "bNPP" << Qt::MiddleButton;
-        QTest::newRow("last used, left") << "eOP" << "eOPi" << "bOPP" << Qt::LeftButton;
-        QTest::newRow("last used, right") << "eOP" << "eOPi" << "bOPP" << Qt::RightButton;
+        QTest::newRow("riddle, left") << "eRiddle"
+                                      << "eRiddleI"
+                                      << "bIPP" << Qt::LeftButton;
+        QTest::newRow("riddle, right") << "eRiddle"
+                                       << "eRiddleI"
+                                       << "bIPP" << Qt::RightButton;
+        QTest::newRow("change to, left") << "eNP"
+                                         << "eNPi"
+                                         << "bNPP" << Qt::LeftButton;
+        QTest::newRow("change to, middle") << "eNP"
+                                           << "eNPi"
+                                           << "bNPP" << Qt::MiddleButton;
+        QTest::newRow("last used, left") << "eOP"
+                                         << "eOPi"
+                                         << "bOPP" << Qt::LeftButton;
+        QTest::newRow("last used, right") << "eOP"
+                                          << "eOPi"
+                                          << "bOPP" << Qt::RightButton;
     }
 
     void peekShowsPlainTextOnlyWhileHeld() {
@@ -201,9 +213,12 @@ private slots:
     void addRefusesEmptyInputs_data() {
         QTest::addColumn<QString>("riddle");
         QTest::addColumn<QString>("clue");
-        QTest::newRow("no riddle") << "" << "a clue";
-        QTest::newRow("no clue") << "Riddle" << "";
-        QTest::newRow("neither") << "" << "";
+        QTest::newRow("no riddle") << ""
+                                   << "a clue";
+        QTest::newRow("no clue") << "Riddle"
+                                 << "";
+        QTest::newRow("neither") << ""
+                                 << "";
     }
 
     void addRefusesEmptyInputs() {
@@ -232,7 +247,8 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("Cyrillic in the clue") << "Cat" << QStringLiteral("\u041a\u043e\u0442") << "clue";
         QTest::newRow("emoji in the clue") << "Cat" << QStringLiteral("meows \U0001F431") << "clue";
-        QTest::newRow("Greek pasted into the riddle") << QStringLiteral("\u03b1beta") << "letters" << "riddle";
+        QTest::newRow("Greek pasted into the riddle") << QStringLiteral("\u03b1beta") << "letters"
+                                                      << "riddle";
     }
 
     void addRefusesCharactersTheCodePageCannotHold() {
@@ -249,9 +265,10 @@ private slots:
         QCOMPARE(box.icon, BoxIcon::Error);
         QVERIFY2(box.text.contains(named), qPrintable(box.text));
         // The offending character is named, whole (an emoji is two UTF-16 units).
-        const QString bad = named == "clue" ? (clue.contains(QStringLiteral("meows")) ? QStringLiteral("\U0001F431")
-                                                                                      : clue.left(1))
-                                            : riddle.left(1);
+        const QString bad =
+            named == "clue"
+                ? (clue.contains(QStringLiteral("meows")) ? QStringLiteral("\U0001F431") : clue.left(1))
+                : riddle.left(1);
         QVERIFY2(box.text.contains(QLatin1Char('"') + bad + QLatin1Char('"')), qPrintable(box.text));
         QCOMPARE(f->rowCount(), 0);
         QCOMPARE(w().eRiddle->text(), riddle);
@@ -389,8 +406,8 @@ private slots:
         if (byDoubleClick) {
             // The double click alone: the presses before it would select the row under the pointer.
             const QPoint at = w().lv->visualRect(w().lvModel->index(2, 0)).center();
-            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w().lv->viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w().lv->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(w().lv->viewport(), &dbl);
         } else {
             w().alEdit->trigger();
@@ -426,7 +443,8 @@ private slots:
         const QPoint pointer = w().lv->viewport()->mapToGlobal(QPoint(150, 200));
         QCursor::setPos(pointer);
         // A request from the keyboard: the menu still opens at the pointer.
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), w().lv->viewport()->mapToGlobal(QPoint(1, 1)));
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                  w().lv->viewport()->mapToGlobal(QPoint(1, 1)));
         QCoreApplication::sendEvent(w().lv->viewport(), &request);
         QCOMPARE(w().pm->isVisible(), menuShown);
         if (menuShown) {
@@ -469,7 +487,8 @@ private slots:
     void deleteAsksWithTheCount() {
         QFETCH(BoxAnswer, answer);
         QFETCH(QStringList, left);
-        for (int i = 0; i < 6; ++i) f->addRiddle(QStringLiteral("R%1").arg(i), QStringLiteral("clue %1").arg(i));
+        for (int i = 0; i < 6; ++i)
+            f->addRiddle(QStringLiteral("R%1").arg(i), QStringLiteral("clue %1").arg(i));
         w().isSaved = true;
         f->select({5, 1, 3});
         f->desktop.boxAnswers.push_back(answer);
@@ -482,7 +501,8 @@ private slots:
         QCOMPARE(box.icon, BoxIcon::Question);
         QCOMPARE(box.buttons, BoxButtons::YesNo);
         QStringList remaining;
-        for (const RiddleEntry& e : w().lvModel->entries()) remaining << FromAnsi(UnscrambleRiddle(e.caption));
+        for (const RiddleEntry& e : w().lvModel->entries())
+            remaining << FromAnsi(UnscrambleRiddle(e.caption));
         QCOMPARE(remaining, left);
         QCOMPARE(w().isSaved, answer != BoxAnswer::Yes);
     }

@@ -39,7 +39,8 @@ private slots:
 
     void enterRunsAddFromControlsThatDoNotTakeIt_data() {
         QTest::addColumn<QString>("control");
-        for (const char* c : {"eRiddle", "eAN", "eNP", "eOP", "clbRule", "lv"}) QTest::newRow(c) << QString::fromLatin1(c);
+        for (const char* c : {"eRiddle", "eAN", "eNP", "eOP", "clbRule", "lv"})
+            QTest::newRow(c) << QString::fromLatin1(c);
     }
 
     void enterRunsAddFromControlsThatDoNotTakeIt() {
@@ -139,7 +140,8 @@ private slots:
 
     void deleteKeyDeletesNoCharacter_data() {
         QTest::addColumn<QString>("control");
-        for (const char* c : {"eRiddle", "reClue", "eAN", "eNP", "eOP"}) QTest::newRow(c) << QString::fromLatin1(c);
+        for (const char* c : {"eRiddle", "reClue", "eAN", "eNP", "eOP"})
+            QTest::newRow(c) << QString::fromLatin1(c);
     }
 
     void deleteKeyDeletesNoCharacter() {
@@ -156,10 +158,12 @@ private slots:
         }
         f->desktop.boxAnswers.push_back(BoxAnswer::No);
         press(target, Qt::Key_Delete);
-        const QString text = control == "reClue" ? w().reClue->toPlainText() : static_cast<QLineEdit*>(target)->text();
+        const QString text =
+            control == "reClue" ? w().reClue->toPlainText() : static_cast<QLineEdit*>(target)->text();
         QCOMPARE(text, QStringLiteral("abc"));
         QCOMPARE(f->desktop.boxes.size(), 1);
-        QCOMPARE(f->desktop.boxes.front().text, QStringLiteral("Do you really want to delete 2 selected riddle(s) ?"));
+        QCOMPARE(f->desktop.boxes.front().text,
+                 QStringLiteral("Do you really want to delete 2 selected riddle(s) ?"));
         QCOMPARE(f->rowCount(), 3);
     }
 
