@@ -134,7 +134,8 @@ private slots:
     }
 
     void errorReportIsTitledWithTheApplication() {
-        QApplication::setApplicationDisplayName(QStringLiteral("Halvix"));
+        // As the program sets it up: the name only, which the display name falls back to.
+        QApplication::setApplicationName(QStringLiteral("Halvix"));
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
