@@ -32,8 +32,9 @@ std::string& fallbackPasswordStore() {
 void readFallbackPasswordAtStart() { ReadFallbackPassword(); }
 Q_COREAPP_STARTUP_FUNCTION(readFallbackPasswordAtStart)
 
-void showLoadError(const QString& text) {
-    desktop().messageBox(nullptr, QStringLiteral("Load Error"), text, BoxIcon::Error, BoxButtons::Ok);
+// Owned by the window, as the program's boxes are; only the wrong password is the application's.
+void showLoadError(QWidget* owner, const QString& text) {
+    desktop().messageBox(owner, QStringLiteral("Load Error"), text, BoxIcon::Error, BoxButtons::Ok);
 }
 
 // The trailer goes onto the window's list for the time of the write only; it comes off again on
@@ -151,18 +152,18 @@ bool OpenDocument(Tfutama& w, const QString& path) {
     try {
         LoadRiddleList(opened, path, w.sPass);
         if (opened.empty()) {
-            showLoadError(QStringLiteral("File ") + fileName +
+            showLoadError(&w, QStringLiteral("File ") + fileName +
                           QStringLiteral(" holds no records, probably file is corrupted"));
             return false;
         }
         if (!HasValidTrailer(opened)) {
             w.sPass = FallbackPassword();
-            showLoadError(QStringLiteral("Password is incorrect"));
+            showLoadError(nullptr, QStringLiteral("Password is incorrect"));
             return false;
         }
         const RiddleEntry& trailer = opened.back();
         if (trailer.subItems.empty()) {
-            showLoadError(QStringLiteral("File ") + fileName +
+            showLoadError(&w, QStringLiteral("File ") + fileName +
                           QStringLiteral(" carries no author settings, probably file is corrupted"));
             return false;
         }
@@ -170,10 +171,10 @@ bool OpenDocument(Tfutama& w, const QString& path) {
         // leaves the author box as it was.
         settings = ParseAuthorSettings(trailer.subItems.front());
     } catch (const HalvixError& e) {
-        showLoadError(e.message());
+        showLoadError(&w, e.message());
         return false;
     } catch (const std::bad_alloc&) {
-        showLoadError(QStringLiteral("File ") + fileName + QStringLiteral(" is too large to open"));
+        showLoadError(&w, QStringLiteral("File ") + fileName + QStringLiteral(" is too large to open"));
         return false;
     }
 

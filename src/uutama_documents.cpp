@@ -39,7 +39,7 @@ void runOpenCommand(Tfutama& w) {
             QStringLiteral("Please Enter password to open ") + FileNameWithoutFolder(*path), QString(), 255);
         const auto password = ToAnsi(answer);
         if (!password) {
-            desktop().messageBox(nullptr, QStringLiteral("Load Error"),
+            desktop().messageBox(&w, QStringLiteral("Load Error"),
                                  QStringLiteral("The password holds a character that a document cannot use"),
                                  BoxIcon::Error, BoxButtons::Ok);
             return;
@@ -50,7 +50,7 @@ void runOpenCommand(Tfutama& w) {
         // OpenDocument reports its own failures; anything else still must not leave the open
         // without a word.
         desktop().messageBox(
-            nullptr, QStringLiteral("Load Error"),
+            &w, QStringLiteral("Load Error"),
             QStringLiteral("The document could not be opened: ") + QString::fromLocal8Bit(e.what()),
             BoxIcon::Error, BoxButtons::Ok);
     }

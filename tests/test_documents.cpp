@@ -635,7 +635,8 @@ private slots:
         open("sbOpen", file, QStringLiteral("pw"));
 
         QCOMPARE(d().boxes.size(), 1);
-        QCOMPARE(d().boxes[0].owner, nullptr);
+        // Only the wrong password's box belongs to the application; these are the window's.
+        QCOMPARE(d().boxes[0].owner, &w);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
         QVERIFY2(d().boxes[0].text.contains(message), qPrintable(d().boxes[0].text));
         QCOMPARE(d().boxes[0].icon, BoxIcon::Error);
@@ -828,6 +829,7 @@ private slots:
             click(w.bbAS);
         }
         QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].owner, &w);
         QCOMPARE(d().boxes[0].title, field == QLatin1String("prompt") ? QStringLiteral("Load Error")
                                                                       : QStringLiteral("Save Error"));
         QCOMPARE(d().boxes[0].text, message);
