@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 
 namespace {
 
@@ -100,6 +103,15 @@ public:
             edit->setMaxLength(maxLength);
             edit->selectAll();
         }
+        if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+        // A box of one size, in the middle of the screen rather than over its owner.
+        // QInputDialog lays itself out when first asked for its label (or shown); after that its
+        // layout can be told to keep the box at one size.
+        (void)dialog.labelText();
+        if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
+        dialog.adjustSize();
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        if (screen) dialog.move(screen->availableGeometry().center() - dialog.rect().center());
         if (dialog.exec() != QDialog::Accepted) return defaultValue;
         return dialog.textValue();
     }

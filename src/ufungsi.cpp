@@ -153,7 +153,7 @@ bool OpenDocument(Tfutama& w, const QString& path) {
         LoadRiddleList(opened, path, w.sPass);
         if (opened.empty()) {
             showLoadError(&w, QStringLiteral("File ") + fileName +
-                          QStringLiteral(" holds no records, probably file is corrupted"));
+                                  QStringLiteral(" holds no records, probably file is corrupted"));
             return false;
         }
         if (!HasValidTrailer(opened)) {
@@ -164,7 +164,7 @@ bool OpenDocument(Tfutama& w, const QString& path) {
         const RiddleEntry& trailer = opened.back();
         if (trailer.subItems.empty()) {
             showLoadError(&w, QStringLiteral("File ") + fileName +
-                          QStringLiteral(" carries no author settings, probably file is corrupted"));
+                                  QStringLiteral(" carries no author settings, probably file is corrupted"));
             return false;
         }
         // Read every line before anything is applied, so a settings text that fails part way

@@ -102,7 +102,14 @@ private slots:
     }
 
     void inputBoxTakesAtMostMaxLength() {
+        // The owner sits in a corner: the prompt still comes up in the middle of the screen.
+        QWidget owner;
+        owner.setGeometry(0, 0, 200, 100);
+        owner.show();
         bool lengthSet = false;
+        bool fixedSize = false;
+        bool wrapped = false;
+        QPoint offMiddle;
         WhenModalShown([&](QWidget* modal) {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
             QVERIFY(dialog);
@@ -111,14 +118,22 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Enter Password"));
             QCOMPARE(dialog->labelText(), QStringLiteral("Please Enter password to open week1.rdz"));
             QCOMPARE(edit->selectedText(), QStringLiteral("default"));
+            fixedSize = dialog->minimumSize() == dialog->maximumSize();
+            wrapped = dialog->findChild<QLabel*>()->wordWrap();
+            offMiddle = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
             edit->clear();
             QTest::keyClicks(edit, QString(300, QLatin1Char('x')));
             dialog->accept();
         });
-        const QString got = desktop().inputBox(nullptr, QStringLiteral("Enter Password"),
+        const QString got = desktop().inputBox(&owner, QStringLiteral("Enter Password"),
                                                QStringLiteral("Please Enter password to open week1.rdz"),
                                                QStringLiteral("default"), 255);
         QVERIFY(lengthSet);
+        // One size, the prompt wrapped, in the middle of the screen.
+        QVERIFY(fixedSize);
+        QVERIFY(wrapped);
+        QVERIFY2(offMiddle.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offMiddle.x()).arg(offMiddle.y())));
         QCOMPARE(got, QString(255, QLatin1Char('x')));
     }
 
