@@ -13,6 +13,8 @@ inline constexpr const char* kSaveAs = ":/halvix/saveas.svg";
 inline constexpr const char* kHelp = ":/halvix/help.svg";
 inline constexpr const char* kAbout = ":/halvix/about.svg";
 inline constexpr const char* kGallows = ":/halvix/gallows.svg";
+inline constexpr const char* kCheckMark = ":/halvix/checkmark.svg";  // the OK buttons' glyph
+inline constexpr const char* kNoEntry = ":/halvix/noentry.svg";      // the No button's glyph
 inline constexpr const char* kProgramIcon = ":/halvix/halvix.svg";
 inline constexpr const char* kProgramIconSmall = ":/halvix/halvix-small.svg";
 }  // namespace Pictures

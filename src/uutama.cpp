@@ -72,10 +72,14 @@ void Tfutama::setUpWindow() {
 }
 
 void Tfutama::setUpControls() {
-    bbIS->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, bbIS));
-    bbAS->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, bbAS));
+    // The OK kind carries a green check mark and the No kind a red no-entry sign: the style's own
+    // icons for these are a return arrow and a pale disc on most platforms. Its red cross fits the
+    // Cancel kind.
+    const QIcon checkMark = SvgIcon(QString::fromLatin1(Pictures::kCheckMark), {16, 32});
+    bbIS->setIcon(checkMark);
+    bbAS->setIcon(checkMark);
     bbIC->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, bbIC));
-    bbIC0->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton, nullptr, bbIC0));
+    bbIC0->setIcon(SvgIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
     // Enter reaches the buttons through the window's key roles only.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);

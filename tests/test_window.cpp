@@ -424,6 +424,46 @@ private slots:
 
     // --- Pictures ---
 
+    // The OK buttons show a green check mark, the Cancel kind a red cross and the No kind a red
+    // sign; each turns grey when its button is disabled.
+    void bitmapButtonGlyphs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("picture");  // our own drawing, or "" for the style's
+        QTest::addColumn<QString>("hue");
+        QTest::newRow("bbIS") << "bbIS" << Pictures::kCheckMark << "green";
+        QTest::newRow("bbAS") << "bbAS" << Pictures::kCheckMark << "green";
+        QTest::newRow("bbIC") << "bbIC"
+                              << ""
+                              << "red";
+        QTest::newRow("bbIC0") << "bbIC0" << Pictures::kNoEntry << "red";
+    }
+
+    void bitmapButtonGlyphs() {
+        QFETCH(QString, button);
+        QFETCH(QString, picture);
+        QFETCH(QString, hue);
+        auto* b = f->w().findChild<QPushButton*>(button);
+        const auto coloured = [&](QIcon::Mode mode) {
+            const QImage image = b->icon().pixmap(QSize(16, 16), mode).toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.alpha() < 128) continue;
+                    const int main = hue == "green" ? c.green() : c.red();
+                    const int other =
+                        hue == "green" ? std::max(c.red(), c.blue()) : std::max(c.green(), c.blue());
+                    count += main - other > 60;
+                }
+            }
+            return count;
+        };
+        QVERIFY2(coloured(QIcon::Normal) > 10, qPrintable(hue));
+        QCOMPARE(coloured(QIcon::Disabled), 0);
+        if (!picture.isEmpty())
+            QCOMPARE(b->icon().pixmap(QSize(16, 16)).toImage(), SvgPixmap(picture, QSize(16, 16)).toImage());
+    }
+
     void programIconAtEverySize() {
         const QIcon icon = ProgramIcon();
         QList<int> sizes;
@@ -443,8 +483,9 @@ private slots:
 
     void everyPictureIsDrawn_data() {
         QTest::addColumn<QString>("source");
-        for (const char* p : {Pictures::kNotePad, Pictures::kOpenFolder, Pictures::kSave, Pictures::kSaveAs,
-                              Pictures::kHelp, Pictures::kAbout, Pictures::kGallows}) {
+        for (const char* p :
+             {Pictures::kNotePad, Pictures::kOpenFolder, Pictures::kSave, Pictures::kSaveAs, Pictures::kHelp,
+              Pictures::kAbout, Pictures::kGallows, Pictures::kCheckMark, Pictures::kNoEntry}) {
             QTest::newRow(p) << QString::fromLatin1(p);
         }
     }
