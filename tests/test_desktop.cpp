@@ -65,7 +65,7 @@ private slots:
 
     void messageBoxAnswers_data() {
         QTest::addColumn<int>("buttons");
-        QTest::addColumn<int>("press");  // a QMessageBox::StandardButton, or 0 for Esc
+        QTest::addColumn<int>("press");  // a QMessageBox::StandardButton, 0 for Esc, -1 for Enter
         QTest::addColumn<int>("answer");
         QTest::newRow("ok") << int(BoxButtons::Ok) << int(QMessageBox::Ok) << int(BoxAnswer::Ok);
         QTest::newRow("ok, esc") << int(BoxButtons::Ok) << 0 << int(BoxAnswer::Ok);
@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("cancel") << int(BoxButtons::YesNoCancel) << int(QMessageBox::Cancel)
                                 << int(BoxAnswer::Cancel);
         QTest::newRow("yes/no/cancel, esc") << int(BoxButtons::YesNoCancel) << 0 << int(BoxAnswer::Cancel);
+        // Yes is the default button of the questions.
+        QTest::newRow("yes/no/cancel, enter") << int(BoxButtons::YesNoCancel) << -1 << int(BoxAnswer::Yes);
+        QTest::newRow("yes/no, enter") << int(BoxButtons::YesNo) << -1 << int(BoxAnswer::Yes);
+        QTest::newRow("ok, enter") << int(BoxButtons::Ok) << -1 << int(BoxAnswer::Ok);
     }
 
     void messageBoxAnswers() {
@@ -90,6 +94,8 @@ private slots:
             seenText = box->text();
             if (press == 0) {
                 QTest::keyClick(box, Qt::Key_Escape);
+            } else if (press == -1) {
+                QTest::keyClick(box, Qt::Key_Return);
             } else {
                 ButtonOf(box, QMessageBox::StandardButton(press))->click();
             }
