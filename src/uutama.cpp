@@ -3,10 +3,12 @@
 #include "uutama.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 
@@ -14,6 +16,7 @@
 #include "halvixerror.h"
 #include "hinttracker.h"
 #include "maskedfield.h"
+#include "picturebox.h"
 #include "pictures.h"
 #include "riddlemodel.h"
 
@@ -25,17 +28,51 @@ namespace {
 constexpr Qt::KeyboardModifiers kChordModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
+// How far a label's text may run: to its parent's edge, or to the first control with a window of
+// its own that starts to its right on the same line, since that control lies above the label.
+int RoomOf(const QLabel* label) {
+    const QWidget* parent = label->parentWidget();
+    int right = parent->contentsRect().right() + 1;
+    const QRect mine = label->geometry();
+    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == label || qobject_cast<const QLabel*>(sibling) ||
+            qobject_cast<const PictureBox*>(sibling))
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.left() > mine.left() && other.top() <= mine.bottom() && other.bottom() >= mine.top())
+            right = std::min(right, other.left());
+    }
+    return right - label->x();
+}
+
+bool RunsOutOfRoom(const QLabel* label) {
+    // A trailing blank needs no room of its own.
+    return label->fontMetrics().horizontalAdvance(label->text().trimmed()) > RoomOf(label);
+}
+
+void Condense(QLabel* label) {
+    QFont condensed = label->font();
+    condensed.setStretch(QFont::Condensed);
+    label->setFont(condensed);
+}
+
 // The layout's label sizes fit its own font. Where the platform falls back to a wider font, a
 // label grows to the right instead of cutting its text off, and takes a condensed face where even
-// that would run past its parent's edge.
+// that would run under the control beside it or past its parent's edge. Labels of one font condense
+// together (the field labels, the big buttons' captions), so that they keep one look.
 void WidenClippedLabels(QWidget* root) {
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
-        if (label->sizeHint().width() > room) {
-            QFont condensed = label->font();
-            condensed.setStretch(QFont::Condensed);
-            label->setFont(condensed);
-        }
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    QHash<QString, QList<QLabel*>> byFont;
+    QSet<QString> tooWide;
+    for (QLabel* label : labels) {
+        const QString font = label->font().toString();
+        byFont[font].append(label);
+        if (RunsOutOfRoom(label)) tooWide.insert(font);
+    }
+    for (const QString& font : tooWide) {
+        for (QLabel* label : byFont.value(font)) Condense(label);
+    }
+    for (QLabel* label : labels) {
         const int needed = label->sizeHint().width();
         if (needed > label->width()) label->resize(needed, label->height());
     }

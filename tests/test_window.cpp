@@ -176,6 +176,30 @@ private slots:
         QCOMPARE(label->pos(), position);
     }
 
+    // Whatever font the platform falls back to, no label's text ends under the control beside it
+    // (which lies above the label) or beyond its parent's edge.
+    void labelTextsStayUncovered() {
+        Tfutama& w = f->w();
+        w.move(0, 0);  // all of the window on the 800 x 600 test screen
+        for (bool panel : {true, false}) {
+            if (!panel) w.pNRClick();
+            QCoreApplication::processEvents();
+            for (QLabel* label : w.findChildren<QLabel*>()) {
+                // The start panel's labels while it shows, the others once it is gone.
+                if (!label->isVisible() || w.pLog->isAncestorOf(label) != panel) continue;
+                const int end = QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed());
+                const QPoint lastColumn(end - 1, label->height() / 2);
+                QVERIFY2(label->mapTo(label->parentWidget(), lastColumn).x() <=
+                             label->parentWidget()->contentsRect().right(),
+                         qPrintable(label->objectName()));
+                // Another label may lie over it (the title over its shadow): labels draw text only.
+                QWidget* top = QApplication::widgetAt(label->mapToGlobal(lastColumn));
+                QVERIFY2(qobject_cast<QLabel*>(top),
+                         qPrintable(label->objectName() + " under " + (top ? top->objectName() : "nothing")));
+            }
+        }
+    }
+
     void titleShadowLiesUnderTheTitle() {
         Tfutama& w = f->w();
         const QList<QObject*> order = w.pLog->children();
