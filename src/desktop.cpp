@@ -103,7 +103,13 @@ public:
             edit->setMaxLength(maxLength);
             edit->selectAll();
         }
-        if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+        if (auto* label = dialog.findChild<QLabel*>()) {
+            // Wrapped where a long file name needs it; a usual prompt stays on one line.
+            label->setWordWrap(true);
+            const QFontMetrics metrics = label->fontMetrics();
+            label->setMinimumWidth(
+                std::min(metrics.horizontalAdvance(prompt), 60 * metrics.averageCharWidth()));
+        }
         // A box of one size, in the middle of the screen rather than over its owner.
         // QInputDialog lays itself out when first asked for its label (or shown); after that its
         // layout can be told to keep the box at one size.

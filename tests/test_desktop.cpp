@@ -115,6 +115,7 @@ private slots:
         bool lengthSet = false;
         bool fixedSize = false;
         bool wrapped = false;
+        bool oneLine = false;
         QPoint offMiddle;
         WhenModalShown([&](QWidget* modal) {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
@@ -125,7 +126,9 @@ private slots:
             QCOMPARE(dialog->labelText(), QStringLiteral("Please Enter password to open week1.rdz"));
             QCOMPARE(edit->selectedText(), QStringLiteral("default"));
             fixedSize = dialog->minimumSize() == dialog->maximumSize();
-            wrapped = dialog->findChild<QLabel*>()->wordWrap();
+            auto* label = dialog->findChild<QLabel*>();
+            wrapped = label->wordWrap();
+            oneLine = label->height() < 2 * label->fontMetrics().lineSpacing();
             offMiddle = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
             edit->clear();
             QTest::keyClicks(edit, QString(300, QLatin1Char('x')));
@@ -138,6 +141,7 @@ private slots:
         // One size, the prompt wrapped, in the middle of the screen.
         QVERIFY(fixedSize);
         QVERIFY(wrapped);
+        QVERIFY(oneLine);  // a usual prompt needs no wrapping
         QVERIFY2(offMiddle.manhattanLength() <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(offMiddle.x()).arg(offMiddle.y())));
         QCOMPARE(got, QString(255, QLatin1Char('x')));
