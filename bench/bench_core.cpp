@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 
+#include "benchdocument.h"
 #include "riddlefile.h"
 #include "usancaes.h"
 
@@ -21,25 +22,6 @@ std::string RandomText(std::size_t size, unsigned seed) {
     for (char& c : s) c = static_cast<char>(byte(rng));
     return s;
 }
-
-// 65,534 riddles of 8 to 12 letters with clues of about 200 bytes, and the trailer.
-RiddleList BigDocument() {
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> letter(0, 25), length(8, 12), clueLength(180, 220);
-    RiddleList list;
-    list.reserve(kMaxRiddles + 1);
-    for (std::size_t i = 0; i < kMaxRiddles; ++i) {
-        std::string riddle(static_cast<std::size_t>(length(rng)), 'a');
-        for (char& c : riddle) c = static_cast<char>('a' + letter(rng));
-        std::string clue(static_cast<std::size_t>(clueLength(rng)), 'c');
-        for (char& c : clue) c = static_cast<char>(' ' + letter(rng) * 3);
-        list.push_back(RiddleEntry{ScrambleRiddle(riddle), {ToStoredClue(clue)}, 0});
-    }
-    list.push_back(MakeTrailer(BuildAuthorSettings("Author", {true, false, true, false, true}, kMaxRiddles)));
-    return list;
-}
-
-const std::string kPassword = "Tr0ub4dor&3x";  // 12 characters
 
 void BM_Memcpy(benchmark::State& state) {
     const std::string src = RandomText(static_cast<std::size_t>(state.range(0)), 1);
@@ -55,24 +37,24 @@ BENCHMARK(BM_Memcpy)->Arg(65536);
 
 void BM_EncryptText(benchmark::State& state) {
     const std::string text = RandomText(static_cast<std::size_t>(state.range(0)), 2);
-    for (auto _ : state) benchmark::DoNotOptimize(EncryptText(text, kPassword, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(EncryptText(text, kBenchPassword, 0));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EncryptText)->Arg(65536);
 
 void BM_DecryptText(benchmark::State& state) {
     const std::string text = RandomText(static_cast<std::size_t>(state.range(0)), 3);
-    for (auto _ : state) benchmark::DoNotOptimize(DecryptText(text, kPassword, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(DecryptText(text, kBenchPassword, 0));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DecryptText)->Arg(65536);
 
 struct DocumentFixture {
     QTemporaryDir dir;
-    RiddleList list = BigDocument();
+    RiddleList list = MakeBenchDocument(kMaxRiddles);
     QString path = dir.filePath("big.rdz");
     QString plainPath = dir.filePath("plain.bin");
-    std::string bytes = SerializeRiddleDocument(list, kPassword);
+    std::string bytes = SerializeRiddleDocument(list, kBenchPassword);
 };
 
 DocumentFixture& Fixture() {
@@ -82,7 +64,7 @@ DocumentFixture& Fixture() {
 
 void BM_SaveRiddleList(benchmark::State& state) {
     DocumentFixture& f = Fixture();
-    for (auto _ : state) SaveRiddleList(f.list, f.path, kPassword);
+    for (auto _ : state) SaveRiddleList(f.list, f.path, kBenchPassword);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 BENCHMARK(BM_SaveRiddleList)->Arg(65534)->Unit(benchmark::kMillisecond);
@@ -103,10 +85,10 @@ BENCHMARK(BM_PlainWrite)->Arg(65534)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRiddleList(benchmark::State& state) {
     DocumentFixture& f = Fixture();
-    SaveRiddleList(f.list, f.path, kPassword);
+    SaveRiddleList(f.list, f.path, kBenchPassword);
     for (auto _ : state) {
         RiddleList list;
-        LoadRiddleList(list, f.path, kPassword);
+        LoadRiddleList(list, f.path, kBenchPassword);
         benchmark::DoNotOptimize(list.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <memory>
-#include <random>
 
+#include "benchdocument.h"
 #include "riddlefile.h"
 #include "riddlemodel.h"
 #include "ufungsi.h"
@@ -26,31 +26,13 @@ void ensureApplication() {
     static QApplication app(argc, argv);
 }
 
-// The same document as BM_LoadRiddleList reads: riddles of 8 to 12 letters with clues of about
-// 200 bytes, under a 12-character password, so the two figures compare.
-RiddleList makeDocumentList(std::size_t riddles) {
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> letter(0, 25), length(8, 12), clueLength(180, 220);
-    RiddleList list;
-    list.reserve(riddles + 1);
-    for (std::size_t i = 0; i < riddles; ++i) {
-        std::string riddle(static_cast<std::size_t>(length(rng)), 'a');
-        for (char& c : riddle) c = static_cast<char>('a' + letter(rng));
-        std::string clue(static_cast<std::size_t>(clueLength(rng)), 'c');
-        for (char& c : clue) c = static_cast<char>(' ' + letter(rng) * 3);
-        list.push_back(RiddleEntry{ScrambleRiddle(riddle), {ToStoredClue(clue)}, 0});
-    }
-    list.push_back(MakeTrailer(BuildAuthorSettings("Author", {true, false, true, false, true}, riddles)));
-    return list;
-}
-
 void BM_OpenDocumentIntoWindow(benchmark::State& state) {
     ensureApplication();
     const auto riddles = static_cast<std::size_t>(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.rdz"));
-    const std::string password = "Tr0ub4dor&3x";
-    SaveRiddleList(makeDocumentList(riddles), path, password);
+    const std::string& password = kBenchPassword;
+    SaveRiddleList(MakeBenchDocument(riddles), path, password);
 
     for (auto _ : state) {
         state.PauseTiming();
