@@ -33,10 +33,7 @@ RiddleList docRiddles() {
     RiddleList list;
     for (const auto& [riddle, clue] :
          {std::pair{"alpha one", "first clue"}, std::pair{"beta 2", "line one\r\nline two"}}) {
-        RiddleEntry e;
-        e.caption = ScrambleRiddle(riddle);
-        e.subItems.push_back(ToStoredClue(clue));
-        list.push_back(std::move(e));
+        list.push_back(AddedRiddle(riddle, clue));
     }
     return list;
 }

@@ -51,16 +51,6 @@ Result RunTool(const QStringList& args, const QByteArray& input = {}) {
 
 QByteArray Utf8(const char* text) { return QByteArray(text); }
 
-// What the window puts into its list when the author adds `riddle` with `clue` typed into the clue
-// field, which hands out its line breaks as CR LF.
-RiddleEntry WindowEntry(const std::string& riddle, const std::string& clueCrLf, std::int32_t image = 0) {
-    RiddleEntry e;
-    e.caption = ScrambleRiddle(riddle);
-    e.subItems.push_back(ToStoredClue(clueCrLf));
-    e.imageIndex = image;
-    return e;
-}
-
 // The window's save: the riddles, then the trailer with the author settings saved for them.
 RiddleList WindowList(RiddleList riddles, const std::string& author, const RuleFlags& rules) {
     const std::size_t count = riddles.size();
@@ -232,8 +222,8 @@ private slots:
         QCOMPARE(r.status, 0);
 
         const RiddleList window = WindowList(
-            {WindowEntry("Sun", "It shines\r\nby day"), WindowEntry("Moon7", "\x80 5 \x96 gro\xdf"),
-             WindowEntry("Sun", "It shines\r\nby day")},
+            {AddedRiddle("Sun", "It shines\r\nby day"), AddedRiddle("Moon7", "\x80 5 \x96 gro\xdf"),
+             AddedRiddle("Sun", "It shines\r\nby day")},
             "Ren\xe9 M\xfcller", {false, true, false, true, true});
         const QString windowDoc = path(QStringLiteral("window.rdz"));
         SaveRiddleList(window, windowDoc, windowPassword);
@@ -242,8 +232,8 @@ private slots:
 
     void theToolReadsWhatTheWindowWrote() {
         const RiddleList window =
-            WindowList({WindowEntry("Ab12", "Erste Zeile\r\nzweite \"Zeile\", mit Komma\r\n\xe9\xdf\x80"),
-                        WindowEntry("z", "kurz")},
+            WindowList({AddedRiddle("Ab12", "Erste Zeile\r\nzweite \"Zeile\", mit Komma\r\n\xe9\xdf\x80"),
+                        AddedRiddle("z", "kurz")},
                        "Fran\xe7oise", {true, true, false, false, true});
         const QString doc = path(QStringLiteral("from-window.rdz"));
         SaveRiddleList(window, doc, "geheim");
@@ -283,10 +273,10 @@ private slots:
     // Entries only a foreign file can bring (another image index, more sub-items) and a settings text
     // without the count survive show and create: the window would save them back unchanged.
     void foreignEntriesSurviveShowAndCreate() {
-        RiddleEntry odd = WindowEntry("abc", "c1", -7);
+        RiddleEntry odd = AddedRiddle("abc", "c1", -7);
         odd.subItems.push_back("extra\rwith CR");
         odd.subItems.push_back("");
-        RiddleList list{odd, WindowEntry("d", "e", 3)};
+        RiddleList list{odd, AddedRiddle("d", "e", 3)};
         list.push_back(MakeTrailer(BuildAuthorSettings("Al", {true, false, false, false, false}, 2)));
         const QString doc = path(QStringLiteral("foreign.rdz"));
         SaveRiddleList(list, doc, "k");
@@ -430,7 +420,7 @@ private slots:
 
         QTemporaryDir here;
         const QString doc = here.filePath("doc.rdz");
-        const RiddleList list = WindowList({WindowEntry("abc", "clue")}, "A", {});
+        const RiddleList list = WindowList({AddedRiddle("abc", "clue")}, "A", {});
         const std::string good = SerializeRiddleDocument(list, "right");
         WriteBytes(here.filePath("ok.csv"), "riddle,clue\nabc,clue\n");
         WriteBytes(here.filePath("ok.txt"), "riddle,clue\nabc,clue\n");
@@ -460,7 +450,7 @@ private slots:
         } else if (fixture == "no records") {
             WriteBytes(doc, std::string("VORNEKRIDDLE") + Le16(0));
         } else if (fixture == "rule yes") {
-            RiddleList bad{WindowEntry("abc", "clue"), MakeTrailer("A\r-1\ryes\r0\r0\r0\r1")};
+            RiddleList bad{AddedRiddle("abc", "clue"), MakeTrailer("A\r-1\ryes\r0\r0\r0\r1")};
             WriteBytes(doc, SerializeRiddleDocument(bad, "right"));
         } else {
             QCOMPARE(fixture, QStringLiteral("none"));
@@ -570,7 +560,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, status);
         const QString doc = path(QStringLiteral("sesame.rdz"));
-        SaveRiddleList(WindowList({WindowEntry("abc", "x")}, "", {}), doc, "s\xe9same");
+        SaveRiddleList(WindowList({AddedRiddle("abc", "x")}, "", {}), doc, "s\xe9same");
         const Result r = fromStdin
                              ? RunTool({"check", doc, "--password-file", "-"}, content)
                              : RunTool({"check", doc, "--password-file", writeFile("sesame.txt", content)});
@@ -593,7 +583,7 @@ private slots:
 
     void passwordOutsideTheCodePageIsRefusedWithoutShowingIt() {
         const QString doc = path(QStringLiteral("secret.rdz"));
-        SaveRiddleList(WindowList({WindowEntry("abc", "x")}, "", {}), doc, "k");
+        SaveRiddleList(WindowList({AddedRiddle("abc", "x")}, "", {}), doc, "k");
         const QString pw = writeFile(QStringLiteral("snow.txt"), Utf8("ab\xe2\x98\x83"
                                                                       "cd\n"));
         const Result r = RunTool({"check", doc, "--password-file", pw});

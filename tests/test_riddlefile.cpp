@@ -19,16 +19,8 @@
 
 namespace {
 
-RiddleEntry Riddle(const std::string& riddle, const std::string& clue, std::int32_t image = 0) {
-    RiddleEntry e;
-    e.caption = ScrambleRiddle(riddle);
-    e.subItems.push_back(ToStoredClue(clue));
-    e.imageIndex = image;
-    return e;
-}
-
 RiddleList SampleDocument(const std::string& settings = BuildAuthorSettings("Ann", {true, false, true, false, false}, 2)) {
-    RiddleList list{Riddle("Sun", "It shines\r\nby day"), Riddle("Moon7", "By night", -5)};
+    RiddleList list{AddedRiddle("Sun", "It shines\r\nby day"), AddedRiddle("Moon7", "By night", -5)};
     list.push_back(MakeTrailer(settings));
     return list;
 }
@@ -54,7 +46,7 @@ private slots:
     // The whole file of one riddle under the empty password, byte for byte.
     void exactBytesEmptyPassword() {
         const std::string settings = "Al\r-1\r0\r0\r0\r0\r1";
-        RiddleList list{Riddle("abc", "x")};
+        RiddleList list{AddedRiddle("abc", "x")};
         list.push_back(MakeTrailer(settings));
         const std::string expected = std::string("VORNEKRIDDLE") + Le16(2) +
                                      // riddle: one sub-item, image 0, caption "def" (display-scrambled "abc"), clue "x"
@@ -96,7 +88,7 @@ private slots:
         list.insert(list.begin(), RiddleEntry{"", {}, 7});                // no sub-item at all
         list.insert(list.begin(), RiddleEntry{"x", {"a", "b", ""}, -1});  // several, one empty
         SaveRiddleList(list, path, password.toStdString());
-        RiddleList back{Riddle("old", "old")};
+        RiddleList back{AddedRiddle("old", "old")};
         LoadRiddleList(back, path, password.toStdString());
         QCOMPARE(back, list);
         QVERIFY(HasValidTrailer(back));
@@ -146,7 +138,7 @@ private slots:
         std::string bytes = SerializeRiddleDocument(SampleDocument(), "");
         bytes.replace(0, 12, head.toStdString());
         QVERIFY(WriteBytes(path, bytes));
-        RiddleList list{Riddle("keep", "me")};
+        RiddleList list{AddedRiddle("keep", "me")};
         const RiddleList before = list;
         try {
             LoadRiddleList(list, path, "");
@@ -164,7 +156,7 @@ private slots:
 
     void missingFile() {
         QTemporaryDir dir;
-        RiddleList list{Riddle("keep", "me")};
+        RiddleList list{AddedRiddle("keep", "me")};
         const RiddleList before = list;
         for (const QString& path : {dir.filePath("nothing.rdz"), dir.path()}) {
             try {
@@ -184,7 +176,7 @@ private slots:
         const std::string bytes = SerializeRiddleDocument(SampleDocument(), "pw");
         QTemporaryDir dir;
         const QString path = dir.filePath("cut.rdz");
-        const RiddleList before{Riddle("keep", "me")};
+        const RiddleList before{AddedRiddle("keep", "me")};
         for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
             QVERIFY(WriteBytes(path, bytes.substr(0, cut)));
             RiddleList list = before;
@@ -205,7 +197,7 @@ private slots:
         const QString path = dir.filePath("big.rdz");
         QVERIFY(WriteBytes(path, "old contents"));
 
-        RiddleList tooMany(kMaxRiddles + 1, Riddle("a", "b"));
+        RiddleList tooMany(kMaxRiddles + 1, AddedRiddle("a", "b"));
         tooMany.push_back(MakeTrailer(""));
         try {
             SaveRiddleList(tooMany, path, "");
@@ -214,7 +206,7 @@ private slots:
             QCOMPARE(e.kind(), HalvixError::Kind::TooLarge);
             QVERIFY(e.message().contains("65534"));
         }
-        RiddleList longText{Riddle("a", std::string(kMaxTextBytes + 1, 'x'))};
+        RiddleList longText{AddedRiddle("a", std::string(kMaxTextBytes + 1, 'x'))};
         longText.push_back(MakeTrailer(""));
         try {
             SaveRiddleList(longText, path, "");
@@ -227,7 +219,7 @@ private slots:
         QCOMPARE(Entries(dir.path()), QStringList{"big.rdz"});
 
         // Exactly at the limits is fine.
-        RiddleList full(kMaxRiddles, Riddle("a", "b"));
+        RiddleList full(kMaxRiddles, AddedRiddle("a", "b"));
         full[0].subItems[0] = std::string(kMaxTextBytes, 'y');
         full.push_back(MakeTrailer(""));
         SaveRiddleList(full, path, "k");
@@ -312,7 +304,7 @@ private slots:
         SaveRiddleList(old, path, "pw");
         const std::string oldBytes = ReadBytes(path);
 
-        RiddleList big(2000, Riddle("Longriddle", std::string(300, 'c')));
+        RiddleList big(2000, AddedRiddle("Longriddle", std::string(300, 'c')));
         big.push_back(MakeTrailer(""));
         const std::size_t bigSize = SerializeRiddleDocument(big, "pw").size();
 
@@ -356,7 +348,7 @@ private slots:
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
 
-        RiddleList list{Riddle("keep", "me")};
+        RiddleList list{AddedRiddle("keep", "me")};
         const RiddleList listBefore = list;
         QCOMPARE(KindOfLoad(path, "", list), HalvixError::Kind::CannotOpen);
         QCOMPARE(list, listBefore);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "riddlelist.h"
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -21,6 +23,12 @@ inline bool WriteBytes(const QString& path, const std::string& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+// The entry the window adds for `riddle` with `clue` typed into the clue field, which hands out its
+// line breaks as CR LF.
+inline RiddleEntry AddedRiddle(const std::string& riddle, const std::string& clue, std::int32_t image = 0) {
+    return RiddleEntry{ScrambleRiddle(riddle), {ToStoredClue(clue)}, image};
 }
 
 // Runs a block as an ordinary user. The tests also run as root, who may write anywhere; a folder
