@@ -1,67 +1,117 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X server with the xcb platform and checks that its window
-# appears, titled "Halvix", with a client area of 754 x 420.
+# appears, titled "Halvix", with a client area of 754 x 420, and that a box carries its own title.
 set -euo pipefail
 program=${1:?usage: smoke_xvfb.sh PATH_TO_HALVIX}
-for tool in xvfb-run xwininfo; do
+for tool in Xvfb xwininfo xdotool; do
     if ! command -v "$tool" >/dev/null; then
-        echo "smoke test: $tool is missing (Debian packages xvfb and x11-utils)" >&2
+        echo "smoke test: $tool is missing (Debian packages xvfb, x11-utils and xdotool)" >&2
         exit 1
     fi
 done
 
-# shellcheck disable=SC2016  # expanded by the inner shell
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    set -u
-    QT_QPA_PLATFORM=xcb "$1" &
-    pid=$!
-    info=""
-    for _ in $(seq 1 150); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            echo "smoke test: the program ended before its window appeared" >&2
+# The server picks a free display itself and writes its number once it accepts connections, so
+# leftovers of earlier servers and other tests running at the same time cannot get in the way.
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+stop() {
+    if [ -n "$1" ]; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
+cleanup() {
+    stop "$program_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# Starts a server and the program on it. Returns 2 when the program could not reach the server, which
+# happens when a server of another test goes away at the same moment: then both are started afresh.
+start_server_and_program() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+        if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+            echo "smoke test: the X server did not start:" >&2
+            cat "$work/xvfb.log" >&2
             exit 1
         fi
-        if info=$(xwininfo -name Halvix 2>/dev/null) && grep -q "Map State: IsViewable" <<<"$info"; then
+        sleep 0.1
+    done
+    if ! grep -q '^[0-9][0-9]*$' "$work/display"; then
+        echo "smoke test: the X server gave no display number" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    xwininfo -root >/dev/null 2>&1 || return 2
+
+    QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
+    program_pid=$!
+}
+
+for attempt in 1 2 3; do
+    status=0
+    start_server_and_program || status=$?
+    if [ "$status" -eq 0 ]; then
+        sleep 0.5
+        if kill -0 "$program_pid" 2>/dev/null || ! grep -q "could not connect to display" "$work/program.log"; then
             break
         fi
-        info=""
+    fi
+    echo "smoke test: the X server on $DISPLAY could not be reached (attempt $attempt)" >&2
+    stop "$program_pid"
+    program_pid=""
+    stop "$xvfb_pid"
+    xvfb_pid=""
+    [ "$attempt" -eq 3 ] && exit 1
+done
+
+info=""
+for _ in $(seq 1 150); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        echo "smoke test: the program ended before its window appeared:" >&2
+        cat "$work/program.log" >&2
+        exit 1
+    fi
+    if info=$(xwininfo -name Halvix 2>/dev/null) && grep -q "Map State: IsViewable" <<<"$info"; then
+        break
+    fi
+    info=""
+    sleep 0.2
+done
+if [ -z "$info" ]; then
+    echo "smoke test: no window titled Halvix appeared" >&2
+    exit 1
+fi
+echo "$info"
+width=$(sed -n "s/^ *Width: //p" <<<"$info")
+height=$(sed -n "s/^ *Height: //p" <<<"$info")
+if [ "$width" != 754 ] || [ "$height" != 420 ]; then
+    echo "smoke test: the window is ${width} x ${height}, not 754 x 420" >&2
+    exit 1
+fi
+echo "smoke test: window Halvix, 754 x 420"
+
+# Enter at start runs Add, which reports the empty inputs in a box titled "Add Error": the platform
+# must not append the program's name. The window may be mapped a moment before it takes keys, so a
+# key that brought no box is sent again, a few times at most.
+window=$(sed -n "s/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p" <<<"$info")
+box_title=""
+for _ in 1 2 3 4 5; do
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    xdotool key Return
+    for _ in $(seq 1 20); do
+        box_title=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\(Add Error[^\"]*\)\".*/\1/p" | head -n 1)
+        [ -n "$box_title" ] && break 2
         sleep 0.2
     done
-    if [ -z "$info" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        echo "smoke test: no window titled Halvix appeared" >&2
-        exit 1
-    fi
-
-    # A box carries its own title and nothing else: Enter at start runs Add, which reports the
-    # empty inputs in a box titled "Add Error" (the platform must not append the program name).
-    box_title=skipped
-    if command -v xdotool >/dev/null; then
-        window=$(sed -n "s/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p" <<<"$info")
-        timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-        xdotool key Return
-        box_title=""
-        for _ in $(seq 1 50); do
-            box_title=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\(Add Error[^\"]*\)\".*/\1/p" | head -n 1)
-            [ -n "$box_title" ] && break
-            sleep 0.2
-        done
-    fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    echo "$info"
-    width=$(sed -n "s/^ *Width: //p" <<<"$info")
-    height=$(sed -n "s/^ *Height: //p" <<<"$info")
-    if [ "$width" != 754 ] || [ "$height" != 420 ]; then
-        echo "smoke test: the window is ${width} x ${height}, not 754 x 420" >&2
-        exit 1
-    fi
-    echo "smoke test: window Halvix, 754 x 420"
-    case "$box_title" in
-        skipped) echo "smoke test: xdotool is missing, box titles not checked (Debian package xdotool)" ;;
-        "Add Error") echo "smoke test: box titled Add Error" ;;
-        "") echo "smoke test: Enter at start showed no Add Error box" >&2; exit 1 ;;
-        *) echo "smoke test: the box is titled \"$box_title\", not \"Add Error\"" >&2; exit 1 ;;
-    esac
-' smoke "$program"
+done
+case "$box_title" in
+    "Add Error") echo "smoke test: box titled Add Error" ;;
+    "") echo "smoke test: Enter at start showed no Add Error box" >&2; exit 1 ;;
+    *) echo "smoke test: the box is titled \"$box_title\", not \"Add Error\"" >&2; exit 1 ;;
+esac
