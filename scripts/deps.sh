@@ -42,7 +42,7 @@ HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools
                        qt6-qpa-plugins fonts-dejavu-core)
 # What the tests need on top: a virtual X server, xwininfo and xdotool for the smoke test, clang for the fuzzer,
 # Google Benchmark so the benchmarks keep compiling.
-HALVIX_TEST_PACKAGES=(xvfb xauth x11-utils xdotool clang libclang-rt-14-dev libbenchmark-dev)
+HALVIX_TEST_PACKAGES=(xvfb x11-utils xdotool clang libclang-rt-14-dev libbenchmark-dev)
 # The package check: dpkg-shlibdeps for the package's dependencies, the freedesktop tools to validate
 # the desktop entry and the MIME type.
 HALVIX_TEST_PACKAGES+=(dpkg-dev desktop-file-utils shared-mime-info)
