@@ -1,10 +1,20 @@
 # Sourced by the other scripts: makes sure Debian's packages that the build needs are installed.
 # As root it installs what is missing; otherwise it names the packages and stops.
+#
+# The callers run with pipefail, so nothing here pipes into "grep -q": grep would stop reading at the
+# first match and the writer's SIGPIPE would fail the whole pipeline.
+halvix_installed() {
+    [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
+halvix_installable() {
+    apt-cache policy "$1" 2>/dev/null | grep 'Candidate: [0-9]' >/dev/null
+}
+
 halvix_need_packages() {
     local missing=()
     local p
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        halvix_installed "$p" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
@@ -25,14 +35,14 @@ halvix_can_have_packages() {
     local p
     local missing=0
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing=1
+        halvix_installed "$p" || missing=1
     done
     [ "$missing" -eq 0 ] && return 0
     [ "$(id -u)" -eq 0 ] || return 1
     for p in "$@"; do
-        if ! apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+        if ! halvix_installable "$p"; then
             apt-get update -q >/dev/null 2>&1 || return 1
-            apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [0-9]' || return 1
+            halvix_installable "$p" || return 1
         fi
     done
 }
@@ -43,6 +53,6 @@ HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools
 # What the tests need on top: a virtual X server, xwininfo and xdotool for the smoke test, clang for the fuzzer,
 # Google Benchmark so the benchmarks keep compiling.
 HALVIX_TEST_PACKAGES=(xvfb x11-utils xdotool clang libclang-rt-14-dev libbenchmark-dev)
-# The package check: dpkg-shlibdeps for the package's dependencies, the freedesktop tools to validate
-# the desktop entry and the MIME type.
-HALVIX_TEST_PACKAGES+=(dpkg-dev desktop-file-utils shared-mime-info)
+# The package check: dpkg-shlibdeps for the package's dependencies (CPack also needs the file utility),
+# the freedesktop tools to validate the desktop entry and the MIME type.
+HALVIX_TEST_PACKAGES+=(dpkg-dev file desktop-file-utils shared-mime-info)

@@ -105,7 +105,8 @@ for _ in 1 2 3 4 5; do
     timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     xdotool key Return
     for _ in $(seq 1 20); do
-        box_title=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\(Add Error[^\"]*\)\".*/\1/p" | head -n 1)
+        box_title=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\(Add Error[^\"]*\)\".*/\1/p")
+        box_title=${box_title%%$'\n'*}
         [ -n "$box_title" ] && break 2
         sleep 0.2
     done
