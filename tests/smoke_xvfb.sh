@@ -27,8 +27,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# Starts a server and the program on it. Returns 2 when the program could not reach the server, which
-# happens when a server of another test goes away at the same moment: then both are started afresh.
+# Starts a server and the program on it.
 start_server_and_program() {
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -47,32 +46,25 @@ start_server_and_program() {
         exit 1
     fi
     export DISPLAY=":$(head -n 1 "$work/display")"
-    xwininfo -root >/dev/null 2>&1 || return 2
-
     QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
     program_pid=$!
 }
 
-for attempt in 1 2 3; do
-    status=0
-    start_server_and_program || status=$?
-    if [ "$status" -eq 0 ]; then
-        sleep 0.5
-        if kill -0 "$program_pid" 2>/dev/null || ! grep -q "could not connect to display" "$work/program.log"; then
-            break
-        fi
-    fi
-    echo "smoke test: the X server on $DISPLAY could not be reached (attempt $attempt)" >&2
-    stop "$program_pid"
-    program_pid=""
-    stop "$xvfb_pid"
-    xvfb_pid=""
-    [ "$attempt" -eq 3 ] && exit 1
-done
-
+# A program that cannot reach its server (another test's server going away at the same moment can
+# take the display with it) gets a fresh server and is started again, twice at most.
+start_server_and_program
+attempt=1
 info=""
 for _ in $(seq 1 150); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
+        if [ "$attempt" -lt 3 ] && grep -q "could not connect to display" "$work/program.log"; then
+            echo "smoke test: the X server on $DISPLAY could not be reached (attempt $attempt)" >&2
+            stop "$program_pid"
+            stop "$xvfb_pid"
+            attempt=$((attempt + 1))
+            start_server_and_program
+            continue
+        fi
         echo "smoke test: the program ended before its window appeared:" >&2
         cat "$work/program.log" >&2
         exit 1
