@@ -10,7 +10,7 @@
 #include <random>
 
 #include "benchdocument.h"
-#include "riddlefile.h"
+#include "riddledocument.h"
 #include "usancaes.h"
 
 namespace {
@@ -51,10 +51,11 @@ BENCHMARK(BM_DecryptText)->Arg(65536);
 
 struct DocumentFixture {
     QTemporaryDir dir;
-    RiddleList list = MakeBenchDocument(kMaxRiddles);
+    RiddleList riddles = MakeBenchRiddles(kMaxRiddles);
+    std::string settings = BenchSettings(kMaxRiddles);
     QString path = dir.filePath("big.rdz");
     QString plainPath = dir.filePath("plain.bin");
-    std::string bytes = SerializeRiddleDocument(list, kBenchPassword);
+    std::string bytes = SerializeRiddleDocument(riddles, settings, kBenchPassword);
 };
 
 DocumentFixture& Fixture() {
@@ -64,7 +65,7 @@ DocumentFixture& Fixture() {
 
 void BM_SaveRiddleList(benchmark::State& state) {
     DocumentFixture& f = Fixture();
-    for (auto _ : state) SaveRiddleList(f.list, f.path, kBenchPassword);
+    for (auto _ : state) SaveRiddleDocument(f.path, f.riddles, f.settings, kBenchPassword);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 BENCHMARK(BM_SaveRiddleList)->Arg(65534)->Unit(benchmark::kMillisecond);
@@ -85,11 +86,10 @@ BENCHMARK(BM_PlainWrite)->Arg(65534)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRiddleList(benchmark::State& state) {
     DocumentFixture& f = Fixture();
-    SaveRiddleList(f.list, f.path, kBenchPassword);
+    SaveRiddleDocument(f.path, f.riddles, f.settings, kBenchPassword);
     for (auto _ : state) {
-        RiddleList list;
-        LoadRiddleList(list, f.path, kBenchPassword);
-        benchmark::DoNotOptimize(list.data());
+        const OpenedDocument doc = OpenRiddleDocument(f.path, kBenchPassword);
+        benchmark::DoNotOptimize(doc.riddles.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }

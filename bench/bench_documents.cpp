@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "benchdocument.h"
-#include "riddlefile.h"
+#include "riddledocument.h"
 #include "riddlemodel.h"
 #include "ufungsi.h"
 #include "uutama.h"
@@ -32,20 +32,20 @@ void BM_OpenDocumentIntoWindow(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.rdz"));
     const std::string& password = kBenchPassword;
-    SaveRiddleList(MakeBenchDocument(riddles), path, password);
+    SaveRiddleDocument(path, MakeBenchRiddles(riddles), BenchSettings(riddles), password);
 
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<Tfutama>();
         window->show();
-        window->sPass = password;
+        window->document().sPass = password;
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
         OpenDocument(*window, path);
         // The view lays its rows out on the next turn of the event loop; that is part of the open.
         QCoreApplication::processEvents();
-        if (static_cast<std::size_t>(window->lvModel->rowCount()) != riddles) {
+        if (static_cast<std::size_t>(window->lvModel()->rowCount()) != riddles) {
             state.SkipWithError("the list does not hold every riddle");
             break;
         }

@@ -5,13 +5,14 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <map>
 #include <memory>
 
 #include "desktop.h"
-#include "riddlelist.h"
+#include "riddledocument.h"
 #include "riddlemodel.h"
 #include "uutama.h"
 
@@ -51,9 +52,8 @@ const RiddleList& Riddles(int count) {
     RiddleList& list = made[count];
     if (list.empty()) {
         for (int i = 0; i < count; ++i) {
-            list.push_back(RiddleEntry{ScrambleRiddle("Riddle" + std::to_string(i)),
-                                       {ToStoredClue("clue number " + std::to_string(i) + "\r\nsecond line")},
-                                       0});
+            list.push_back(std::get<RiddleEntry>(MakeRiddleEntry(
+                QStringLiteral("Riddle%1").arg(i), QStringLiteral("clue number %1\nsecond line").arg(i))));
         }
     }
     return list;
@@ -79,7 +79,7 @@ struct BenchWindow {
 
     void fill(int count) {
         RiddleList copy = Riddles(count);
-        window->lvModel->appendEntries(std::move(copy));
+        window->lvModel()->appendEntries(std::move(copy));
         QCoreApplication::processEvents();
     }
 };
@@ -91,14 +91,14 @@ void BM_DeleteAllSelected(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         bench.fill(count);
-        w.lv->selectAll();
+        w.findChild<QTableView*>(QStringLiteral("lv"))->selectAll();
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
         w.alDeleteExecute();
         QCoreApplication::processEvents();
     }
-    if (w.lvModel->rowCount() != 0) state.SkipWithError("the riddles were not deleted");
+    if (w.lvModel()->rowCount() != 0) state.SkipWithError("the riddles were not deleted");
     state.counters["riddles"] = count;
 }
 
@@ -109,8 +109,8 @@ void BM_AddRiddle(benchmark::State& state) {
     bench.fill(count);
     for (auto _ : state) {
         state.PauseTiming();
-        w.eRiddle->setText(QStringLiteral("Another"));
-        w.reClue->setPlainText(QStringLiteral("one more clue"));
+        w.findChild<QLineEdit*>(QStringLiteral("eRiddle"))->setText(QStringLiteral("Another"));
+        w.findChild<QPlainTextEdit*>(QStringLiteral("reClue"))->setPlainText(QStringLiteral("one more clue"));
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
@@ -118,8 +118,8 @@ void BM_AddRiddle(benchmark::State& state) {
         QCoreApplication::processEvents();
 
         state.PauseTiming();
-        if (w.lvModel->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
-        w.lvModel->removeRowsAt({count});
+        if (w.lvModel()->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
+        w.lvModel()->removeRowsAt({count});
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -5,9 +5,9 @@
 #   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux)
 include(GNUInstallDirs)
 
-set(HALVIX_ICON_SVG "${PROJECT_SOURCE_DIR}/src/resources/halvix.svg")
+set(HALVIX_ICON_SVG "${PROJECT_SOURCE_DIR}/src/window/resources/halvix.svg")
 # The same picture drawn for 16 to 24 pixels.
-set(HALVIX_SMALL_ICON_SVG "${PROJECT_SOURCE_DIR}/src/resources/halvix-small.svg")
+set(HALVIX_SMALL_ICON_SVG "${PROJECT_SOURCE_DIR}/src/window/resources/halvix-small.svg")
 set(HALVIX_ICON_SIZES 16 20 24 32 40 48 64 256)
 
 foreach(program halvix halvix-doc)

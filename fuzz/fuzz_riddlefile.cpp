@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the document reader and the author settings text.
 // Input: one byte n, then a password of n % 16 bytes, then the document.
-// Besides not crashing, what the reader accepts must survive a write and a second read unchanged.
+// Besides not crashing, what the reader accepts must survive a write and a second read unchanged,
+// and a document the open accepts must save and open again as the same document.
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
 
 #include "halvixerror.h"
-#include "riddlefile.h"
+#include "riddledocument.h"
 
 namespace {
 
@@ -34,8 +35,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const RiddleList list = ParseRiddleDocument(doc, docSize, password, QStringLiteral("fuzz.rdz"));
         if (!list.empty() && !list.back().subItems.empty()) CheckSettings(list.back().subItems.front());
         const std::string written = SerializeRiddleDocument(list, password);
-        const RiddleList again = ParseRiddleDocument(written.data(), written.size(), password, QStringLiteral("again.rdz"));
+        const RiddleList again =
+            ParseRiddleDocument(written.data(), written.size(), password, QStringLiteral("again.rdz"));
         if (again != list) std::abort();
+        // What an open would take: the riddles before a valid trailer with readable settings.
+        if (HasValidTrailer(list) && !list.back().subItems.empty()) {
+            const std::string& settings = list.back().subItems.front();
+            bool readable = true;
+            try {
+                ParseAuthorSettings(settings);
+            } catch (const HalvixError&) {
+                readable = false;
+            }
+            if (readable) {
+                const RiddleList riddles(list.begin(), list.end() - 1);
+                const std::string saved = SerializeRiddleDocument(riddles, settings, password);
+                if (list.back().subItems.size() == 1 && list.back().imageIndex == 0 && saved != written)
+                    std::abort();
+            }
+        }
     } catch (const HalvixError& e) {
         switch (e.kind()) {
             case HalvixError::Kind::BadSignature:

@@ -25,8 +25,8 @@ inline bool WriteBytes(const QString& path, const std::string& bytes) {
     return f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
-// The entry the window adds for `riddle` with `clue` typed into the clue field, which hands out its
-// line breaks as CR LF.
+// An entry as a document stores it for `riddle` with `clue` (8-bit texts, line breaks as CR LF, as the
+// clue field hands them out). Unlike MakeRiddleEntry it takes any text, as a file may hold it.
 inline RiddleEntry AddedRiddle(const std::string& riddle, const std::string& clue, std::int32_t image = 0) {
     return RiddleEntry{ScrambleRiddle(riddle), {ToStoredClue(clue)}, image};
 }

@@ -15,6 +15,7 @@
 
 #include "cipher_golden.h"
 #include "collation.h"
+#include "halvixbuild.h"
 #include "riddlelist.h"
 #include "shiftcipher.h"
 #include "usancaes.h"

@@ -1,0 +1,19 @@
+# The build's facts, generated once for every part that needs them: the header halvixbuild.h (the
+# version and the fallback password's default) and the Windows manifest, which carries the version
+# too. halvix_write_build_info(OUT_DIR VERSION FALLBACK_PASSWORD) writes both into OUT_DIR.
+set(HALVIX_BUILD_INFO_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(HALVIX_WINDOWS_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../src/window/resources/windows)
+
+function(halvix_write_build_info out_dir version fallback)
+    if(NOT version MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
+        message(FATAL_ERROR "A version is major.minor.patch, not ${version}")
+    endif()
+    set(HALVIX_VERSION ${version})
+    set(HALVIX_VERSION_MAJOR ${CMAKE_MATCH_1})
+    set(HALVIX_VERSION_MINOR ${CMAKE_MATCH_2})
+    set(HALVIX_VERSION_PATCH ${CMAKE_MATCH_3})
+    set(HALVIX_VERSION_QUAD ${version}.0)
+    set(HALVIX_DEFAULT_FALLBACK_PASSWORD ${fallback})
+    configure_file(${HALVIX_BUILD_INFO_DIR}/halvixbuild.h.in ${out_dir}/halvixbuild.h @ONLY)
+    configure_file(${HALVIX_WINDOWS_RESOURCE_DIR}/halvix.manifest.in ${out_dir}/halvix.manifest @ONLY)
+endfunction()

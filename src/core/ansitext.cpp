@@ -1,0 +1,87 @@
+#include "ansitext.h"
+
+#include <array>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#ifdef _WIN32
+// On Windows the system's ANSI code page decides, as for every other program of the author's.
+std::optional<std::string> ToAnsi(const QString& text, qsizetype* badPosition) {
+    std::string out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+        const int units = pair ? 2 : 1;
+        char buffer[8];
+        BOOL usedDefault = FALSE;
+        const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS,
+                                          reinterpret_cast<const wchar_t*>(text.utf16() + i), units, buffer,
+                                          sizeof buffer, nullptr, &usedDefault);
+        if (n != 1 || usedDefault) {
+            if (badPosition) *badPosition = i;
+            return std::nullopt;
+        }
+        out.push_back(buffer[0]);
+        i += units - 1;
+    }
+    return out;
+}
+
+QString FromAnsi(const std::string& text) {
+    if (text.empty()) return {};
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    QString out(n, Qt::Uninitialized);
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                        reinterpret_cast<wchar_t*>(out.data()), n);
+    return out;
+}
+#else
+namespace {
+
+// Windows-1252's bytes 0x80..0x9F. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the C1 control characters of the same value, as Windows itself converts them,
+// so every byte value has exactly one Unicode character and back.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int ByteFor(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] == u) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> ToAnsi(const QString& text, qsizetype* badPosition) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = ByteFor(text[i].unicode());
+        if (b < 0) {
+            if (badPosition) *badPosition = i;
+            return std::nullopt;
+        }
+        out.push_back(static_cast<char>(b));
+    }
+    return out;
+}
+
+QString FromAnsi(const std::string& text) {
+    QString out;
+    out.resize(static_cast<qsizetype>(text.size()));
+    QChar* dst = out.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        dst[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+    }
+    return out;
+}
+#endif
+
+std::optional<std::string> ToAnsi(const QString& text) { return ToAnsi(text, nullptr); }

@@ -1,0 +1,142 @@
+#include "filelock.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "halvixerror.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+int OpenShared(const QString& path, bool denyAll) {
+    int fd = -1;
+    _wsopen_s(&fd, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY,
+              denyAll ? _SH_DENYRW : _SH_DENYWR, _S_IREAD);
+    return fd;
+}
+bool IsSharingViolation(int error) { return error == EACCES; }
+#else
+int OpenForLock(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    return ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+}
+bool Lock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+#endif
+
+void CloseFd(int& fd) {
+    if (fd < 0) return;
+#ifdef _WIN32
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+    fd = -1;
+}
+
+}  // namespace
+
+ExclusiveFile::~ExclusiveFile() { close(); }
+
+void ExclusiveFile::close() { CloseFd(fd_); }
+
+ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString* reason) {
+    close();
+#ifdef _WIN32
+    fd_ = OpenShared(path, true);
+    if (fd_ < 0) {
+        const int error = errno;
+        if (error == ENOENT) return Result::Missing;
+        if (IsSharingViolation(error)) return Result::Held;
+        if (reason) *reason = SystemReason(error);
+        return Result::Failed;
+    }
+#else
+    fd_ = OpenForLock(path);
+    if (fd_ < 0) {
+        const int error = errno;
+        if (error == ENOENT) return Result::Missing;
+        if (reason) *reason = SystemReason(error);
+        return Result::Failed;
+    }
+    if (!Lock(fd_)) {
+        const int error = errno;
+        close();
+        if (error == EWOULDBLOCK) return Result::Held;
+        if (reason) *reason = SystemReason(error);
+        return Result::Failed;
+    }
+#endif
+    return Result::Ok;
+}
+
+bool ExclusiveFile::readAll(std::string& out, QString* reason) {
+    // Read straight into the result, sized from the file, growing only if the file is longer.
+    std::size_t capacity = 1 << 16;
+#ifndef _WIN32
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && info.st_size > 0) capacity = static_cast<std::size_t>(info.st_size) + 1;
+#endif
+    out.resize(capacity);
+    std::size_t used = 0;
+    while (true) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const std::size_t room = out.size() - used;
+#ifdef _WIN32
+        const int got =
+            _read(fd_, out.data() + used, static_cast<unsigned>(std::min<std::size_t>(room, 1u << 30)));
+#else
+        const ssize_t got = ::read(fd_, out.data() + used, room);
+        if (got < 0 && errno == EINTR) continue;
+#endif
+        if (got < 0) {
+            if (reason) *reason = SystemReason(errno);
+            out.clear();
+            return false;
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    out.resize(used);
+    return true;
+}
+
+ReplaceGuard::~ReplaceGuard() { CloseFd(fd_); }
+
+bool ReplaceGuard::hold(const QString& path) {
+    CloseFd(fd_);
+#ifdef _WIN32
+    // Windows cannot replace a file that is kept open, so only check that nobody holds it now.
+    fd_ = OpenShared(path, false);
+    if (fd_ < 0) return !IsSharingViolation(errno);
+    CloseFd(fd_);
+#else
+    fd_ = OpenForLock(path);
+    if (fd_ < 0) return true;  // nothing we can hold (missing, or not readable to us)
+    if (!Lock(fd_)) {
+        const bool held = errno == EWOULDBLOCK;
+        CloseFd(fd_);
+        return !held;
+    }
+#endif
+    return true;
+}

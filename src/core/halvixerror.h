@@ -1,0 +1,44 @@
+// The one failure type of the program. It carries the text the user will see; the window and the
+// command-line tool only present it (the tool turns its kind into an exit status).
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class HalvixError : public std::exception {
+public:
+    enum class Kind {
+        FileMissing,    // no file at the path
+        BadSignature,   // the first 12 bytes are not the signature
+        WrongPassword,  // the trailer does not decipher to the signature
+        Truncated,      // the file ends inside the record count or a record
+        NoRecords,      // the document holds no record, not even its trailer
+        CannotCreate,   // the target cannot be created or replaced
+        CannotOpen,     // the file exists but cannot be opened for reading (held, no right to read)
+        WriteFailed,    // writing or flushing failed part way; the old file stays
+        TooLarge,       // more riddles, sub-items or bytes than the format can hold
+        BadSettings,    // the author settings text cannot be applied
+        BadInput,       // riddles, a password or settings given to be stored that cannot be used
+        Other,
+    };
+
+    HalvixError(Kind kind, QString message) : kind_(kind), message_(std::move(message)) {
+        utf8_ = message_.toStdString();
+    }
+
+    Kind kind() const noexcept { return kind_; }
+    const QString& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    Kind kind_;
+    QString message_;
+    std::string utf8_;
+};
+
+// A system's description of a failure as it goes into a sentence: without its trailing blanks and
+// full stop.
+QString TrimReason(QString reason);
+// The system's description of an error number, trimmed the same way.
+QString SystemReason(int error);

@@ -1,0 +1,165 @@
+#include "riddledocument.h"
+
+#include <new>
+
+#include "ansitext.h"
+#include "halvixerror.h"
+
+namespace {
+
+QString FieldName(EntryRefusal::Field field) {
+    return field == EntryRefusal::Field::Riddle ? QStringLiteral("the riddle") : QStringLiteral("the clue");
+}
+
+// Every line break (CR LF, LF or a lone CR) as CR LF, the form the clue field hands out.
+std::string WithCrLfBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// And back: every line break as LF.
+QString WithLfBreaks(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+// The text in the document's code page, or the refusal of its first character that a document
+// cannot store.
+std::variant<std::string, EntryRefusal> ToDocumentText(const QString& text, EntryRefusal::Field field) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    qsizetype bad = -1;
+    std::optional<std::string> bytes = ToAnsi(text, &bad);
+    if (nul >= 0 && (bytes || nul < bad))
+        return EntryRefusal{field, EntryRefusal::Reason::NulCharacter, nul, 0};
+    if (!bytes) return EntryRefusal{field, EntryRefusal::Reason::NotInCodePage, bad, 0};
+    return *std::move(bytes);
+}
+
+}  // namespace
+
+bool IsRiddleCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+char32_t CodePointAt(const QString& text, qsizetype index) {
+    const QChar c = text.at(index);
+    if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(index + 1));
+    return c.unicode();
+}
+
+QString DescribeCharacter(char32_t c) {
+    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return code;
+    const char32_t ucs4[1] = {c};
+    return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(ucs4, 1), code);
+}
+
+QString EntryRefusal::describe(const QString& text) const {
+    const QString what = FieldName(field);
+    switch (reason) {
+        case Reason::Empty:
+            return QStringLiteral("Riddle or Clue cannot be empty");
+        case Reason::NotRiddleCharacter:
+            return what + QStringLiteral(" holds ") + DescribeCharacter(CodePointAt(text, index)) +
+                   QStringLiteral(
+                       "; a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only");
+        case Reason::NotInCodePage:
+            return what + QStringLiteral(" holds ") + DescribeCharacter(CodePointAt(text, index)) +
+                   QStringLiteral(", which the document's code page cannot hold");
+        case Reason::NulCharacter:
+            return what + QStringLiteral(" holds U+0000, which a document cannot store");
+        case Reason::TooLong:
+            return QStringLiteral("%1 takes %2 bytes in the document, more than the %3 a text can hold")
+                .arg(what)
+                .arg(bytes)
+                .arg(kMaxTextBytes);
+    }
+    return {};
+}
+
+std::variant<RiddleEntry, EntryRefusal> MakeRiddleEntry(const QString& riddle, const QString& clue) {
+    using Field = EntryRefusal::Field;
+    using Reason = EntryRefusal::Reason;
+    if (riddle.isEmpty() || clue.isEmpty())
+        return EntryRefusal{riddle.isEmpty() ? Field::Riddle : Field::Clue};
+
+    for (qsizetype i = 0; i < riddle.size(); ++i) {
+        if (!IsRiddleCharacter(riddle.at(i)))
+            return EntryRefusal{Field::Riddle, Reason::NotRiddleCharacter, i, 0};
+    }
+    // Letters and digits take one byte each.
+    if (static_cast<std::size_t>(riddle.size()) > kMaxTextBytes)
+        return EntryRefusal{Field::Riddle, Reason::TooLong, -1, static_cast<std::size_t>(riddle.size())};
+
+    // A clue's text needs at least a byte per UTF-16 unit, so one far too long is refused before it is
+    // converted at all.
+    if (static_cast<std::size_t>(clue.size()) > kMaxTextBytes)
+        return EntryRefusal{Field::Clue, Reason::TooLong, -1, static_cast<std::size_t>(clue.size())};
+    auto clueBytes = ToDocumentText(clue, Field::Clue);
+    if (auto* refusal = std::get_if<EntryRefusal>(&clueBytes)) return *refusal;
+    std::string stored = ToStoredClue(WithCrLfBreaks(std::get<std::string>(clueBytes)));
+    if (stored.size() > kMaxTextBytes) return EntryRefusal{Field::Clue, Reason::TooLong, -1, stored.size()};
+
+    return RiddleEntry{ScrambleRiddle(riddle.toStdString()), {std::move(stored)}, 0};
+}
+
+QString RiddleOf(const RiddleEntry& entry) { return FromAnsi(UnscrambleRiddle(entry.caption)); }
+
+QString ClueOf(const RiddleEntry& entry) {
+    if (entry.subItems.empty()) return {};
+    return WithLfBreaks(FromAnsi(FromStoredClue(entry.subItems.front())));
+}
+
+OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password) {
+    const QString fileName = FileNameWithoutFolder(path);
+    try {
+        RiddleList list;
+        LoadRiddleList(list, path, password);
+        if (list.empty())
+            throw HalvixError(
+                HalvixError::Kind::NoRecords,
+                QStringLiteral("File %1 holds no records, probably file is corrupted").arg(fileName));
+        if (!HasValidTrailer(list))
+            throw HalvixError(HalvixError::Kind::WrongPassword, QStringLiteral("Password is incorrect"));
+        if (list.back().subItems.empty())
+            throw HalvixError(HalvixError::Kind::BadSettings,
+                              QStringLiteral("File %1 carries no author settings, probably file is corrupted")
+                                  .arg(fileName));
+
+        OpenedDocument doc;
+        // Every line is read before the caller applies anything, so settings that fail part way
+        // change nothing.
+        doc.settings = ParseAuthorSettings(list.back().subItems.front());
+        doc.settingsText = std::move(list.back().subItems.front());
+        list.pop_back();
+        doc.riddles = std::move(list);
+        return doc;
+    } catch (const std::bad_alloc&) {
+        throw HalvixError(HalvixError::Kind::TooLarge,
+                          QStringLiteral("File %1 is too large to open").arg(fileName));
+    }
+}
+
+std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string& settingsText,
+                                    const std::string& password) {
+    return SerializeRiddleDocument(riddles, MakeTrailer(settingsText), password);
+}
+
+void SaveRiddleDocument(const QString& path, const RiddleList& riddles, const std::string& settingsText,
+                        const std::string& password) {
+    WriteDocumentFile(path, SerializeRiddleDocument(riddles, settingsText, password));
+}

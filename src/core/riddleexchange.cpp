@@ -1,0 +1,622 @@
+#include "riddleexchange.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+#include "ansitext.h"
+#include "csv.h"
+#include "halvixerror.h"
+#include "riddledocument.h"
+
+namespace {
+
+// --- Where a JSON value stood ------------------------------------------------------------------
+
+// A step of a path into a JSON document: a key or an index.
+using JsonStep = std::variant<QString, int>;
+using JsonPath = std::vector<JsonStep>;
+
+QString PathText(const JsonPath& path) {
+    QString out;
+    for (const JsonStep& step : path) {
+        if (const auto* key = std::get_if<QString>(&step)) {
+            if (!out.isEmpty()) out += u'.';
+            out += *key;
+        } else {
+            out += QStringLiteral("[%1]").arg(std::get<int>(step));
+        }
+    }
+    return out;
+}
+
+// Qt's reader does not say where a value stood, so the few messages that need it walk the text again.
+// The text is known to be valid JSON by then, so the walk only skips and counts.
+class JsonLocator {
+public:
+    explicit JsonLocator(const QByteArray& json) : s_(json) {
+        if (s_.startsWith("\xEF\xBB\xBF")) i_ = 3;
+    }
+
+    // The byte offset of the value at `path`, or of character `charIndex` (UTF-16 units) of that
+    // string value, or (`ofKey`) of the key that names the value; the start of the document when the
+    // path cannot be followed.
+    qsizetype offsetOf(const JsonPath& path, qsizetype charIndex, bool ofKey = false) {
+        const qsizetype start = i_;
+        blanks();
+        for (const JsonStep& step : path) {
+            const bool found = std::holds_alternative<QString>(step) ? enterKey(std::get<QString>(step))
+                                                                     : enterIndex(std::get<int>(step));
+            if (!found) return start;
+            blanks();
+        }
+        if (ofKey) return keyStart_;
+        if (charIndex >= 0 && i_ < s_.size() && s_.at(i_) == '"') return characterOffset(charIndex);
+        return i_;
+    }
+
+    // The byte offset and text of the first key that an object of the document repeats. Qt's reader
+    // keeps the last of them silently; a key given twice is most likely a mistake in the file.
+    std::optional<std::pair<qsizetype, QString>> firstRepeatedKey() {
+        blanks();
+        return repeatedIn(0);
+    }
+
+private:
+    bool at(char c) const { return i_ < s_.size() && s_.at(i_) == c; }
+    void blanks() {
+        while (i_ < s_.size() && (at(' ') || at('\t') || at('\n') || at('\r'))) ++i_;
+    }
+    void skipString() {
+        ++i_;
+        while (i_ < s_.size() && !at('"')) i_ += at('\\') ? 2 : 1;
+        ++i_;
+    }
+    void skipValue() {
+        blanks();
+        if (at('"')) {
+            skipString();
+            return;
+        }
+        if (at('{') || at('[')) {
+            int depth = 0;
+            do {
+                if (at('"')) {
+                    skipString();
+                    continue;
+                }
+                if (at('{') || at('[')) ++depth;
+                if (at('}') || at(']')) --depth;
+                ++i_;
+            } while (depth > 0 && i_ < s_.size());
+            return;
+        }
+        while (i_ < s_.size() && !at(',') && !at(']') && !at('}') && !at(' ') && !at('\t') && !at('\n') &&
+               !at('\r'))
+            ++i_;
+    }
+    // The string starting here, its escapes resolved (only keys are read this way).
+    QString readString() {
+        const qsizetype open = i_;
+        skipString();
+        const QJsonDocument key = QJsonDocument::fromJson("[" + s_.mid(open, i_ - open) + "]");
+        return key.array().at(0).toString();
+    }
+    // Walks the value here; Qt's reader has already refused anything nested deeper than it takes.
+    std::optional<std::pair<qsizetype, QString>> repeatedIn(int depth) {
+        blanks();
+        if (depth > 1100) return std::nullopt;
+        const bool object = at('{');
+        if (!object && !at('[')) {
+            skipValue();
+            return std::nullopt;
+        }
+        ++i_;
+        QStringList keys;
+        for (;;) {
+            blanks();
+            if (at('}') || at(']') || i_ >= s_.size()) {
+                ++i_;
+                return std::nullopt;
+            }
+            if (object) {
+                const qsizetype keyAt = i_;
+                const QString key = readString();
+                if (keys.contains(key)) return std::make_pair(keyAt, key);
+                keys.append(key);
+                blanks();
+                ++i_;  // the colon
+            }
+            if (auto found = repeatedIn(depth + 1)) return found;
+            blanks();
+            if (at(',')) ++i_;
+        }
+    }
+
+    bool enterKey(const QString& wanted) {
+        if (!at('{')) return false;
+        ++i_;
+        for (;;) {
+            blanks();
+            if (!at('"')) return false;
+            keyStart_ = i_;
+            const QString key = readString();
+            blanks();
+            if (!at(':')) return false;
+            ++i_;
+            blanks();
+            if (key == wanted) return true;
+            skipValue();
+            blanks();
+            if (!at(',')) return false;
+            ++i_;
+        }
+    }
+    bool enterIndex(int wanted) {
+        if (!at('[')) return false;
+        ++i_;
+        for (int index = 0;; ++index) {
+            blanks();
+            if (at(']')) return false;
+            if (index == wanted) return true;
+            skipValue();
+            blanks();
+            if (!at(',')) return false;
+            ++i_;
+        }
+    }
+    qsizetype characterOffset(qsizetype charIndex) {
+        ++i_;  // the opening quote
+        for (qsizetype unit = 0; unit < charIndex && i_ < s_.size() && !at('"');) {
+            if (at('\\')) {
+                i_ += at('\\') && i_ + 1 < s_.size() && s_.at(i_ + 1) == 'u' ? 6 : 2;
+                ++unit;
+                continue;
+            }
+            const auto lead = static_cast<unsigned char>(s_.at(i_));
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            i_ += length;
+            unit += length == 4 ? 2 : 1;
+        }
+        return i_;
+    }
+
+    const QByteArray& s_;
+    qsizetype i_ = 0;
+    qsizetype keyStart_ = 0;
+};
+
+QString JsonTypeName(QJsonValue::Type type) {
+    switch (type) {
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return QStringLiteral("a boolean");
+        case QJsonValue::Double:
+            return QStringLiteral("a number");
+        case QJsonValue::String:
+            return QStringLiteral("a string");
+        case QJsonValue::Array:
+            return QStringLiteral("an array");
+        case QJsonValue::Object:
+            return QStringLiteral("an object");
+        case QJsonValue::Undefined:
+            break;
+    }
+    return QStringLiteral("missing");
+}
+
+[[noreturn]] void RefuseTooManyRows(const QString& where, std::size_t maxRows) {
+    throw HalvixError(
+        HalvixError::Kind::BadInput,
+        where + (maxRows < kMaxRiddles
+                     ? QStringLiteral("the document can take only %1 more riddles (at most %2 in all)")
+                           .arg(maxRows)
+                           .arg(kMaxRiddles)
+                     : QStringLiteral("a document holds at most %1 riddles").arg(kMaxRiddles)));
+}
+
+// --- Reading JSON ------------------------------------------------------------------------------
+
+// A refusal of a value of the JSON document, to be told with its path and where it stood.
+struct JsonFault {
+    JsonFault(JsonPath path_, QString reason_, qsizetype charIndex_ = -1, QString key_ = {})
+        : path(std::move(path_)), reason(std::move(reason_)), charIndex(charIndex_), key(std::move(key_)) {}
+
+    JsonPath path;
+    QString reason;
+    qsizetype charIndex;  // the character of a string value the fault is about, or -1
+    QString key;          // a key of the object at `path` the fault is about, pointed at instead
+};
+
+class JsonRiddleReader {
+public:
+    JsonRiddleReader(const QByteArray& bytes, const QString& source, std::size_t maxRows)
+        : bytes_(bytes), source_(source), maxRows_(maxRows) {}
+
+    ImportedRiddles read() {
+        QJsonParseError error;
+        QJsonObject root;
+        {
+            // Qt's reader refuses a byte-order mark; the file may well start with one.
+            const qsizetype bom = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+            const QJsonDocument doc = QJsonDocument::fromJson(bom ? bytes_.mid(bom) : bytes_, &error);
+            if (error.error != QJsonParseError::NoError)
+                throw HalvixError(
+                    HalvixError::Kind::BadInput,
+                    Where(source_, PositionOfByte(bytes_, error.offset + bom)) + error.errorString());
+            if (!doc.isObject())
+                throw HalvixError(HalvixError::Kind::BadInput,
+                                  Where(source_, PositionOfByte(bytes_, bom)) +
+                                      QStringLiteral("the document must be an object, not an array"));
+            root = doc.object();
+        }
+        if (const auto repeated = JsonLocator(bytes_).firstRepeatedKey())
+            throw HalvixError(
+                HalvixError::Kind::BadInput,
+                Where(source_, PositionOfByte(bytes_, repeated->first)) +
+                    QStringLiteral("the key \"%1\" appears twice in this object").arg(repeated->second));
+        ImportedRiddles out;
+        try {
+            readRoot(root, out);
+        } catch (const JsonFault& fault) {
+            throw HalvixError(HalvixError::Kind::BadInput, refusalOf(0, fault).message(source_));
+        }
+        return out;
+    }
+
+private:
+    ImportRefusal refusalOf(int row, const JsonFault& fault) {
+        JsonLocator locator(bytes_);
+        ImportRefusal refusal;
+        refusal.row = row;
+        JsonPath path = fault.path;
+        if (!fault.key.isEmpty()) path.push_back(fault.key);
+        refusal.at = PositionOfByte(bytes_, locator.offsetOf(path, fault.charIndex, !fault.key.isEmpty()));
+        refusal.place = PathText(fault.path);
+        refusal.reason = fault.reason;
+        return refusal;
+    }
+
+    static void require(const QJsonValue& value, QJsonValue::Type type, const JsonPath& path) {
+        if (value.type() != type)
+            throw JsonFault{
+                path,
+                QStringLiteral("must be %1, not %2").arg(JsonTypeName(type), JsonTypeName(value.type()))};
+    }
+    static void refuseUnknownKeys(const QJsonObject& object, const QStringList& known, const JsonPath& path) {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!known.contains(it.key()))
+                throw JsonFault{path,
+                                QStringLiteral("unknown key \"%1\" (known keys: %2)")
+                                    .arg(it.key(), known.join(QStringLiteral(", "))),
+                                -1, it.key()};
+        }
+    }
+
+    void readRoot(const QJsonObject& root, ImportedRiddles& out) {
+        refuseUnknownKeys(root,
+                          {QStringLiteral("author"), QStringLiteral("rules"), QStringLiteral("riddleCount"),
+                           QStringLiteral("riddles")},
+                          {});
+        const QJsonValue author = root.value(QStringLiteral("author"));
+        if (!author.isUndefined() && !author.isNull()) {
+            require(author, QJsonValue::String, {QStringLiteral("author")});
+            out.author = author.toString();
+        }
+        const QJsonValue rules = root.value(QStringLiteral("rules"));
+        if (!rules.isUndefined() && !rules.isNull()) {
+            const JsonPath path{QStringLiteral("rules")};
+            require(rules, QJsonValue::Array, path);
+            const QJsonArray flags = rules.toArray();
+            if (flags.size() != 5)
+                throw JsonFault{path,
+                                QStringLiteral("must hold five booleans, not %1 values").arg(flags.size())};
+            RuleFlags read{};
+            for (int k = 0; k < 5; ++k) {
+                require(flags.at(k), QJsonValue::Bool, {QStringLiteral("rules"), k});
+                read[static_cast<std::size_t>(k)] = flags.at(k).toBool();
+            }
+            out.rules = read;
+        }
+        const QJsonValue count = root.value(QStringLiteral("riddleCount"));
+        if (!count.isUndefined() && !count.isNull())
+            require(count, QJsonValue::Double, {QStringLiteral("riddleCount")});
+
+        const QJsonValue riddles = root.value(QStringLiteral("riddles"));
+        if (riddles.isUndefined()) throw JsonFault{{}, QStringLiteral("the key \"riddles\" is missing")};
+        require(riddles, QJsonValue::Array, {QStringLiteral("riddles")});
+        const QJsonArray list = riddles.toArray();
+        if (static_cast<std::size_t>(list.size()) > maxRows_) {
+            const ImportRefusal at =
+                refusalOf(0, JsonFault{{QStringLiteral("riddles"), static_cast<int>(maxRows_)}, {}});
+            RefuseTooManyRows(Where(source_, at.at) + at.place + QStringLiteral(": "), maxRows_);
+        }
+        out.entries.reserve(static_cast<std::size_t>(list.size()));
+        for (int i = 0; i < list.size(); ++i) {
+            try {
+                out.entries.push_back(readRiddle(list.at(i), i));
+            } catch (const JsonFault& fault) {
+                if (out.refusals.size() < kKeptRefusals) out.refusals.push_back(refusalOf(i + 1, fault));
+                ++out.refusedRows;
+            }
+        }
+    }
+
+    RiddleEntry readRiddle(const QJsonValue& value, int index) {
+        const JsonPath at{QStringLiteral("riddles"), index};
+        const auto path = [&](const QString& key) {
+            JsonPath p = at;
+            p.push_back(key);
+            return p;
+        };
+        require(value, QJsonValue::Object, at);
+        const QJsonObject object = value.toObject();
+        refuseUnknownKeys(object,
+                          {QStringLiteral("riddle"), QStringLiteral("clue"), QStringLiteral("imageIndex"),
+                           QStringLiteral("extraSubItems")},
+                          at);
+
+        QString riddle;
+        const QJsonValue riddleValue = object.value(QStringLiteral("riddle"));
+        if (!riddleValue.isUndefined()) {
+            require(riddleValue, QJsonValue::String, path(QStringLiteral("riddle")));
+            riddle = riddleValue.toString();
+        }
+        QString clue;
+        const QJsonValue clueValue = object.value(QStringLiteral("clue"));
+        if (!clueValue.isUndefined() && !clueValue.isNull()) {
+            require(clueValue, QJsonValue::String, path(QStringLiteral("clue")));
+            clue = clueValue.toString();
+        }
+        auto made = MakeRiddleEntry(riddle, clue);
+        if (const auto* refusal = std::get_if<EntryRefusal>(&made)) {
+            const bool onRiddle = refusal->field == EntryRefusal::Field::Riddle;
+            JsonPath where = refusal->reason == EntryRefusal::Reason::Empty
+                                 ? at
+                                 : path(onRiddle ? QStringLiteral("riddle") : QStringLiteral("clue"));
+            throw JsonFault{std::move(where), refusal->describe(onRiddle ? riddle : clue), refusal->index};
+        }
+        RiddleEntry entry = std::get<RiddleEntry>(std::move(made));
+
+        const QJsonValue image = object.value(QStringLiteral("imageIndex"));
+        if (!image.isUndefined()) {
+            require(image, QJsonValue::Double, path(QStringLiteral("imageIndex")));
+            const double number = image.toDouble();
+            if (number != std::floor(number) || number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max())
+                throw JsonFault{path(QStringLiteral("imageIndex")),
+                                QStringLiteral("must be a whole number from -2147483648 to 2147483647")};
+            entry.imageIndex = static_cast<std::int32_t>(number);
+        }
+        const QJsonValue extra = object.value(QStringLiteral("extraSubItems"));
+        if (!extra.isUndefined()) {
+            require(extra, QJsonValue::Array, path(QStringLiteral("extraSubItems")));
+            const QJsonArray items = extra.toArray();
+            if (static_cast<std::size_t>(items.size()) + 1 > kMaxSubItems)
+                throw JsonFault{
+                    path(QStringLiteral("extraSubItems")),
+                    QStringLiteral("a riddle holds at most %1 extra sub-items").arg(kMaxSubItems - 1)};
+            for (int k = 0; k < items.size(); ++k) {
+                JsonPath itemPath = path(QStringLiteral("extraSubItems"));
+                itemPath.push_back(k);
+                require(items.at(k), QJsonValue::String, itemPath);
+                entry.subItems.push_back(extraSubItem(items.at(k).toString(), itemPath));
+            }
+        }
+        return entry;
+    }
+
+    // An extra sub-item is stored exactly as given.
+    static std::string extraSubItem(const QString& text, const JsonPath& path) {
+        const qsizetype nul = text.indexOf(QChar(0));
+        qsizetype bad = -1;
+        std::optional<std::string> bytes = ToAnsi(text, &bad);
+        if (nul >= 0 && (bytes || nul < bad))
+            throw JsonFault{
+                path, QStringLiteral("the extra sub-item holds U+0000, which a document cannot store"), nul};
+        if (!bytes)
+            throw JsonFault{path,
+                            QStringLiteral("the extra sub-item holds ") +
+                                DescribeCharacter(CodePointAt(text, bad)) +
+                                QStringLiteral(", which the document's code page cannot hold"),
+                            bad};
+        if (bytes->size() > kMaxTextBytes)
+            throw JsonFault{
+                path, QStringLiteral("the extra sub-item takes %1 bytes in the document, more than the %2 a "
+                                     "text can hold")
+                          .arg(bytes->size())
+                          .arg(kMaxTextBytes)};
+        return *std::move(bytes);
+    }
+
+    const QByteArray& bytes_;
+    const QString& source_;
+    const std::size_t maxRows_;
+};
+
+// --- Reading CSV -------------------------------------------------------------------------------
+
+ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, std::size_t maxRows) {
+    const SourceText input = SourceText::fromUtf8(bytes, source);
+    CsvReader reader(input, /*firstIsHeader=*/true);
+    CsvRecord record;
+    if (!reader.next(record))
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            input.where(0) +
+                QStringLiteral("the CSV is empty; its first line must be the header riddle,clue"));
+    const bool headerFits =
+        record.fields.size() == 2 &&
+        record.fields[0].text.compare(QStringLiteral("riddle"), Qt::CaseInsensitive) == 0 &&
+        record.fields[1].text.compare(QStringLiteral("clue"), Qt::CaseInsensitive) == 0;
+    if (!headerFits)
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            input.where(record.begin) + QStringLiteral("the first line must be the header riddle,clue"));
+
+    ImportedRiddles out;
+    const auto refuse = [&](int row, qsizetype at, QString reason) {
+        if (out.refusals.size() < kKeptRefusals)
+            out.refusals.push_back(
+                ImportRefusal{row, input.position(at), QStringLiteral("row %1").arg(row), std::move(reason)});
+        ++out.refusedRows;
+    };
+    for (int row = 1; reader.next(record); ++row) {
+        if (static_cast<std::size_t>(row) > maxRows)
+            RefuseTooManyRows(input.where(record.begin) + QStringLiteral("row %1: ").arg(row), maxRows);
+        if (record.fields.size() != 2) {
+            refuse(row, record.begin,
+                   QStringLiteral("expected 2 fields (riddle,clue), found %1").arg(record.fields.size()));
+            continue;
+        }
+        const CsvField& riddle = record.fields[0];
+        const CsvField& clue = record.fields[1];
+        auto made = MakeRiddleEntry(riddle.text, clue.text);
+        if (const auto* refusal = std::get_if<EntryRefusal>(&made)) {
+            const CsvField& field = refusal->field == EntryRefusal::Field::Riddle ? riddle : clue;
+            const qsizetype at = refusal->reason == EntryRefusal::Reason::Empty ? record.begin
+                                 : refusal->index < 0                           ? field.begin
+                                                      : reader.sourceIndex(field, refusal->index);
+            refuse(row, at, refusal->describe(field.text));
+            continue;
+        }
+        out.entries.push_back(std::get<RiddleEntry>(std::move(made)));
+    }
+    return out;
+}
+
+// --- Writing -----------------------------------------------------------------------------------
+
+// Qt writes the C1 control characters (U+0080 to U+009F) and DEL as they are; some terminals take
+// U+009B for the start of an escape sequence, so they are escaped like the other control characters.
+QByteArray EscapeRawControls(const QByteArray& json) {
+    QByteArray out;
+    out.reserve(json.size());
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const auto b = static_cast<unsigned char>(json.at(i));
+        if (b == 0x7F) {
+            out += "\\u007f";
+        } else if (b == 0xC2 && i + 1 < json.size() && static_cast<unsigned char>(json.at(i + 1)) < 0xA0) {
+            out += QStringLiteral("\\u%1")
+                       .arg(static_cast<unsigned char>(json.at(i + 1)), 4, 16, QLatin1Char('0'))
+                       .toLatin1();
+            ++i;
+        } else {
+            out += static_cast<char>(b);
+        }
+    }
+    return out;
+}
+
+QByteArray WriteJson(const ExportHeader& header, const RiddleList& riddles) {
+    QJsonObject root;
+    root.insert(QStringLiteral("author"), header.author);
+    QJsonArray rules;
+    for (const bool rule : header.rules) rules.append(rule);
+    root.insert(QStringLiteral("rules"), rules);
+    if (!header.riddleCount)
+        root.insert(QStringLiteral("riddleCount"), QJsonValue::Null);
+    else if (*header.riddleCount <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+        root.insert(QStringLiteral("riddleCount"), static_cast<qint64>(*header.riddleCount));
+    else
+        root.insert(QStringLiteral("riddleCount"), static_cast<double>(*header.riddleCount));
+    QJsonArray list;
+    for (const RiddleEntry& entry : riddles) {
+        QJsonObject riddle;
+        riddle.insert(QStringLiteral("riddle"), RiddleOf(entry));
+        riddle.insert(QStringLiteral("clue"),
+                      entry.subItems.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ClueOf(entry)));
+        riddle.insert(QStringLiteral("imageIndex"), entry.imageIndex);
+        QJsonArray extras;
+        for (std::size_t k = 1; k < entry.subItems.size(); ++k) extras.append(FromAnsi(entry.subItems[k]));
+        riddle.insert(QStringLiteral("extraSubItems"), extras);
+        list.append(riddle);
+    }
+    root.insert(QStringLiteral("riddles"), list);
+    return EscapeRawControls(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+QByteArray WriteCsv(const RiddleList& riddles) {
+    QByteArray out = CsvRecordLine({QStringLiteral("riddle"), QStringLiteral("clue")}).toUtf8();
+    for (const RiddleEntry& entry : riddles) out += CsvRecordLine({RiddleOf(entry), ClueOf(entry)}).toUtf8();
+    return out;
+}
+
+std::optional<std::uint64_t> ReadCount(const std::optional<std::string>& line) {
+    if (!line || line->empty() || line->size() > 19) return std::nullopt;
+    for (const char c : *line)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoull(*line);
+}
+
+}  // namespace
+
+std::optional<ExchangeFormat> ExchangeFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("json")) return ExchangeFormat::Json;
+    if (suffix == QLatin1String("csv")) return ExchangeFormat::Csv;
+    return std::nullopt;
+}
+
+QString ImportRefusal::message(const QString& source) const {
+    return Where(source, at) + (place.isEmpty() ? QString() : place + QStringLiteral(": ")) + reason;
+}
+
+ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, const QString& source,
+                            std::size_t maxRows) {
+    if (format == ExchangeFormat::Csv) return ReadCsvRiddles(bytes, source, maxRows);
+    // Qt's reader checks UTF-8 less strictly; this one refuses what it would let through, with a place.
+    (void)SourceText::fromUtf8(bytes, source);
+    return JsonRiddleReader(bytes, source, maxRows).read();
+}
+
+std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where) {
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name.at(i) == u'\r' || name.at(i) == u'\n')
+            throw HalvixError(
+                HalvixError::Kind::BadInput,
+                where(i) + QStringLiteral("the author name holds a line break; it is a single line"));
+    }
+    const qsizetype nul = name.indexOf(QChar(0));
+    qsizetype bad = -1;
+    std::optional<std::string> bytes = ToAnsi(name, &bad);
+    if (nul >= 0 && (bytes || nul < bad))
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            where(nul) + QStringLiteral("the author name holds U+0000, which a document cannot store"));
+    if (!bytes)
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          where(bad) + QStringLiteral("the author name holds ") +
+                              DescribeCharacter(CodePointAt(name, bad)) +
+                              QStringLiteral(", which the document's code page cannot hold"));
+    // The settings text carries the name with the five rules and the count.
+    const std::size_t settings = BuildAuthorSettings(*bytes, RuleFlags{}, kMaxRiddles).size();
+    if (settings > kMaxTextBytes)
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            where(0) +
+                QStringLiteral("the author settings with this name takes %1 bytes in the document, more "
+                               "than the %2 a text can hold")
+                    .arg(settings)
+                    .arg(kMaxTextBytes));
+    return *std::move(bytes);
+}
+
+TextPos JsonKeyPosition(const QByteArray& json, const QString& key, qsizetype charIndex) {
+    JsonLocator locator(json);
+    return PositionOfByte(json, locator.offsetOf({key}, charIndex));
+}
+
+ExportHeader ExportHeaderOf(const AuthorSettings& settings) {
+    return ExportHeader{FromAnsi(settings.authorName), settings.rules, ReadCount(settings.riddleCountLine)};
+}
+
+QByteArray WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles) {
+    return format == ExchangeFormat::Json ? WriteJson(header, riddles) : WriteCsv(riddles);
+}

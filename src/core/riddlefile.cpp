@@ -1,0 +1,290 @@
+#include "riddlefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#include "filelock.h"
+#include "halvixerror.h"
+#include "shiftcipher.h"
+
+namespace {
+
+constexpr std::size_t kSignatureSize = 12;
+
+QString NativeAbsolute(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+[[noreturn]] void ThrowCannotCreate(const QString& path, const QString& reason) {
+    throw HalvixError(HalvixError::Kind::CannotCreate,
+                      QStringLiteral("Cannot create file \"%1\". %2").arg(NativeAbsolute(path), reason));
+}
+
+// --- writing -------------------------------------------------------------------------------
+
+void PutU16(std::string& out, std::size_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void PutI32(std::string& out, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((u >> shift) & 0xFF));
+}
+
+void PutText(std::string& out, const std::string& text, const ShiftCipher& cipher) {
+    PutU16(out, text.size());
+    const std::size_t at = out.size();
+    out.resize(at + text.size());
+    cipher.encrypt(text.data(), out.data() + at, text.size());
+}
+
+// `count` entries at `entries`, the last of them the trailer.
+void CheckLimits(const RiddleEntry* const* entries, std::size_t count) {
+    // One record is the trailer, so a list (which ends with it) may hold one more entry than riddles.
+    if (count > kMaxRiddles + 1) {
+        throw HalvixError(HalvixError::Kind::TooLarge,
+                          QStringLiteral("The document holds %1 riddles, but a document can hold at most %2")
+                              .arg(count - 1)
+                              .arg(kMaxRiddles));
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const RiddleEntry& e = *entries[i];
+        const bool trailer = i + 1 == count;
+        const QString what =
+            trailer ? QStringLiteral("The author settings") : QStringLiteral("Riddle %1").arg(i + 1);
+        if (e.subItems.size() > kMaxSubItems) {
+            throw HalvixError(HalvixError::Kind::TooLarge,
+                              QStringLiteral("%1 has %2 texts, but an entry can hold at most %3")
+                                  .arg(what)
+                                  .arg(e.subItems.size())
+                                  .arg(kMaxSubItems));
+        }
+        auto checkText = [&](const std::string& text, const QString& part) {
+            if (text.size() > kMaxTextBytes) {
+                throw HalvixError(
+                    HalvixError::Kind::TooLarge,
+                    QStringLiteral("%1: the %2 is %3 characters long, but a text can hold at most %4")
+                        .arg(what, part)
+                        .arg(text.size())
+                        .arg(kMaxTextBytes));
+            }
+        };
+        checkText(e.caption, trailer ? QStringLiteral("signature") : QStringLiteral("riddle"));
+        for (const std::string& s : e.subItems)
+            checkText(s, trailer ? QStringLiteral("settings text") : QStringLiteral("clue"));
+    }
+}
+
+// The file's bytes for the entries in order, each text enciphered under the password with its length
+// as the shift.
+std::string Serialize(const RiddleEntry* const* entries, std::size_t count, const std::string& password) {
+    CheckLimits(entries, count);
+    std::size_t total = kSignatureSize + 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        total += 2 + 4 + 2 + entries[i]->caption.size();
+        for (const std::string& s : entries[i]->subItems) total += 2 + s.size();
+    }
+    std::string out;
+    out.reserve(total);
+    out.append(kSignature, kSignatureSize);
+    PutU16(out, count);
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
+    for (std::size_t i = 0; i < count; ++i) {
+        const RiddleEntry& e = *entries[i];
+        PutU16(out, e.subItems.size());
+        PutI32(out, e.imageIndex);
+        PutText(out, e.caption, cipher);
+        for (const std::string& s : e.subItems) PutText(out, s, cipher);
+    }
+    return out;
+}
+
+// --- reading -------------------------------------------------------------------------------
+
+class Cursor {
+public:
+    Cursor(const char* data, std::size_t size, const QString& fileName)
+        : data_(data), size_(size), fileName_(fileName) {}
+
+    const char* take(std::size_t n) {
+        if (size_ - pos_ < n) {
+            throw HalvixError(
+                HalvixError::Kind::Truncated,
+                QStringLiteral("File %1 ends in the middle of a record, probably file is corrupted")
+                    .arg(fileName_));
+        }
+        const char* at = data_ + pos_;
+        pos_ += n;
+        return at;
+    }
+    std::uint16_t u16() {
+        const auto* p = reinterpret_cast<const unsigned char*>(take(2));
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
+    std::int32_t i32() {
+        const auto* p = reinterpret_cast<const unsigned char*>(take(4));
+        const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
+                                (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+        return static_cast<std::int32_t>(u);
+    }
+    // A text field: its bytes up to the first byte 0, deciphered; the next field starts after all of them.
+    std::string text(const ShiftCipher& cipher) {
+        const std::size_t length = u16();
+        const char* bytes = take(length);
+        const auto* zero = static_cast<const char*>(std::memchr(bytes, 0, length));
+        const std::size_t used = zero ? static_cast<std::size_t>(zero - bytes) : length;
+        std::string out(used, '\0');
+        cipher.decrypt(bytes, out.data(), used);
+        return out;
+    }
+
+private:
+    const char* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+    QString fileName_;
+};
+
+}  // namespace
+
+std::string SerializeRiddleDocument(const RiddleList& list, const std::string& password) {
+    std::vector<const RiddleEntry*> entries;
+    entries.reserve(list.size());
+    for (const RiddleEntry& e : list) entries.push_back(&e);
+    return Serialize(entries.data(), entries.size(), password);
+}
+
+std::string SerializeRiddleDocument(const RiddleList& riddles, const RiddleEntry& trailer,
+                                    const std::string& password) {
+    std::vector<const RiddleEntry*> entries;
+    entries.reserve(riddles.size() + 1);
+    for (const RiddleEntry& e : riddles) entries.push_back(&e);
+    entries.push_back(&trailer);
+    return Serialize(entries.data(), entries.size(), password);
+}
+
+void SaveRiddleList(const RiddleList& list, const QString& path, const std::string& password) {
+    WriteDocumentFile(path, SerializeRiddleDocument(list, password));
+}
+
+void WriteDocumentFile(const QString& path, const std::string& bytes) {
+    const QFileInfo target(path);
+    if (target.isDir()) ThrowCannotCreate(path, SystemReason(EISDIR));
+    if (!target.dir().exists()) ThrowCannotCreate(path, SystemReason(ENOENT));
+    // A read-only document stays as it is, whoever saves (the replacement would otherwise succeed
+    // for anyone who may write the folder).
+    const bool readOnly =
+        !(target.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    if (target.exists() && (readOnly || !target.isWritable())) {
+        ThrowCannotCreate(path, SystemReason(EACCES));
+    }
+
+    ReplaceGuard guard;
+    if (!guard.hold(path)) {
+        ThrowCannotCreate(path, QStringLiteral("The file is being used by another program"));
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ThrowCannotCreate(path, TrimReason(file.errorString()));
+    }
+    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (written != static_cast<qint64>(bytes.size()) || !file.commit()) {
+        const QString reason = TrimReason(file.errorString());
+        file.cancelWriting();
+        throw HalvixError(HalvixError::Kind::WriteFailed,
+                          QStringLiteral("Cannot write file \"%1\". %2. The previous file is unchanged")
+                              .arg(NativeAbsolute(path), reason));
+    }
+}
+
+RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,
+                               const QString& fileName) {
+    if (size < kSignatureSize) {
+        throw HalvixError(
+            HalvixError::Kind::BadSignature,
+            QStringLiteral("File %1 has invalid signature, probably file is corrupted").arg(fileName));
+    }
+    // The signature is compared as a text: up to its first byte 0, then exactly, case included.
+    const std::size_t signatureLength = std::strlen(std::string(data, kSignatureSize).c_str());
+    if (std::string(data, signatureLength) != kSignature) {
+        throw HalvixError(
+            HalvixError::Kind::BadSignature,
+            QStringLiteral("File %1 has invalid signature, probably file is corrupted").arg(fileName));
+    }
+    Cursor in(data + kSignatureSize, size - kSignatureSize, fileName);
+    const std::size_t records = in.u16();
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
+    RiddleList list;
+    list.reserve(records);
+    for (std::size_t r = 0; r < records; ++r) {
+        RiddleEntry& e = list.emplace_back();
+        const std::size_t subItems = in.u16();
+        e.imageIndex = in.i32();
+        e.caption = in.text(cipher);
+        e.subItems.reserve(subItems);
+        for (std::size_t i = 0; i < subItems; ++i) e.subItems.push_back(in.text(cipher));
+    }
+    return list;
+}
+
+void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password) {
+    const QString fileName = FileNameWithoutFolder(path);
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) {
+        throw HalvixError(
+            HalvixError::Kind::FileMissing,
+            QStringLiteral("File %1 is probably not exist or the file is being used").arg(fileName));
+    }
+    ExclusiveFile file;
+    QString reason;
+    switch (file.openForReading(path, &reason)) {
+        case ExclusiveFile::Result::Ok:
+            break;
+        case ExclusiveFile::Result::Missing:
+            throw HalvixError(
+                HalvixError::Kind::FileMissing,
+                QStringLiteral("File %1 is probably not exist or the file is being used").arg(fileName));
+        case ExclusiveFile::Result::Held:
+            throw HalvixError(
+                HalvixError::Kind::CannotOpen,
+                QStringLiteral("Cannot open file \"%1\". The file is being used by another program")
+                    .arg(NativeAbsolute(path)));
+        case ExclusiveFile::Result::Failed:
+            throw HalvixError(
+                HalvixError::Kind::CannotOpen,
+                QStringLiteral("Cannot open file \"%1\". %2").arg(NativeAbsolute(path), reason));
+    }
+    std::string bytes;
+    if (!file.readAll(bytes, &reason)) {
+        throw HalvixError(HalvixError::Kind::CannotOpen,
+                          QStringLiteral("Cannot read file \"%1\". %2").arg(NativeAbsolute(path), reason));
+    }
+    file.close();
+    list = ParseRiddleDocument(bytes.data(), bytes.size(), password, fileName);
+}
+
+bool HasValidTrailer(const RiddleList& list) { return !list.empty() && list.back().caption == kSignature; }
+
+RiddleEntry MakeTrailer(const std::string& authorSettings) {
+    RiddleEntry trailer;
+    trailer.caption = kSignature;
+    trailer.subItems.push_back(authorSettings);
+    return trailer;
+}
+
+QString FileNameWithoutFolder(const QString& path) {
+    qsizetype cut = -1;
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        const QChar c = path.at(i);
+        if (c == u'/' || c == u'\\' || c == u':') {
+            cut = i;
+            break;
+        }
+    }
+    return path.mid(cut + 1);
+}

@@ -1,0 +1,125 @@
+#include "sourcetext.h"
+
+#include "ansitext.h"
+#include "halvixerror.h"
+#include "riddledocument.h"
+
+namespace {
+
+// Advances `pos` over the character `c`, which `next` follows (0 at the end).
+void Advance(TextPos& pos, char32_t c, char32_t next) {
+    const bool crBeforeLf = c == '\r' && next == '\n';
+    if ((c == '\n' || c == '\r') && !crBeforeLf) {
+        ++pos.line;
+        pos.column = 1;
+    } else {
+        ++pos.column;
+    }
+}
+
+}  // namespace
+
+QString Where(const QString& name, TextPos pos) {
+    return QStringLiteral("%1:%2:%3: ").arg(name).arg(pos.line).arg(pos.column);
+}
+
+SourceText SourceText::fromUtf8(const QByteArray& bytes, const QString& name) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    std::size_t i = 0;
+    if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) i = 3;
+
+    QString text;
+    text.reserve(static_cast<qsizetype>(size - i));
+    const auto refuse = [&]() {
+        SourceText sofar(name, text);
+        return HalvixError(HalvixError::Kind::BadInput,
+                           sofar.where(text.size()) + QStringLiteral("the input is not valid UTF-8"));
+    };
+    while (i < size) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            text.append(QChar(b));
+            ++i;
+            continue;
+        }
+        char32_t c;
+        std::size_t length;
+        if (b >= 0xC2 && b <= 0xDF) {
+            c = b & 0x1F;
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            c = b & 0x0F;
+            length = 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            c = b & 0x07;
+            length = 4;
+        } else {
+            throw refuse();
+        }
+        if (i + length > size) throw refuse();
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char next = p[i + k];
+            if ((next & 0xC0) != 0x80) throw refuse();
+            c = (c << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are malformed too.
+        if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+            (c >= 0xD800 && c <= 0xDFFF))
+            throw refuse();
+        if (c >= 0x10000) {
+            text.append(QChar(QChar::highSurrogate(c)));
+            text.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text.append(QChar(static_cast<char16_t>(c)));
+        }
+        i += length;
+    }
+    text.squeeze();
+    return SourceText(name, std::move(text));
+}
+
+TextPos SourceText::position(qsizetype index) const {
+    TextPos pos;
+    const qsizetype end = std::min(index, text_.size());
+    for (qsizetype j = 0; j < end; ++j) {
+        const QChar c = text_.at(j);
+        if (c.isHighSurrogate() && j + 1 < text_.size() && text_.at(j + 1).isLowSurrogate()) {
+            if (j + 1 == index) return pos;  // the second half stands where the first does
+            ++j;
+        }
+        const char32_t next = j + 1 < text_.size() ? text_.at(j + 1).unicode() : 0;
+        Advance(pos, c.unicode(), next);
+    }
+    return pos;
+}
+
+TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset) {
+    TextPos pos;
+    qsizetype i = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype end = std::min(offset, utf8.size());
+    for (; i < end; ++i) {
+        const auto b = static_cast<unsigned char>(utf8.at(i));
+        if ((b & 0xC0) == 0x80) continue;  // a continuation byte is part of the character before
+        const char32_t next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8.at(i + 1)) : 0;
+        Advance(pos, b, next);
+    }
+    return pos;
+}
+
+std::string ToCodePage(const SourceText& text, const QString& what, bool secret) {
+    const QString& t = text.text();
+    const auto refuse = [&](qsizetype index, const QString& reason) {
+        const QString character =
+            secret ? QStringLiteral("a character") : DescribeCharacter(CodePointAt(t, index));
+        return HalvixError(HalvixError::Kind::BadInput,
+                           text.where(index) + what + QStringLiteral(" holds ") + character + reason);
+    };
+    const qsizetype nul = t.indexOf(QChar(0));
+    qsizetype bad = -1;
+    std::optional<std::string> bytes = ToAnsi(t, &bad);
+    if (nul >= 0 && (bytes || nul < bad))
+        throw refuse(nul, QStringLiteral(", which a document cannot store"));
+    if (!bytes) throw refuse(bad, QStringLiteral(", which the document's code page cannot hold"));
+    return *std::move(bytes);
+}

@@ -1,0 +1,419 @@
+#include "commands.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+#include <vector>
+
+#include "halvixbuild.h"
+#include "listing.h"
+#include "password.h"
+#include "riddledocument.h"
+#include "riddleexchange.h"
+#include "sourcetext.h"
+
+namespace halvixdoc {
+
+int ExitStatusOf(HalvixError::Kind kind) {
+    switch (kind) {
+        case HalvixError::Kind::WrongPassword:
+            return kExitWrongPassword;
+        case HalvixError::Kind::BadInput:
+            return kExitUsage;
+        default:
+            return kExitDocument;
+    }
+}
+
+std::optional<RuleFlags> ParseRuleDigits(const QString& digits) {
+    if (digits.size() != 5) return std::nullopt;
+    RuleFlags flags{};
+    for (qsizetype k = 0; k < 5; ++k) {
+        if (digits.at(k) != u'0' && digits.at(k) != u'1') return std::nullopt;
+        flags[static_cast<std::size_t>(k)] = digits.at(k) == u'1';
+    }
+    return flags;
+}
+
+namespace {
+
+// The window's password prompt takes at most 255 characters, so a document under a longer password
+// could never be opened there.
+constexpr std::size_t kMaxCreatePassword = 255;
+
+// Wrong usage of the command line itself, as opposed to input the tool refuses: only this earns the
+// hint to read the help.
+struct UsageError {
+    QString message;
+};
+
+[[noreturn]] void usage(const QString& message) { throw UsageError{message}; }
+
+// --- The commands ------------------------------------------------------------------------------
+
+struct Option {
+    QCommandLineOption option;
+    bool required = false;  // shown without brackets in the synopsis; its absence is refused by the command
+};
+
+class Invocation;
+
+struct Command {
+    QString name;
+    QString summary;      // one line, in the program's help
+    QString description;  // the command's help, after its synopsis
+    std::vector<Option> options;
+    int (*run)(const Invocation&);
+    QString notes;  // after the options in the command's help
+};
+
+const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
+                               QStringLiteral("Shows this help."));
+// Declared so that a password given on the command line can be refused by name; never in the help.
+QCommandLineOption PasswordOption() {
+    QCommandLineOption option({QStringLiteral("p"), QStringLiteral("password")}, QString(),
+                              QStringLiteral("PASSWORD"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+Option PasswordFileOption(const QString& withoutIt) {
+    return {QCommandLineOption(QStringLiteral("password-file"),
+                               QStringLiteral("Take the password from the first line of PATH (- for standard "
+                                              "input); without it the password is %1.")
+                                   .arg(withoutIt),
+                               QStringLiteral("PATH"))};
+}
+
+class Invocation {
+public:
+    Invocation(const QCommandLineParser& parser, QString file) : parser_(parser), file_(std::move(file)) {}
+
+    const QString& file() const { return file_; }
+    bool isSet(const QString& name) const { return parser_.isSet(name); }
+    std::optional<QString> value(const QString& name) const {
+        if (!parser_.isSet(name)) return std::nullopt;
+        return parser_.value(name);
+    }
+
+private:
+    const QCommandLineParser& parser_;
+    QString file_;
+};
+
+void writeOut(const QByteArray& bytes) {
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        throw HalvixError(HalvixError::Kind::WriteFailed, QStringLiteral("cannot write to standard output"));
+}
+
+std::string passwordFor(const Invocation& in, bool creating) {
+    const QString name = FileNameWithoutFolder(in.file());
+    const SourceText password =
+        in.value(QStringLiteral("password-file"))
+            ? ReadPasswordFile(*in.value(QStringLiteral("password-file")))
+            : AskPassword(creating ? QStringLiteral("Password for the new document %1: ").arg(name)
+                                   : QStringLiteral("Password for %1: ").arg(name),
+                          creating);
+    std::string bytes = PasswordBytes(password);
+    if (creating && bytes.size() > kMaxCreatePassword)
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QStringLiteral("the password is longer than %1 characters; the window's password "
+                                         "prompt could not open the document")
+                              .arg(kMaxCreatePassword));
+    return bytes;
+}
+
+int runShow(const Invocation& in) {
+    const QString format = in.value(QStringLiteral("format")).value_or(QStringLiteral("text"));
+    if (format != QLatin1String("text") && format != QLatin1String("json") && format != QLatin1String("csv"))
+        usage(QStringLiteral("--format must be text, json or csv, not '%1'").arg(format));
+    const OpenedDocument doc = OpenRiddleDocument(in.file(), passwordFor(in, false));
+    const ExportHeader header = ExportHeaderOf(doc.settings);
+    writeOut(format == QLatin1String("json")  ? WriteRiddles(ExchangeFormat::Json, header, doc.riddles)
+             : format == QLatin1String("csv") ? WriteRiddles(ExchangeFormat::Csv, header, doc.riddles)
+                                              : FormatListing(header, doc.riddles));
+    return kExitOk;
+}
+
+int runCheck(const Invocation& in) {
+    OpenRiddleDocument(in.file(), passwordFor(in, false));
+    writeOut(QStringLiteral("The password opens %1\n").arg(FileNameWithoutFolder(in.file())).toUtf8());
+    return kExitOk;
+}
+
+QByteArray readInput(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+int runCreate(const Invocation& in) {
+    const std::optional<QString> from = in.value(QStringLiteral("from"));
+    if (!from) usage(QStringLiteral("create needs --from INPUT"));
+    const std::optional<ExchangeFormat> format = ExchangeFormatOf(*from);
+    if (!format) usage(QStringLiteral("--from %1: the input must be a .json or a .csv file").arg(*from));
+    std::optional<RuleFlags> rules;
+    if (const auto digits = in.value(QStringLiteral("rules"))) {
+        rules = ParseRuleDigits(*digits);
+        if (!rules)
+            usage(QStringLiteral("--rules must be five digits 0 or 1, such as 10100, not '%1'").arg(*digits));
+    }
+    if (QFileInfo::exists(in.file()) && !in.isSet(QStringLiteral("force")))
+        throw HalvixError(HalvixError::Kind::CannotCreate,
+                          QStringLiteral("File %1 already exists; add --force to replace it").arg(in.file()));
+
+    const QByteArray bytes = readInput(*from);
+    ImportedRiddles input = ReadRiddles(bytes, *format, *from);
+    if (input.rows() == 0)
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QStringLiteral("Please add at least one riddle to continue saving"));
+    if (input.refusedRows > 0)
+        throw HalvixError(HalvixError::Kind::BadInput, input.refusals.front().message(*from));
+
+    std::string author;
+    if (const auto name = in.value(QStringLiteral("author"))) {
+        const SourceText text(QStringLiteral("--author"), *name);
+        author = AuthorNameToStore(*name, [&](qsizetype i) { return text.where(i); });
+    } else if (input.author) {
+        author = AuthorNameToStore(*input.author, [&](qsizetype i) {
+            return Where(*from, JsonKeyPosition(bytes, QStringLiteral("author"), i));
+        });
+    }
+    const std::string settings =
+        BuildAuthorSettings(author, rules.value_or(input.rules.value_or(RuleFlags{})), input.entries.size());
+
+    const std::string password = passwordFor(in, true);
+    SaveRiddleDocument(in.file(), input.entries, settings, password);
+    const std::size_t riddles = input.entries.size();
+    writeOut(QStringLiteral("Created %1 with %2 riddle%3\n")
+                 .arg(in.file())
+                 .arg(riddles)
+                 .arg(riddles == 1 ? "" : "s")
+                 .toUtf8());
+    return kExitOk;
+}
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = [] {
+        std::vector<Command> list;
+        list.push_back(Command{
+            QStringLiteral("show"),
+            QStringLiteral("print the author settings and every riddle with its clue"),
+            QStringLiteral(
+                "Prints the document FILE: the author name, the five rules, the riddle count stored in "
+                "the author settings, and each riddle in plain text with its clue."),
+            {PasswordFileOption(QStringLiteral("asked on the terminal")),
+             {QCommandLineOption(
+                 QStringLiteral("format"),
+                 QStringLiteral("text (a listing, the default), json, or csv (riddle,clue rows)."),
+                 QStringLiteral("text|json|csv"))}},
+            runShow,
+            QStringLiteral(
+                "JSON: {\"author\": \"...\", \"riddleCount\": 3, \"riddles\": [{\"clue\": \"...\", "
+                "\"extraSubItems\": [], \"imageIndex\": 0, \"riddle\": \"...\"}], \"rules\": [true, false, "
+                "true, false, false]}, keys in alphabetical order.\nLine breaks in clues are written as "
+                "\\n. Output is UTF-8.")});
+        list.push_back(Command{
+            QStringLiteral("check"),
+            QStringLiteral("tell whether the password opens the document"),
+            QStringLiteral(
+                "Tells whether the password opens the document FILE: exit status 0 when it does, 1 when "
+                "it does not, 2 when the document cannot be read."),
+            {PasswordFileOption(QStringLiteral("asked on the terminal"))},
+            runCheck,
+            QString()});
+
+        QString ruleList;
+        for (std::size_t k = 0; k < RuleTexts().size(); ++k)
+            ruleList += QStringLiteral("\n  %1 %2").arg(k + 1).arg(RuleTexts()[k]);
+        list.push_back(Command{
+            QStringLiteral("create"),
+            QStringLiteral("build a document from a JSON or CSV file"),
+            QStringLiteral(
+                "Builds the document FILE from INPUT, byte for byte as the window saves the same riddles, "
+                "author settings and password."),
+            {{QCommandLineOption(
+                  QStringLiteral("from"),
+                  QStringLiteral("A .json file in the shape that show --format json prints (its author "
+                                 "and rules are used unless the options give them; riddleCount is not "
+                                 "read: the count is that of the riddles), or a .csv file with the "
+                                 "header riddle,clue and one row per riddle."),
+                  QStringLiteral("INPUT")),
+              true},
+             PasswordFileOption(QStringLiteral("asked twice on the terminal")),
+             {QCommandLineOption(QStringLiteral("author"),
+                                 QStringLiteral("The author name (default: from the JSON, else empty)."),
+                                 QStringLiteral("NAME"))},
+             {QCommandLineOption(
+                 QStringLiteral("rules"),
+                 QStringLiteral("Five digits 0 or 1, one per rule in the window's order (default: "
+                                "from the JSON, else 00000)."),
+                 QStringLiteral("DIGITS"))},
+             {QCommandLineOption(QStringLiteral("force"), QStringLiteral("Replace FILE if it exists."))}},
+            runCreate,
+            QStringLiteral("Rules:") + ruleList +
+                QStringLiteral(
+                    "\n\nA riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is "
+                    "not empty and may span lines. Texts are UTF-8 and must fit the document's code page "
+                    "(Windows-1252); a character that does not is refused with its line and column.")});
+        return list;
+    }();
+    return commands;
+}
+
+const Command* FindCommand(const QString& name) {
+    for (const Command& command : Commands())
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+// --- Help --------------------------------------------------------------------------------------
+
+QString Synopsis(const Command& command) {
+    QString line = QStringLiteral("halvix-doc %1 FILE").arg(command.name);
+    for (const Option& o : command.options) {
+        QString text = QStringLiteral("--") + o.option.names().constLast();
+        if (!o.option.valueName().isEmpty()) text += u' ' + o.option.valueName();
+        line += o.required ? u' ' + text : QStringLiteral(" [%1]").arg(text);
+    }
+    return line;
+}
+
+void AddOptions(QCommandLineParser& parser, const Command& command) {
+    parser.addOption(kHelp);
+    parser.addOption(PasswordOption());
+    for (const Option& o : command.options) parser.addOption(o.option);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The document."));
+}
+
+QString CommandHelp(const Command& command) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.description);
+    AddOptions(parser, command);
+    // Qt's first line names the program's file and "[options]"; the synopsis says more.
+    QString help = parser.helpText();
+    help = help.mid(help.indexOf(u'\n') + 1);
+    QString out = QStringLiteral("Usage: ") + Synopsis(command) + u'\n' + help;
+    if (!command.notes.isEmpty()) out += u'\n' + command.notes + u'\n';
+    return out;
+}
+
+QString ProgramHelp() {
+    QString out = QStringLiteral(
+        "Usage: halvix-doc COMMAND [OPTIONS]\n"
+        "Reads, checks and creates Halvix riddle documents (.rdz).\n"
+        "\n"
+        "Commands:\n");
+    for (const Command& command : Commands())
+        out += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(8), command.summary);
+    out += QStringLiteral(
+        "\n"
+        "  halvix-doc COMMAND --help   describes a command\n"
+        "  halvix-doc --version        prints the version\n"
+        "\n"
+        "The password is read from --password-file PATH (its first line; - for standard input) or asked\n"
+        "on the terminal without echo. It is never taken on the command line.\n"
+        "\n"
+        "Exit status: 0 success, 1 the password does not open the document, 2 the document cannot be\n"
+        "read or written, 64 wrong usage or input that cannot be used.\n");
+    return out;
+}
+
+// --- Parsing -----------------------------------------------------------------------------------
+
+QString Dashed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+int RunCommand(const Command& command, const QStringList& rest) {
+    // --help wins over anything else on the line, so that a half-written command can still ask.
+    for (const QString& arg : rest) {
+        if (arg == QLatin1String("--")) break;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            writeOut(CommandHelp(command).toUtf8());
+            return kExitOk;
+        }
+    }
+    QCommandLineParser parser;
+    AddOptions(parser, command);
+    if (!parser.parse(QStringList{QStringLiteral("halvix-doc")} + rest)) {
+        // Only the names: a value given with "=" may be a secret typed in the wrong place.
+        if (!parser.unknownOptionNames().isEmpty())
+            usage(QStringLiteral("unknown option '%1' for %2")
+                      .arg(Dashed(parser.unknownOptionNames().constFirst()), command.name));
+        static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.?$"));
+        if (const auto match = missing.match(parser.errorText()); match.hasMatch())
+            usage(QStringLiteral("%1 needs a value").arg(match.captured(1)));
+        QString text = parser.errorText();
+        if (text.endsWith(u'.')) text.chop(1);
+        if (!text.isEmpty()) text[0] = text[0].toLower();
+        usage(text);
+    }
+    if (parser.isSet(QStringLiteral("password")))
+        usage(
+            QStringLiteral("a password is never taken on the command line, where others can see it; use "
+                           "--password-file PATH or let the tool ask"));
+    for (const Option& o : command.options) {
+        if (!o.option.valueName().isEmpty() && parser.values(o.option).size() > 1)
+            usage(QStringLiteral("%1 is given twice").arg(Dashed(o.option.names().constLast())));
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) usage(QStringLiteral("%1 needs the document FILE").arg(command.name));
+    if (positional.size() > 1) usage(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
+    return command.run(Invocation(parser, positional.constFirst()));
+}
+
+int Dispatch(const QStringList& arguments) {
+    if (arguments.size() < 2) usage(QStringLiteral("a command is needed: show, check or create"));
+    const QString first = arguments.at(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+        const Command* topic =
+            first == QLatin1String("help") && arguments.size() > 2 ? FindCommand(arguments.at(2)) : nullptr;
+        writeOut((topic ? CommandHelp(*topic) : ProgramHelp()).toUtf8());
+        return kExitOk;
+    }
+    if (first == QLatin1String("--version")) {
+        writeOut(QByteArrayLiteral("halvix-doc " HALVIX_VERSION "\n"));
+        return kExitOk;
+    }
+    const Command* command = FindCommand(first);
+    if (!command)
+        usage(QStringLiteral("unknown command '%1'; the commands are show, check and create").arg(first));
+    return RunCommand(*command, arguments.mid(2));
+}
+
+void Complain(const QString& message) {
+    std::fprintf(stderr, "halvix-doc: %s\n", message.toUtf8().constData());
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments) {
+    try {
+        return Dispatch(arguments);
+    } catch (const UsageError& e) {
+        const QString command =
+            arguments.size() > 1 && FindCommand(arguments.at(1)) ? arguments.at(1) + u' ' : QString();
+        Complain(e.message);
+        std::fprintf(stderr, "Try 'halvix-doc %s--help'.\n", command.toUtf8().constData());
+        return kExitUsage;
+    } catch (const HalvixError& e) {
+        Complain(e.message());
+        return ExitStatusOf(e.kind());
+    } catch (const std::exception& e) {
+        Complain(QString::fromLocal8Bit(e.what()));
+        return kExitDocument;
+    }
+}
+
+}  // namespace halvixdoc

@@ -1,0 +1,33 @@
+// halvix-doc: reads, checks and creates riddle documents from the command line, for authors who keep
+// their riddles in spreadsheets and for whoever needs to see what a document holds.
+//
+// Each command is one record (its name, synopsis, options and what it runs), parsed by
+// QCommandLineParser, so that the help is generated from the same definitions that are parsed.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "halvixerror.h"
+#include "riddlefile.h"
+
+namespace halvixdoc {
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitWrongPassword = 1;
+inline constexpr int kExitDocument = 2;  // the document cannot be read or written
+inline constexpr int kExitUsage = 64;    // wrong usage, including input the tool refuses
+
+// The one mapping from a failure to the tool's exit status.
+int ExitStatusOf(HalvixError::Kind kind);
+
+// Runs halvix-doc: `arguments` as the program got them, its own name first. Output goes to standard
+// output, messages to standard error; returns the exit status.
+int Run(const QStringList& arguments);
+
+// "10100" as five rule flags, or nothing when the text is not five digits 0 or 1.
+std::optional<RuleFlags> ParseRuleDigits(const QString& digits);
+
+}  // namespace halvixdoc

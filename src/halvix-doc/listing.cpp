@@ -1,0 +1,55 @@
+#include "listing.h"
+
+#include <QStringList>
+
+#include "ansitext.h"
+#include "riddledocument.h"
+
+namespace halvixdoc {
+
+namespace {
+
+QString IndentedLines(const QString& text, const QString& indent) {
+    QString out;
+    for (const QString& line : Printable(text).split(u'\n')) out += indent + line + u'\n';
+    return out;
+}
+
+}  // namespace
+
+QString Printable(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u < 0xA0))
+            out.append(QStringLiteral("<U+%1>").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0')).toUpper());
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+QByteArray FormatListing(const ExportHeader& header, const RiddleList& riddles) {
+    QString out;
+    out += QStringLiteral("Author: %1\n").arg(Printable(header.author));
+    out += QStringLiteral("Rules:\n");
+    for (std::size_t k = 0; k < header.rules.size(); ++k)
+        out += QStringLiteral("  [%1] %2\n").arg(QChar(header.rules[k] ? u'x' : u' ')).arg(RuleTexts()[k]);
+    out += QStringLiteral("Riddle count in the settings: %1\n")
+               .arg(header.riddleCount ? QString::number(*header.riddleCount) : QStringLiteral("none"));
+    out += QStringLiteral("Riddles: %1\n").arg(riddles.size());
+    int number = 0;
+    for (const RiddleEntry& entry : riddles) {
+        out += QStringLiteral("\n%1. %2\n").arg(++number).arg(Printable(RiddleOf(entry)));
+        out += entry.subItems.empty() ? QStringLiteral("   (no clue)\n")
+                                      : IndentedLines(ClueOf(entry), QStringLiteral("   "));
+        if (entry.imageIndex != 0) out += QStringLiteral("   image index: %1\n").arg(entry.imageIndex);
+        for (std::size_t k = 1; k < entry.subItems.size(); ++k)
+            out += QStringLiteral("   sub-item %1:\n").arg(k + 1) +
+                   IndentedLines(FromAnsi(entry.subItems[k]), QStringLiteral("     "));
+    }
+    return out.toUtf8();
+}
+
+}  // namespace halvixdoc

@@ -1,0 +1,101 @@
+#include "password.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "halvixerror.h"
+
+#ifdef HALVIX_HAVE_READPASSPHRASE
+#include <bsd/readpassphrase.h>
+#include <unistd.h>
+#endif
+
+namespace halvixdoc {
+
+namespace {
+
+// A password line longer than this is surely the wrong file.
+constexpr std::size_t kMaxPasswordLine = 64 * 1024;
+
+[[noreturn]] void refuse(const QString& message) { throw HalvixError(HalvixError::Kind::BadInput, message); }
+
+const QString kNoTerminal =
+    QStringLiteral("no terminal to ask for the password on; give it with --password-file");
+
+#ifdef HALVIX_HAVE_READPASSPHRASE
+// One line read without echo. readpassphrase cuts a longer line silently, so the buffer holds one byte
+// more than a password may have: a line that fills it was too long.
+QByteArray ReadWithoutEcho(const QByteArray& prompt, int flags) {
+    std::vector<char> buffer(kMaxPasswordLine + 2);
+    if (!readpassphrase(prompt.constData(), buffer.data(), buffer.size(), flags)) {
+        if (errno == ENOTTY || errno == ENXIO || errno == EIO) refuse(kNoTerminal);
+        refuse(QStringLiteral("cannot read the password: %1").arg(SystemReason(errno)));
+    }
+    const std::size_t length = std::strlen(buffer.data());
+    QByteArray line(buffer.data(), static_cast<qsizetype>(length));
+    std::fill(buffer.begin(), buffer.end(), '\0');
+    if (length > kMaxPasswordLine)
+        refuse(QStringLiteral("the password is longer than %1 bytes").arg(kMaxPasswordLine));
+    if (line.endsWith('\r')) line.chop(1);
+    return line;
+}
+#endif
+
+}  // namespace
+
+QByteArray ReadFirstLine(std::FILE* stream, std::size_t maxBytes) {
+    QByteArray line;
+    for (;;) {
+        const int c = std::getc(stream);
+        if (c == EOF || c == '\n') break;
+        if (static_cast<std::size_t>(line.size()) >= maxBytes)
+            refuse(QStringLiteral("the password is longer than %1 bytes").arg(maxBytes));
+        line.append(static_cast<char>(c));
+    }
+    if (std::ferror(stream)) refuse(QStringLiteral("cannot read the password: %1").arg(SystemReason(errno)));
+    if (line.endsWith('\r')) line.chop(1);
+    return line;
+}
+
+SourceText ReadPasswordFile(const QString& path) {
+    const QString source = QStringLiteral("the password");
+    if (path == QStringLiteral("-")) {
+#ifdef HALVIX_HAVE_READPASSPHRASE
+        if (isatty(STDIN_FILENO))
+            return SourceText::fromUtf8(ReadWithoutEcho("Password: ", RPP_STDIN), source);
+#endif
+        return SourceText::fromUtf8(ReadFirstLine(stdin, kMaxPasswordLine), source);
+    }
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file) refuse(QStringLiteral("cannot read the password file %1: %2").arg(path, SystemReason(errno)));
+    QByteArray line;
+    try {
+        line = ReadFirstLine(file, kMaxPasswordLine);
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
+    std::fclose(file);
+    return SourceText::fromUtf8(line, path);
+}
+
+SourceText AskPassword(const QString& prompt, bool confirm) {
+#ifdef HALVIX_HAVE_READPASSPHRASE
+    const QByteArray first = ReadWithoutEcho(prompt.toUtf8(), RPP_REQUIRE_TTY);
+    if (confirm && ReadWithoutEcho("Type the password again: ", RPP_REQUIRE_TTY) != first)
+        refuse(QStringLiteral("the two passwords typed differ"));
+    return SourceText::fromUtf8(first, QStringLiteral("the password"));
+#else
+    Q_UNUSED(prompt);
+    Q_UNUSED(confirm);
+    refuse(kNoTerminal);
+#endif
+}
+
+std::string PasswordBytes(const SourceText& password) {
+    return ToCodePage(password, QStringLiteral("the password"), /*secret=*/true);
+}
+
+}  // namespace halvixdoc

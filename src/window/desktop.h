@@ -1,0 +1,57 @@
+// The platform layer: everything the window asks of the desktop that is modal or leaves the
+// program (message boxes, file dialogs, the one-line input box, launching a program, ending the
+// event loop, the application's error report). The program uses the Qt implementation; tests install
+// a scripted double that is told the next answers and records what would have been shown.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+enum class BoxIcon { Error, Warning, Question, Information };
+enum class BoxButtons { Ok, YesNo, YesNoCancel };
+enum class BoxAnswer { Ok, Yes, No, Cancel };
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A modal message box. `owner` is the window that owns it, or nullptr for a box owned by the
+    // application. Closing the box without a button answers Cancel (or No where there is no Cancel,
+    // Ok for a box with only OK).
+    virtual BoxAnswer messageBox(QWidget* owner, const QString& title, const QString& text, BoxIcon icon,
+                                 BoxButtons buttons) = 0;
+
+    // File dialogs; `filter` is in Qt's form ("Halvix Document (*.rdz)"). Nothing when cancelled.
+    // The open dialog accepts a typed name of a file that does not exist; the save dialog adds no
+    // extension and does not ask before overwriting.
+    virtual std::optional<QString> openFileName(QWidget* parent, const QString& title,
+                                                const QString& filter) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                                const QString& filter) = 0;
+
+    // The one-line input box: OK returns the typed text, Cancel or closing returns `defaultValue`.
+    // The edit takes at most `maxLength` characters.
+    virtual QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                             const QString& defaultValue, int maxLength) = 0;
+
+    // Starts `program` as an independent process without arguments, inheriting the working folder.
+    virtual bool launchDetached(const QString& program) = 0;
+    // Asks the event loop to end.
+    virtual void quitApplication() = 0;
+
+    // The application's error report for a failure no command handled: a box titled with the
+    // application title, the message (with the full-stop rule of WithFinalFullStop), an error icon
+    // and OK.
+    virtual void showErrorReport(const QString& message) = 0;
+};
+
+// The desktop in use. Until one is installed, the Qt implementation.
+Desktop& desktop();
+// Installs `d` (not owned); nullptr goes back to the Qt implementation.
+void setDesktop(Desktop* d);
+
+// A full stop is appended when the last character's code is above that of the full stop (a letter,
+// a digit), as the error report does.
+QString WithFinalFullStop(const QString& message);

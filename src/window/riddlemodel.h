@@ -1,0 +1,34 @@
+// The table model behind the riddle list `lv`: two columns, "Riddle" (the scrambled caption) and
+// "Clue" (the first sub-item, its CR and LF not drawn). It owns the core's riddle list, so that the
+// document operations work on the same entries the list shows, and it stays fast at 65,534 rows.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "riddlelist.h"
+
+class RiddleListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RiddleListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    const RiddleList& entries() const { return entries_; }
+    const RiddleEntry& entry(int row) const { return entries_[static_cast<std::size_t>(row)]; }
+
+    void appendEntry(RiddleEntry entry);
+    // Appends all of `more` after the present rows, in order, in one batch.
+    void appendEntries(RiddleList&& more);
+    // Replaces the caption and the first sub-item of `row` (adding a first sub-item when it has none).
+    void rewriteEntry(int row, std::string caption, std::string firstSubItem);
+    // Removes the given rows (any order, duplicates allowed) in one batch, in time linear in the list.
+    void removeRowsAt(std::vector<int> rows);
+
+private:
+    RiddleList entries_;
+};

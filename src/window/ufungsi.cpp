@@ -1,0 +1,131 @@
+#include "ufungsi.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "ansitext.h"
+#include "desktop.h"
+#include "halvixbuild.h"
+#include "halvixerror.h"
+#include "riddledocument.h"
+#include "riddlemodel.h"
+#include "uutama.h"
+
+std::int32_t iAfterSave = 0;
+
+namespace {
+
+std::string& fallbackPasswordStore() {
+    static std::string value = HALVIX_DEFAULT_FALLBACK_PASSWORD;
+    return value;
+}
+
+// Read as soon as the application object exists, so a changed setting applies to the whole run.
+void readFallbackPasswordAtStart() { ReadFallbackPassword(); }
+Q_COREAPP_STARTUP_FUNCTION(readFallbackPasswordAtStart)
+
+// Owned by the window, as the program's boxes are; only the wrong password is the application's.
+void showLoadError(QWidget* owner, const QString& text) {
+    desktop().messageBox(owner, QStringLiteral("Load Error"), text, BoxIcon::Error, BoxButtons::Ok);
+}
+
+}  // namespace
+
+std::string AuthorSettingsFromWindow(const Tfutama& w) {
+    const auto name = ToAnsi(w.authorName());
+    if (!name)
+        throw HalvixError(HalvixError::Kind::BadSettings,
+                          QStringLiteral("The author name holds a character that a document cannot store"));
+    return BuildAuthorSettings(*name, w.rules(), static_cast<std::size_t>(w.lvModel()->rowCount()));
+}
+
+const std::string& FallbackPassword() { return fallbackPasswordStore(); }
+
+void ReadFallbackPassword() {
+    std::string value = HALVIX_DEFAULT_FALLBACK_PASSWORD;
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Halvix"),
+                             QStringLiteral("Halvix"));
+    const QString configured = settings.value(QStringLiteral("Documents/FallbackPassword")).toString();
+    // An empty value or one the cipher cannot take as a key keeps the default: the fallback must
+    // still encipher what the author saves after a wrong password.
+    if (!configured.isEmpty() && configured.size() <= 255) {
+        if (const auto ansi = ToAnsi(configured); ansi && !ansi->empty()) value = *ansi;
+    }
+    fallbackPasswordStore() = std::move(value);
+}
+
+QString DocumentDialogFilter() { return QStringLiteral("Halvix Document (*.rdz)"); }
+
+QString ForceRdzExtension(const QString& fileName) {
+    // Qt's dialogs hand out "/" as the separator on every platform, so "/" ends a folder name as
+    // "\" and the drive colon do; a full stop inside a folder name is never taken for an extension.
+    for (qsizetype i = fileName.size() - 1; i >= 0; --i) {
+        const QChar c = fileName.at(i);
+        if (c == u'.') return fileName.left(i) + QStringLiteral(".rdz");
+        if (c == u'/' || c == u'\\' || c == u':') break;
+    }
+    return fileName + QStringLiteral(".rdz");
+}
+
+void RestartProgram() {
+    // The launch result is not looked at: the running instance ends in any case.
+    desktop().launchDetached(QCoreApplication::applicationFilePath());
+    desktop().quitApplication();
+}
+
+void SaveDocument(Tfutama& w, const QString& path) {
+    DocumentState& doc = w.document();
+    // A trailer must carry the six lines an open reads. Until the author saves the settings (or
+    // opens a document, which brings its own), they come from the fields as they are now.
+    const std::string settings =
+        SplitSettingsLines(doc.sAuthor).size() >= 6 ? doc.sAuthor : AuthorSettingsFromWindow(w);
+    SaveRiddleDocument(path, w.lvModel()->entries(), settings, doc.sPass);
+    doc.isSaved = true;
+    if (iAfterSave == 1) RestartProgram();
+}
+
+bool SaveRequest(Tfutama& w, SaveMode mode) {
+    if (w.lvModel()->rowCount() == 0) {
+        desktop().messageBox(nullptr, QStringLiteral("Save Error"),
+                             QStringLiteral("Please add at least one riddle to continue saving"),
+                             BoxIcon::Error, BoxButtons::Ok);
+        return false;
+    }
+    iAfterSave = mode == SaveMode::SaveThenRestart ? 1 : 0;
+
+    if (mode != SaveMode::SaveAs && QFileInfo(w.document().sFile).isFile()) {
+        SaveDocument(w, w.document().sFile);
+        return true;
+    }
+    const auto chosen =
+        desktop().saveFileName(&w, QStringLiteral("Save Halvix Document"), DocumentDialogFilter());
+    if (!chosen || chosen->isEmpty()) return false;
+    SaveDocument(w, ForceRdzExtension(*chosen));
+    return true;
+}
+
+bool OpenDocument(Tfutama& w, const QString& path) {
+    DocumentState& doc = w.document();
+    OpenedDocument opened;
+    try {
+        opened = OpenRiddleDocument(path, doc.sPass);
+    } catch (const HalvixError& e) {
+        if (e.kind() == HalvixError::Kind::WrongPassword) {
+            doc.sPass = FallbackPassword();
+            showLoadError(nullptr, e.message());
+        } else {
+            showLoadError(&w, e.message());
+        }
+        return false;
+    }
+    w.setAuthorName(FromAnsi(opened.settings.authorName));
+    w.setRules(opened.settings.rules);
+    w.lvModel()->appendEntries(std::move(opened.riddles));
+    doc.sFile = path;
+    w.hideStartPanel();
+    doc.isSaved = true;
+    // Saving the opened document again keeps its author settings.
+    doc.sAuthor = std::move(opened.settingsText);
+    return true;
+}

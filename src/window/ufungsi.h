@@ -1,0 +1,69 @@
+// Document operations: carrying the window's document into a riddle document file and back, and
+// starting afresh. The file itself is the core's (riddledocument.h); these operations move the window's
+// content (its riddle list, author box and document state) across that boundary.
+//
+// Each operation takes the window it acts on. Failures the operations report themselves go through
+// the platform layer (desktop.h); a file that cannot be written is thrown as HalvixError for the
+// command to hand to the application's error report.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class Tfutama;
+
+// The window's document: what the operations below read and set.
+struct DocumentState {
+    bool isSaved = false;  // nothing changed since the last save or open
+    QString sFile;         // path of the document file last opened
+    std::string sPass;     // the document password (8-bit text)
+    std::string sAuthor;   // the author settings text the next save writes into the trailer
+};
+
+// What a save request does: Save (to the document's file, or where the author picks), Save As (always
+// where the author picks), or Save and then start afresh.
+enum class SaveMode { Save, SaveAs, SaveThenRestart };
+
+// What a successful save runs last: 0 nothing, 1 RestartProgram. Every save request sets it
+// before it saves, so an action never carries over to a later request.
+extern std::int32_t iAfterSave;
+
+// Returns true when the document was written; false when nothing was written (an empty list, a
+// cancelled dialog). Throws HalvixError when the file cannot be written; the window's list and
+// isSaved are then as they were.
+bool SaveRequest(Tfutama& w, SaveMode mode);
+
+// Writes the window's riddle list with the trailer (caption kSignature, sub-item sAuthor) to `path`,
+// enciphered under sPass. Sets isSaved, then restarts when iAfterSave is 1. Throws HalvixError when the
+// file cannot be written.
+void SaveDocument(Tfutama& w, const QString& path);
+
+// Reads the document at `path` under sPass and, when its trailer proves the password, applies its
+// author settings and appends its riddles after those already listed. Every failure is shown in a
+// "Load Error" box; the window then keeps its content (sPass aside, as the open command set it, or
+// the fallback password after a wrong one). Returns true when the document was taken over.
+bool OpenDocument(Tfutama& w, const QString& path);
+
+// The author settings text of the window's fields as they are now: the name, the five rules and
+// the number of riddles listed. Throws HalvixError when the name holds a character the code page
+// cannot hold.
+std::string AuthorSettingsFromWindow(const Tfutama& w);
+
+// Starts the program's own executable as an independent process without arguments and ends the
+// event loop. Nothing is asked or saved.
+void RestartProgram();
+
+// The file dialogs' one filter, "Halvix Document (*.rdz)".
+QString DocumentDialogFilter();
+
+// The chosen name with its extension replaced by ".rdz" (an extension is what follows the last full
+// stop after the last folder separator or drive colon).
+QString ForceRdzExtension(const QString& fileName);
+
+// The password that sPass takes after a wrong one. It is a setting ("Documents/FallbackPassword" in
+// the "Halvix" settings of the user), read when the application starts; without a usable value it is
+// the build's default, the value documents of earlier versions were saved under.
+const std::string& FallbackPassword();
+// Reads the setting again (done once at start; tests call it after changing the setting).
+void ReadFallbackPassword();

@@ -1,0 +1,384 @@
+// The window itself: construction, start-up, the start panel, the hint display and the keyboard
+// roles. The riddle input box and the list are in uutama_riddles.cpp.
+#include "uutama.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSet>
+#include <QStyle>
+#include <QTableView>
+
+#include "desktop.h"
+#include "halvixbuild.h"
+#include "halvixerror.h"
+#include "hinttracker.h"
+#include "maskedfield.h"
+#include "picturebox.h"
+#include "pictures.h"
+#include "riddlemodel.h"
+#include "ui_uutama.h"
+
+namespace {
+
+// Shift, Ctrl and Alt (and the Windows key) turn a key into another one; the keypad does not.
+constexpr Qt::KeyboardModifiers kChordModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// How far a label's text may run: to its parent's edge, or to the first control with a window of
+// its own that starts to its right on the same line, since that control lies above the label.
+int RoomOf(const QLabel* label) {
+    const QWidget* parent = label->parentWidget();
+    int right = parent->contentsRect().right() + 1;
+    const QRect mine = label->geometry();
+    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == label || qobject_cast<const QLabel*>(sibling) ||
+            qobject_cast<const PictureBox*>(sibling))
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.left() > mine.left() && other.top() <= mine.bottom() && other.bottom() >= mine.top())
+            right = std::min(right, other.left());
+    }
+    return right - label->x();
+}
+
+bool RunsOutOfRoom(const QLabel* label) {
+    // A trailing blank needs no room of its own.
+    return label->fontMetrics().horizontalAdvance(label->text().trimmed()) > RoomOf(label);
+}
+
+void Condense(QLabel* label) {
+    QFont condensed = label->font();
+    condensed.setStretch(QFont::Condensed);
+    label->setFont(condensed);
+}
+
+// The layout's label sizes fit its own font. Where the platform falls back to a wider font, a
+// label grows to the right instead of cutting its text off, and takes a condensed face where even
+// that would run under the control beside it or past its parent's edge. Labels of one font condense
+// together (the field labels, the big buttons' captions), so that they keep one look.
+void WidenClippedLabels(QWidget* root) {
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    QHash<QString, QList<QLabel*>> byFont;
+    QSet<QString> tooWide;
+    for (QLabel* label : labels) {
+        const QString font = label->font().toString();
+        byFont[font].append(label);
+        if (RunsOutOfRoom(label)) tooWide.insert(font);
+    }
+    for (const QString& font : tooWide) {
+        for (QLabel* label : byFont.value(font)) Condense(label);
+    }
+    for (QLabel* label : labels) {
+        const int needed = label->sizeHint().width();
+        if (needed > label->width()) label->resize(needed, label->height());
+    }
+}
+
+}  // namespace
+
+Tfutama::Tfutama(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tfutama>()) {
+    InitPictures();
+    ui->setupUi(this);
+    setUpWindow();
+    setUpControls();
+    wireHandlers();
+    // Application-wide, so the window sees keys before whichever of its controls has the focus.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+Tfutama::~Tfutama() {
+    qApp->removeEventFilter(this);
+    delete hints_;
+    hints_ = nullptr;
+}
+
+void Tfutama::setUpWindow() {
+    // A fixed border and a title bar with the system menu and the close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(754, 420);
+    move(322, 180);
+    setWindowIcon(ProgramIcon());
+}
+
+void Tfutama::setUpControls() {
+    // The OK kind carries a green check mark and the No kind a red no-entry sign: the style's own
+    // icons for these are a return arrow and a pale disc on most platforms. Its red cross fits the
+    // Cancel kind.
+    const QIcon checkMark = SvgIcon(QString::fromLatin1(Pictures::kCheckMark), {16, 32});
+    ui->bbIS->setIcon(checkMark);
+    ui->bbAS->setIcon(checkMark);
+    ui->bbIC->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, ui->bbIC));
+    ui->bbIC0->setIcon(SvgIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
+    // Enter reaches the buttons through the window's key roles only.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    ApplyMaskedLook(ui->eRiddle);
+    ApplyMaskedLook(ui->eNP);
+    ApplyMaskedLook(ui->eOP);
+
+    const std::pair<QToolButton*, const char*> speedButtons[] = {
+        {ui->sbNew, Pictures::kNotePad}, {ui->sbOpen, Pictures::kOpenFolder}, {ui->sbSave, Pictures::kSave},
+        {ui->sbSA, Pictures::kSaveAs},   {ui->sbHelp, Pictures::kHelp},       {ui->sbAbout, Pictures::kAbout},
+    };
+    for (const auto& [button, picture] : speedButtons)
+        button->setIcon(SvgIcon(QString::fromLatin1(picture), {32}));
+
+    lvModel_ = new RiddleListModel(this);
+    ui->lv->setModel(lvModel_);
+    ui->lv->horizontalHeader()->setSectionsMovable(false);
+    ui->lv->horizontalHeader()->resizeSection(0, 100);
+    ui->lv->horizontalHeader()->resizeSection(1, 200);
+    ui->lv->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Rows as high as a line of the list's font, all alike, so that 65,534 of them stay cheap.
+    ui->lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->lv->verticalHeader()->setDefaultSectionSize(ui->lv->fontMetrics().height() + 4);
+
+    // The rules, top to bottom, in the order of the author settings' flags.
+    const int ruleWidth = ui->clbRule->width() - 2 * ui->clbRule->frameWidth();
+    for (const QString& rule : RuleTexts()) {
+        auto* item = new QListWidgetItem(rule, ui->clbRule);
+        item->setCheckState(Qt::Unchecked);
+        item->setSizeHint(QSize(ruleWidth, 13));
+    }
+
+    ui->pNR->watchElements();
+    ui->pLR->watchElements();
+    WidenClippedLabels(this);
+
+    ui->miEdit->setText(ui->alEdit->text());
+    ui->miEdit->setShortcut(ui->alEdit->shortcut());
+    ui->miDelete->setText(ui->alDelete->text());
+    ui->miDelete->setShortcut(ui->alDelete->shortcut());
+    ui->al->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+
+    // The status bar starts with the credit text, which is also its own hint.
+    ui->stb->setProperty(
+        kHintProperty, ui->stb->property(kHintProperty).toString().arg(QStringLiteral(HALVIX_SHORT_VERSION)));
+    ui->stb->showMessage(ui->stb->property(kHintProperty).toString());
+}
+
+void Tfutama::wireHandlers() {
+    const auto run = [this](void (Tfutama::*handler)()) { return [this, handler] { runGuarded(handler); }; };
+
+    connect(ui->pNR, &BevelPanel::mouseDown, this, run(&Tfutama::pNRMouseDown));
+    connect(ui->pNR, &BevelPanel::mouseUp, this, run(&Tfutama::pNRMouseUp));
+    connect(ui->pNR, &BevelPanel::clicked, this, run(&Tfutama::pNRClick));
+    connect(ui->pLR, &BevelPanel::mouseDown, this, run(&Tfutama::pLRMouseDown));
+    connect(ui->pLR, &BevelPanel::mouseUp, this, run(&Tfutama::pLRMouseUp));
+    connect(ui->pLR, &BevelPanel::clicked, this, run(&Tfutama::pLRClick));
+
+    connect(ui->sbNew, &QToolButton::clicked, this, run(&Tfutama::sbNewClick));
+    connect(ui->sbOpen, &QToolButton::clicked, this, run(&Tfutama::sbOpenClick));
+    connect(ui->sbSave, &QToolButton::clicked, this, run(&Tfutama::sbSaveClick));
+    connect(ui->sbSA, &QToolButton::clicked, this, run(&Tfutama::sbSAClick));
+
+    connect(ui->eRiddle, &QLineEdit::textChanged, this, run(&Tfutama::eRiddleChange));
+    connect(ui->bbIS, &QPushButton::clicked, this, run(&Tfutama::bbISClick));
+    connect(ui->bbIC, &QPushButton::clicked, this, run(&Tfutama::bbICClick));
+    connect(ui->bbIC0, &QPushButton::clicked, this, run(&Tfutama::bbIC0Click));
+    connect(ui->lv, &QWidget::customContextMenuRequested, this, run(&Tfutama::lvContextPopup));
+    connect(ui->alEdit, &QAction::triggered, this, run(&Tfutama::alEditExecute));
+    connect(ui->alDelete, &QAction::triggered, this, run(&Tfutama::alDeleteExecute));
+    connect(ui->miEdit, &QAction::triggered, ui->alEdit, &QAction::trigger);
+    connect(ui->miDelete, &QAction::triggered, ui->alDelete, &QAction::trigger);
+
+    connect(ui->eNP, &QLineEdit::textChanged, this, run(&Tfutama::eNPChange));
+    connect(ui->eOP, &QLineEdit::textChanged, this, run(&Tfutama::eOPChange));
+    connect(ui->bbAS, &QPushButton::clicked, this, run(&Tfutama::bbASClick));
+    // The PEEK buttons, the list's double click and the keys are seen by eventFilter.
+}
+
+void Tfutama::runGuarded(void (Tfutama::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const HalvixError& e) {
+        desktop().showErrorReport(e.message());
+    } catch (const std::exception& e) {
+        desktop().showErrorReport(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// --- Start-up ----------------------------------------------------------------------------------
+
+void Tfutama::FormCreate() {
+    // No control shows a tooltip, so there are no tooltip timings to set.
+    document_.sPass.clear();
+    hints_ = new HintTracker(this);
+    connect(hints_, &HintTracker::hintChanged, this, &Tfutama::ShowHint);
+}
+
+void Tfutama::ShowHint(const QString& hint) { ui->stb->showMessage(hint); }
+
+// --- Start panel -------------------------------------------------------------------------------
+
+void Tfutama::pNRMouseDown() { ui->pNR->setPressedLook(true); }
+
+void Tfutama::pNRMouseUp() { ui->pNR->setPressedLook(false); }
+
+void Tfutama::pNRClick() { ui->pLog->hide(); }
+
+// --- What the document operations read and apply -----------------------------------------------
+
+QString Tfutama::authorName() const { return ui->eAN->text(); }
+
+void Tfutama::setAuthorName(const QString& name) { ui->eAN->setText(name); }
+
+RuleFlags Tfutama::rules() const {
+    RuleFlags rules{};
+    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->clbRule->count(); ++k)
+        rules[static_cast<std::size_t>(k)] = ui->clbRule->item(k)->checkState() == Qt::Checked;
+    return rules;
+}
+
+void Tfutama::setRules(const RuleFlags& rules) {
+    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->clbRule->count(); ++k)
+        ui->clbRule->item(k)->setCheckState(rules[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
+}
+
+void Tfutama::hideStartPanel() { ui->pLog->hide(); }
+
+void Tfutama::pLRMouseDown() { ui->pLR->setPressedLook(true); }
+
+void Tfutama::pLRMouseUp() { ui->pLR->setPressedLook(false); }
+
+// --- Events ------------------------------------------------------------------------------------
+
+bool Tfutama::event(QEvent* e) {
+    if (e->type() == static_cast<QEvent::Type>(kMaskPromptEvent)) {
+        runGuarded(&Tfutama::InputBoxSetPasswordChar);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool Tfutama::ownsWidget(const QObject* object) const {
+    return object->isWidgetType() && static_cast<const QWidget*>(object)->window() == this;
+}
+
+bool Tfutama::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::ToolTip:
+            // Hints go to the status bar only.
+            return ownsWidget(watched);
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (!ownsWidget(watched)) return false;
+            if (filterKeyRoles(watched, static_cast<QKeyEvent*>(e))) return true;
+            if (watched == ui->eRiddle && e->type() == QEvent::KeyPress) return filterRiddleTyping(e);
+            return false;
+        case QEvent::InputMethod:
+            return watched == ui->eRiddle && filterRiddleTyping(e);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isEnabled()) return false;
+            const bool down = e->type() != QEvent::MouseButtonRelease;
+            // Any mouse button peeks, as long as it is held.
+            if (watched == ui->bIPP) runGuarded(down ? &Tfutama::bIPPMouseDown : &Tfutama::bIPPMouseUp);
+            if (watched == ui->bNPP) runGuarded(down ? &Tfutama::bNPPMouseDown : &Tfutama::bNPPMouseUp);
+            if (watched == ui->bOPP) runGuarded(down ? &Tfutama::bOPPMouseDown : &Tfutama::bOPPMouseUp);
+            if (watched == ui->lv->viewport() && e->type() == QEvent::MouseButtonDblClick &&
+                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                runGuarded(&Tfutama::lvDblClick);
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool Tfutama::filterKeyRoles(QObject* watched, QKeyEvent* key) {
+    if (key->modifiers() & kChordModifiers) return false;
+    const int code = key->key();
+    const bool command = code == Qt::Key_F2 || code == Qt::Key_Delete;
+    if (key->type() == QEvent::ShortcutOverride) {
+        // Claim F2 and Del from every control (an edit would take Del for itself); the key press
+        // that follows runs the command.
+        if (!command) return false;
+        key->accept();
+        return true;
+    }
+
+    // A key the focused control ignores travels on to its parents; only its first stop counts.
+    QWidget* target = focusWidget() ? focusWidget() : this;
+    if (watched != target) return false;
+
+    if (code == Qt::Key_F2) {
+        runGuarded(&Tfutama::alEditExecute);
+        return true;
+    }
+    if (code == Qt::Key_Delete) {
+        runGuarded(&Tfutama::alDeleteExecute);
+        return true;
+    }
+    // The clue box takes Enter as a line break and keeps Esc to itself.
+    if (target == ui->reClue) return false;
+    if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(target)) {
+            if (focused->isVisibleTo(this) && focused->isEnabled()) focused->click();
+            return true;
+        }
+        return pressFirstUsable({ui->bbIS, ui->bbAS});
+    }
+    if (code == Qt::Key_Escape) return pressFirstUsable({ui->bbIC, ui->bbIC0});
+    return false;
+}
+
+bool Tfutama::pressFirstUsable(std::initializer_list<QPushButton*> buttons) {
+    for (QPushButton* button : buttons) {
+        if (button->isVisibleTo(this) && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Tfutama::filterRiddleTyping(QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        // Tab moves the focus; it is no typed character.
+        if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        // With Ctrl a letter key types a control character (Ctrl+V is 22, Ctrl+H is Backspace), as
+        // it does on Windows; with Alt or Meta it types nothing at all.
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (mods & (Qt::AltModifier | Qt::MetaModifier)) return true;
+        for (QChar c : key->text()) {
+            if (mods & Qt::ControlModifier) c = QChar(c.unicode() & 0x1F);
+            eRiddleKeyPress(c);
+            if (c.isNull()) return true;
+        }
+        return false;
+    }
+
+    // Characters composed by an input method are typed characters too.
+    if (refilteringInput_) return false;
+    auto* input = static_cast<QInputMethodEvent*>(e);
+    QString kept;
+    bool dropped = false;
+    for (QChar c : input->commitString()) {
+        eRiddleKeyPress(c);
+        if (c.isNull()) {
+            dropped = true;
+        } else {
+            kept += c;
+        }
+    }
+    if (!dropped) return false;
+    QInputMethodEvent filtered(input->preeditString(), input->attributes());
+    filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
+    refilteringInput_ = true;
+    QCoreApplication::sendEvent(ui->eRiddle, &filtered);
+    refilteringInput_ = false;
+    return true;
+}

@@ -1,0 +1,131 @@
+// The document commands of the menu group and the start panel, the password prompt's masking, and
+// the author box's Save. They are thin: they ask what needs asking and hand over to ufungsi.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <exception>
+
+#include "ansitext.h"
+#include "desktop.h"
+#include "halvixerror.h"
+#include "maskedfield.h"
+#include "riddledocument.h"
+#include "ufungsi.h"
+#include "ui_uutama.h"
+#include "uutama.h"
+
+namespace {
+
+// A file that cannot be written is handled by no command: it goes to the application's error
+// report. Returns true only when the document was written.
+bool runSaveCommand(Tfutama& w, SaveMode mode) {
+    try {
+        return SaveRequest(w, mode);
+    } catch (const HalvixError& e) {
+        desktop().showErrorReport(e.message());
+        return false;
+    }
+}
+
+void runOpenCommand(Tfutama& w) {
+    try {
+        const auto path =
+            desktop().openFileName(&w, QStringLiteral("Load Halvix Document"), DocumentDialogFilter());
+        if (!path || path->isEmpty()) return;
+        // Handled by the prompt's own event loop once the prompt has been shown, before any key.
+        QCoreApplication::postEvent(&w, new QEvent(QEvent::Type(kMaskPromptEvent)));
+        const QString answer = desktop().inputBox(
+            &w, QStringLiteral("Enter Password"),
+            QStringLiteral("Please Enter password to open ") + FileNameWithoutFolder(*path), QString(), 255);
+        const auto password = ToAnsi(answer);
+        if (!password) {
+            desktop().messageBox(&w, QStringLiteral("Load Error"),
+                                 QStringLiteral("The password holds a character that a document cannot use"),
+                                 BoxIcon::Error, BoxButtons::Ok);
+            return;
+        }
+        w.document().sPass = *password;
+        OpenDocument(w, *path);
+    } catch (const std::exception& e) {
+        // OpenDocument reports its own failures; anything else still must not leave the open
+        // without a word.
+        desktop().messageBox(
+            &w, QStringLiteral("Load Error"),
+            QStringLiteral("The document could not be opened: ") + QString::fromLocal8Bit(e.what()),
+            BoxIcon::Error, BoxButtons::Ok);
+    }
+}
+
+}  // namespace
+
+void Tfutama::sbNewClick() {
+    if (document_.isSaved) {
+        RestartProgram();
+        return;
+    }
+    const BoxAnswer answer = desktop().messageBox(
+        this, QStringLiteral("New Document Warning"),
+        QStringLiteral("You have made change, do you want to save it first before create a new one ?"),
+        BoxIcon::Warning, BoxButtons::YesNoCancel);
+    if (answer == BoxAnswer::Yes)
+        runSaveCommand(*this, SaveMode::SaveThenRestart);
+    else if (answer == BoxAnswer::No)
+        RestartProgram();
+}
+
+void Tfutama::sbOpenClick() { runOpenCommand(*this); }
+
+void Tfutama::pLRClick() { runOpenCommand(*this); }
+
+void Tfutama::sbSaveClick() { runSaveCommand(*this, SaveMode::Save); }
+
+void Tfutama::sbSAClick() { runSaveCommand(*this, SaveMode::SaveAs); }
+
+void Tfutama::InputBoxSetPasswordChar() {
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) front = QApplication::activeWindow();
+    // Once the prompt is gone the frontmost window may be this one; its plain fields (the mirrors,
+    // the author name) must never be masked.
+    if (!front || front == this) return;
+    for (QLineEdit* edit : front->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) ApplyMaskedLook(edit);
+}
+
+void Tfutama::bbASClick() {
+    const auto lastUsed = ToAnsi(ui->eOP->text());
+    if (!lastUsed || *lastUsed != document_.sPass) {
+        ui->eOP->clear();
+        ui->eOPi->clear();
+        desktop().messageBox(this, QStringLiteral("Save Error"),
+                             QStringLiteral("Make sure you have enter correct last used password"),
+                             BoxIcon::Error, BoxButtons::Ok);
+        return;
+    }
+    const auto newPassword = ToAnsi(ui->eNP->text());
+    if (!newPassword) {
+        desktop().messageBox(
+            this, QStringLiteral("Save Error"),
+            QStringLiteral("The new password holds a character that a document cannot store"), BoxIcon::Error,
+            BoxButtons::Ok);
+        return;
+    }
+    std::string settings;
+    try {
+        settings = AuthorSettingsFromWindow(*this);
+    } catch (const HalvixError& e) {
+        desktop().messageBox(this, QStringLiteral("Save Error"), e.message(), BoxIcon::Error, BoxButtons::Ok);
+        return;
+    }
+    document_.sAuthor = std::move(settings);
+    document_.sPass = *newPassword;
+    ui->eNP->clear();
+    ui->eNPi->clear();
+    ui->eOP->clear();
+    ui->eOPi->clear();
+    // The settings stay in memory whatever the save did; only a written document earns the
+    // success box.
+    if (runSaveCommand(*this, SaveMode::Save))
+        desktop().messageBox(this, QStringLiteral("Save Completed"),
+                             QStringLiteral("Setting saved successfully"), BoxIcon::Information,
+                             BoxButtons::Ok);
+}

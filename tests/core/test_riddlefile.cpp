@@ -1,0 +1,380 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "filelock.h"
+#include "halvixerror.h"
+#include "riddlefile.h"
+#include "testsupport.h"
+#include "usancaes.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+RiddleList SampleDocument(const std::string& settings = BuildAuthorSettings("Ann",
+                                                                            {true, false, true, false, false},
+                                                                            2)) {
+    RiddleList list{AddedRiddle("Sun", "It shines\r\nby day"), AddedRiddle("Moon7", "By night", -5)};
+    list.push_back(MakeTrailer(settings));
+    return list;
+}
+
+std::string Le16(int v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; }
+
+HalvixError::Kind KindOfLoad(const QString& path, const std::string& password, RiddleList& list) {
+    try {
+        LoadRiddleList(list, path, password);
+    } catch (const HalvixError& e) {
+        return e.kind();
+    }
+    return HalvixError::Kind::Other;
+}
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class TestRiddleFile : public QObject {
+    Q_OBJECT
+private slots:
+    // The whole file of one riddle under the empty password, byte for byte.
+    void exactBytesEmptyPassword() {
+        const std::string settings = "Al\r-1\r0\r0\r0\r0\r1";
+        RiddleList list{AddedRiddle("abc", "x")};
+        list.push_back(MakeTrailer(settings));
+        const std::string expected =
+            std::string("VORNEKRIDDLE") + Le16(2) +
+            // riddle: one sub-item, image 0, caption "def" (display-scrambled "abc"), clue "x"
+            Le16(1) + std::string(4, '\0') + Le16(3) + "def" + Le16(1) + "x" +
+            // trailer: caption in the clear, then the settings text
+            Le16(1) + std::string(4, '\0') + Le16(12) + "VORNEKRIDDLE" + Le16(15) + settings;
+        QCOMPARE(SerializeRiddleDocument(list, ""), expected);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("one.rdz");
+        SaveRiddleList(list, path, "");
+        QCOMPARE(ReadBytes(path), expected);
+    }
+
+    void textsAreEnciphered() {
+        const RiddleList list = SampleDocument();
+        const std::string bytes = SerializeRiddleDocument(list, "Key9");
+        QCOMPARE(bytes.substr(0, 12), std::string("VORNEKRIDDLE"));
+        QVERIFY(bytes.find("VORNEKRIDDLE", 12) == std::string::npos);
+        const std::string caption = EncryptText(list[0].caption, "Key9", 4);
+        QCOMPARE(bytes.substr(14 + 2 + 4 + 2, caption.size()), caption);
+        RiddleList back;
+        back = ParseRiddleDocument(bytes.data(), bytes.size(), "Key9", "x.rdz");
+        QCOMPARE(back, list);
+    }
+
+    void roundTripThroughFile_data() {
+        QTest::addColumn<QByteArray>("password");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("letters") << QByteArray("Secret");
+        QTest::newRow("punctuation and high bytes") << QByteArray("p@ss\xE9\x88!");
+        QTest::newRow("255 characters") << QByteArray(255, 'Z');
+    }
+    void roundTripThroughFile() {
+        QFETCH(QByteArray, password);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.rdz");
+        RiddleList list = SampleDocument();
+        list.insert(list.begin(), RiddleEntry{"", {}, 7});                // no sub-item at all
+        list.insert(list.begin(), RiddleEntry{"x", {"a", "b", ""}, -1});  // several, one empty
+        SaveRiddleList(list, path, password.toStdString());
+        RiddleList back{AddedRiddle("old", "old")};
+        LoadRiddleList(back, path, password.toStdString());
+        QCOMPARE(back, list);
+        QVERIFY(HasValidTrailer(back));
+        QCOMPARE(back[1].imageIndex, 7);
+        QCOMPARE(back[3].imageIndex, -5);
+    }
+
+    void wrongPasswordFailsTrailerCheck() {
+        const std::string bytes = SerializeRiddleDocument(SampleDocument(), "Right1");
+        for (const char* wrong : {"right1", "Right", "", "Right12", "RIGHT1"}) {
+            const RiddleList back = ParseRiddleDocument(bytes.data(), bytes.size(), wrong, "x.rdz");
+            QCOMPARE(back.size(), std::size_t(3));
+            QVERIFY2(!HasValidTrailer(back), wrong);
+        }
+        QVERIFY(HasValidTrailer(ParseRiddleDocument(bytes.data(), bytes.size(), "Right1", "x.rdz")));
+    }
+
+    // A byte 0 inside a field ends its text; the next field starts after the whole length.
+    void byteZeroInField() {
+        std::string bytes = std::string("VORNEKRIDDLE") + Le16(1) + Le16(2) + std::string(4, '\0') + Le16(5) +
+                            std::string("ab\0cd", 5) + Le16(3) + "xyz" + Le16(0);
+        const RiddleList list = ParseRiddleDocument(bytes.data(), bytes.size(), "", "z.rdz");
+        QCOMPARE(list.size(), std::size_t(1));
+        QCOMPARE(list[0].caption, std::string("ab"));
+        QCOMPARE(list[0].subItems, (std::vector<std::string>{"xyz", ""}));
+    }
+
+    void bytesAfterLastRecordIgnored() {
+        std::string bytes = SerializeRiddleDocument(SampleDocument(), "pw");
+        const RiddleList expected = ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz");
+        bytes += "trailing garbage \x01\x02";
+        QCOMPARE(ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz"), expected);
+    }
+
+    void badSignature_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("lower case") << QByteArray("vornekriddle");
+        QTest::newRow("one letter") << QByteArray("VORNEKRIDDLe");
+        QTest::newRow("zero inside") << QByteArray("VORNEKRIDDL\0", 12);
+        QTest::newRow("short") << QByteArray("VORNEK");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void badSignature() {
+        QFETCH(QByteArray, head);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.rdz");
+        std::string bytes = SerializeRiddleDocument(SampleDocument(), "");
+        bytes.replace(0, 12, head.toStdString());
+        QVERIFY(WriteBytes(path, bytes));
+        RiddleList list{AddedRiddle("keep", "me")};
+        const RiddleList before = list;
+        try {
+            LoadRiddleList(list, path, "");
+            QFAIL("a bad signature was accepted");
+        } catch (const HalvixError& e) {
+            QCOMPARE(e.kind(), HalvixError::Kind::BadSignature);
+            QCOMPARE(e.message(),
+                     QStringLiteral("File bad.rdz has invalid signature, probably file is corrupted"));
+        }
+        QCOMPARE(list, before);
+        // The file was closed: it can be overwritten and read again in the same run.
+        SaveRiddleList(SampleDocument(), path, "");
+        LoadRiddleList(list, path, "");
+        QCOMPARE(list, SampleDocument());
+    }
+
+    void missingFile() {
+        QTemporaryDir dir;
+        RiddleList list{AddedRiddle("keep", "me")};
+        const RiddleList before = list;
+        for (const QString& path : {dir.filePath("nothing.rdz"), dir.path()}) {
+            try {
+                LoadRiddleList(list, path, "");
+                QFAIL("a missing file was read");
+            } catch (const HalvixError& e) {
+                QCOMPARE(e.kind(), HalvixError::Kind::FileMissing);
+                QCOMPARE(e.message(),
+                         QStringLiteral("File %1 is probably not exist or the file is being used")
+                             .arg(QFileInfo(path).fileName()));
+            }
+            QCOMPARE(list, before);
+        }
+    }
+
+    // Every cut of a valid file is refused cleanly and leaves the list as it was.
+    void truncatedAtEveryOffset() {
+        const std::string bytes = SerializeRiddleDocument(SampleDocument(), "pw");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cut.rdz");
+        const RiddleList before{AddedRiddle("keep", "me")};
+        for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+            QVERIFY(WriteBytes(path, bytes.substr(0, cut)));
+            RiddleList list = before;
+            const HalvixError::Kind kind = KindOfLoad(path, "pw", list);
+            QCOMPARE(kind, cut < 12 ? HalvixError::Kind::BadSignature : HalvixError::Kind::Truncated);
+            QCOMPARE(list, before);
+        }
+        try {
+            (void)ParseRiddleDocument(bytes.data(), 20, "pw", "cut.rdz");
+            QFAIL("a cut file was accepted");
+        } catch (const HalvixError& e) {
+            QVERIFY(e.message().contains("cut.rdz"));
+        }
+    }
+
+    void limitsRefusedBeforeWriting() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.rdz");
+        QVERIFY(WriteBytes(path, "old contents"));
+
+        RiddleList tooMany(kMaxRiddles + 1, AddedRiddle("a", "b"));
+        tooMany.push_back(MakeTrailer(""));
+        try {
+            SaveRiddleList(tooMany, path, "");
+            QFAIL("65,535 riddles were written");
+        } catch (const HalvixError& e) {
+            QCOMPARE(e.kind(), HalvixError::Kind::TooLarge);
+            QVERIFY(e.message().contains("65534"));
+        }
+        RiddleList longText{AddedRiddle("a", std::string(kMaxTextBytes + 1, 'x'))};
+        longText.push_back(MakeTrailer(""));
+        try {
+            SaveRiddleList(longText, path, "");
+            QFAIL("a 65,536-byte text was written");
+        } catch (const HalvixError& e) {
+            QCOMPARE(e.kind(), HalvixError::Kind::TooLarge);
+            QVERIFY(e.message().contains("65535"));
+        }
+        QCOMPARE(ReadBytes(path), std::string("old contents"));
+        QCOMPARE(Entries(dir.path()), QStringList{"big.rdz"});
+
+        // Exactly at the limits is fine.
+        RiddleList full(kMaxRiddles, AddedRiddle("a", "b"));
+        full[0].subItems[0] = std::string(kMaxTextBytes, 'y');
+        full.push_back(MakeTrailer(""));
+        SaveRiddleList(full, path, "k");
+        RiddleList back;
+        LoadRiddleList(back, path, "k");
+        QCOMPARE(back.size(), kMaxRiddles + 1);
+        QCOMPARE(back[0].subItems[0].size(), kMaxTextBytes);
+    }
+
+    void cannotCreate() {
+        QTemporaryDir dir;
+        const QString missingFolder = dir.filePath("no/such/folder/x.rdz");
+        const QString readOnly = dir.filePath("ro.rdz");
+        QVERIFY(WriteBytes(readOnly, "old"));
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
+        for (const QString& path : {missingFolder, readOnly, dir.path()}) {
+            try {
+                SaveRiddleList(SampleDocument(), path, "");
+                QFAIL(qPrintable("created " + path));
+            } catch (const HalvixError& e) {
+                QCOMPARE(e.kind(), HalvixError::Kind::CannotCreate);
+                const QString prefix = QStringLiteral("Cannot create file \"%1\". ")
+                                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+                QVERIFY2(e.message().startsWith(prefix), qPrintable(e.message()));
+                QVERIFY(e.message().size() > prefix.size());
+                QVERIFY(!e.message().endsWith(u'.'));
+            }
+        }
+        QCOMPARE(ReadBytes(readOnly), std::string("old"));
+        QCOMPARE(Entries(dir.path()), QStringList{"ro.rdz"});
+    }
+
+    void folderWithoutWritePermission() {
+#ifdef _WIN32
+        QSKIP("POSIX permissions");
+#else
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+        const QString path = dir.filePath("x.rdz");
+        bool refused = false;
+        QString message;
+        {
+            AsOrdinaryUser user;
+            try {
+                SaveRiddleList(SampleDocument(), path, "");
+            } catch (const HalvixError& e) {
+                refused = e.kind() == HalvixError::Kind::CannotCreate;
+                message = e.message();
+            }
+        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(refused, qPrintable(message));
+        QVERIFY2(message.contains("Permission denied"), qPrintable(message));
+        QVERIFY(Entries(dir.path()).isEmpty());
+#endif
+    }
+
+    void replacingKeepsPermissions() {
+#ifdef _WIN32
+        QSKIP("POSIX permissions");
+#else
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.rdz");
+        QVERIFY(WriteBytes(path, "old"));
+        const auto perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, perms));
+        SaveRiddleList(SampleDocument(), path, "");
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), perms);
+        QCOMPARE(ReadBytes(path), SerializeRiddleDocument(SampleDocument(), ""));
+#endif
+    }
+
+    // A write that fails part way (here: the file size limit) keeps the old document, whole.
+    void failedWriteKeepsOldFile() {
+#ifdef _WIN32
+        QSKIP("POSIX resource limits");
+#else
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.rdz");
+        const RiddleList old = SampleDocument();
+        SaveRiddleList(old, path, "pw");
+        const std::string oldBytes = ReadBytes(path);
+
+        RiddleList big(2000, AddedRiddle("Longriddle", std::string(300, 'c')));
+        big.push_back(MakeTrailer(""));
+        const std::size_t bigSize = SerializeRiddleDocument(big, "pw").size();
+
+        struct sigaction ignore {
+        }, previous{};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        for (const std::size_t allowed :
+             {std::size_t(0), std::size_t(1), std::size_t(4096), bigSize / 2, bigSize - 1}) {
+            rlimit limited = saved;
+            limited.rlim_cur = allowed;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            HalvixError::Kind kind = HalvixError::Kind::Other;
+            try {
+                SaveRiddleList(big, path, "pw");
+            } catch (const HalvixError& e) {
+                kind = e.kind();
+            }
+            setrlimit(RLIMIT_FSIZE, &saved);
+            QVERIFY2(kind == HalvixError::Kind::WriteFailed || kind == HalvixError::Kind::CannotCreate,
+                     qPrintable(QString("after %1 bytes").arg(allowed)));
+            QCOMPARE(ReadBytes(path), oldBytes);
+            QCOMPARE(Entries(dir.path()), QStringList{"doc.rdz"});
+        }
+        sigaction(SIGXFSZ, &previous, nullptr);
+        SaveRiddleList(big, path, "pw");
+        QCOMPARE(ReadBytes(path).size(), bigSize);
+#endif
+    }
+
+    // Another process holding the file (its lock) makes both reading and writing fail.
+    void heldFileRefused() {
+#ifdef _WIN32
+        QSKIP("flock");
+#else
+        QTemporaryDir dir;
+        const QString path = dir.filePath("held.rdz");
+        SaveRiddleList(SampleDocument(), path, "");
+        const std::string before = ReadBytes(path);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+        RiddleList list{AddedRiddle("keep", "me")};
+        const RiddleList listBefore = list;
+        QCOMPARE(KindOfLoad(path, "", list), HalvixError::Kind::CannotOpen);
+        QCOMPARE(list, listBefore);
+        try {
+            SaveRiddleList(RiddleList{MakeTrailer("")}, path, "");
+            QFAIL("wrote a held file");
+        } catch (const HalvixError& e) {
+            QCOMPARE(e.kind(), HalvixError::Kind::CannotCreate);
+            QVERIFY(e.message().contains("being used"));
+        }
+        ::close(fd);
+        QCOMPARE(ReadBytes(path), before);
+        LoadRiddleList(list, path, "");
+        QCOMPARE(list, SampleDocument());
+#endif
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRiddleFile)
+#include "test_riddlefile.moc"

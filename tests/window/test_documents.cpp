@@ -1,0 +1,895 @@
+// The document commands end to end: the real window, driven by its controls, with the scripted
+// desktop answering the boxes and dialogs and the core reading back what was written.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "ansitext.h"
+#include "filelock.h"
+#include "riddlefile.h"
+#include "riddlemodel.h"
+#include "testsupport.h"
+#include "ufungsi.h"
+#include "uutama.h"
+#include "windowfixture.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+using Rules = QList<bool>;
+
+const std::string kDocSettings = "Doc Author\r-1\r0\r7\rTRUE\rfalse\r2";
+const Rules kDocRules{true, false, true, true, false};
+
+RiddleList docRiddles() {
+    RiddleList list;
+    for (const auto& [riddle, clue] :
+         {std::pair{"alpha one", "first clue"}, std::pair{"beta 2", "line one\r\nline two"}}) {
+        list.push_back(AddedRiddle(riddle, clue));
+    }
+    return list;
+}
+
+void writeDocument(const QString& path, RiddleList riddles, const std::string& settings,
+                   const std::string& password) {
+    riddles.push_back(MakeTrailer(settings));
+    SaveRiddleList(riddles, path, password);
+}
+
+// What a save writes for the window's list under `password` with `settings` in the trailer.
+std::string expectedBytes(const RiddleList& riddles, const std::string& settings,
+                          const std::string& password) {
+    RiddleList list = riddles;
+    list.push_back(MakeTrailer(settings));
+    return SerializeRiddleDocument(list, password);
+}
+
+Rules rulesOf(const Tfutama& w) {
+    Rules rules;
+    for (int k = 0; k < ui(w).clbRule->count(); ++k)
+        rules.append(ui(w).clbRule->item(k)->checkState() == Qt::Checked);
+    return rules;
+}
+
+void setRules(Tfutama& w, const Rules& rules) {
+    for (int k = 0; k < rules.size(); ++k)
+        ui(w).clbRule->item(k)->setCheckState(rules[k] ? Qt::Checked : Qt::Unchecked);
+}
+
+void type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// The list as the core reads it back from `path`, the trailer still on it.
+RiddleList readBack(const QString& path, const std::string& password) {
+    RiddleList list;
+    LoadRiddleList(list, path, password);
+    return list;
+}
+
+}  // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<QTemporaryDir> dir;
+    QTemporaryDir settingsDir;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+    ScriptedDesktop& d() { return f->desktop; }
+
+    void addRiddles(int count) {
+        for (int i = 0; i < count; ++i)
+            f->addRiddle(QStringLiteral("riddle%1").arg(i + 1), QStringLiteral("clue %1").arg(i + 1));
+    }
+
+    // The open command as the author runs it: the menu's Open, or "Load Riddle" on the start panel.
+    void open(const QString& via, const QString& file, const std::optional<QString>& password) {
+        d().openAnswers.push_back(file);
+        d().inputAnswers.push_back(password);
+        if (via == QLatin1String("pLR"))
+            QTest::mouseClick(ui(f->w()).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+        else
+            click(ui(f->w()).sbOpen);
+    }
+
+    void verifyWindowUnchanged(const RiddleList& entries, const QString& name, const Rules& rules,
+                               bool panelVisible) {
+        Tfutama& w = f->w();
+        QVERIFY(w.lvModel()->entries() == entries);
+        QCOMPARE(ui(w).eAN->text(), name);
+        QCOMPARE(rulesOf(w), rules);
+        QCOMPARE(w.document().sFile, QString());
+        QCOMPARE(ui(w).pLog->isVisible(), panelVisible);
+        QVERIFY(!w.document().isSaved);
+    }
+
+private slots:
+    void initTestCase() {
+        // The user's own settings must not leak into the tests.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
+        ReadFallbackPassword();
+    }
+
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        f = std::make_unique<WindowFixture>();
+    }
+
+    void cleanup() {
+        f.reset();
+        dir.reset();
+    }
+
+    // --- Saving -------------------------------------------------------------------------------
+
+    void authorBoxSaveWritesWhatTheCoreWrites() {
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        f->addRiddle("first", "a clue");
+        f->addRiddle("secondRiddle", "two words");
+        f->addRiddle("third3", "c");
+        type(ui(w).eAN, "Ann Author");
+        setRules(w, {true, false, true, false, false});
+        type(ui(w).eNP, "Secret Key");
+        d().saveAnswers.push_back(path("doc"));
+        click(ui(w).bbAS);
+
+        QCOMPARE(d().fileDialogs.size(), 1);
+        QVERIFY(d().fileDialogs[0].save);
+        QCOMPARE(d().fileDialogs[0].title, QStringLiteral("Save Halvix Document"));
+        QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("Halvix Document (*.rdz)"));
+        QCOMPARE(d().fileDialogs[0].parent, &w);
+
+        const RiddleList& listed = w.lvModel()->entries();
+        QCOMPARE(listed.size(), std::size_t(3));
+        QCOMPARE(UnscrambleRiddle(listed[1].caption), std::string("secondRiddle"));
+        QCOMPARE(ReadBytes(path("doc.rdz")),
+                 expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", "Secret Key"));
+        QCOMPARE(w.document().sAuthor, std::string("Ann Author\r-1\r0\r-1\r0\r0\r3"));
+        QCOMPARE(w.document().sPass, std::string("Secret Key"));
+        for (QLineEdit* e : {ui(w).eNP, ui(w).eNPi, ui(w).eOP, ui(w).eOPi})
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        QVERIFY(w.document().isSaved);
+        QCOMPARE(w.document().sFile, QString());  // a save never makes its file the current document
+        QVERIFY(d().errorReports.isEmpty());
+        QVERIFY(d().launches.isEmpty());
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].owner, &w);
+        QCOMPARE(d().boxes[0].title, QStringLiteral("Save Completed"));
+        QCOMPARE(d().boxes[0].text, QStringLiteral("Setting saved successfully"));
+        QCOMPARE(d().boxes[0].icon, BoxIcon::Information);
+
+        // From now on the new password, and only it, is the last used one.
+        type(ui(w).eOP, "");
+        click(ui(w).bbAS);
+        QCOMPARE(d().boxes.size(), 2);
+        QCOMPARE(d().boxes[1].title, QStringLiteral("Save Error"));
+        QCOMPARE(d().fileDialogs.size(), 1);
+        type(ui(w).eOP, "Secret Key");
+        d().saveAnswers.push_back(path("doc"));
+        click(ui(w).bbAS);
+        QCOMPARE(d().boxes.size(), 3);
+        QCOMPARE(d().boxes[2].title, QStringLiteral("Save Completed"));
+        QCOMPARE(w.document().sPass, std::string());  // Change To was left empty
+        QCOMPARE(ReadBytes(path("doc.rdz")), expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", ""));
+    }
+
+    // Until the author saves the settings, a save takes them from the fields as they are then, so
+    // the document opens again with its name and rules.
+    void saveBeforeSettingsAreSavedCarriesTheFields() {
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        addRiddles(2);
+        type(ui(w).eAN, "Bob");
+        setRules(w, {false, false, false, false, true});
+        QCOMPARE(w.document().sAuthor, std::string());
+        d().saveAnswers.push_back(path("first"));
+        click(ui(w).sbSA);
+        QCOMPARE(ReadBytes(path("first.rdz")),
+                 expectedBytes(w.lvModel()->entries(), "Bob\r0\r0\r0\r0\r-1\r2", ""));
+
+        // With no document opened, Save asks for a name every time, also after a Save As.
+        type(ui(w).eAN, "Bobby");
+        d().saveAnswers.push_back(path("second"));
+        click(ui(w).sbSave);
+        d().saveAnswers.push_back(std::nullopt);
+        click(ui(w).sbSave);
+        QCOMPARE(d().fileDialogs.size(), 3);
+        QCOMPARE(ReadBytes(path("second.rdz")),
+                 expectedBytes(w.lvModel()->entries(), "Bobby\r0\r0\r0\r0\r-1\r2", ""));
+
+        WindowFixture other;
+        other.desktop.openAnswers.push_back(path("second.rdz"));
+        other.desktop.inputAnswers.push_back(QString());
+        QTest::mouseClick(ui(other.w()).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+        QVERIFY(other.desktop.boxes.isEmpty());
+        QCOMPARE(ui(other.w()).eAN->text(), QStringLiteral("Bobby"));
+        QCOMPARE(rulesOf(other.w()), (Rules{false, false, false, false, true}));
+        QVERIFY(other.w().lvModel()->entries() == w.lvModel()->entries());
+    }
+
+    void saveAsForcesTheExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "notes"
+                                      << "notes.rdz";
+        QTest::newRow("another extension") << "notes.txt"
+                                           << "notes.rdz";
+        QTest::newRow("two full stops") << "a.b.c"
+                                        << "a.b.rdz";
+        QTest::newRow("ending in a full stop") << "notes."
+                                               << "notes.rdz";
+        QTest::newRow("full stop in the folder") << "my.dir/notes"
+                                                 << "my.dir/notes.rdz";
+        QTest::newRow("already .rdz") << "notes.rdz"
+                                      << "notes.rdz";
+    }
+    void saveAsForcesTheExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Tfutama& w = f->w();
+        QVERIFY(QDir(dir->path()).mkdir("my.dir"));
+        // Files that are there already: another extension is left alone, an .rdz is overwritten
+        // without a question.
+        QVERIFY(WriteBytes(path("notes.txt"), "keep me"));
+        QVERIFY(WriteBytes(path("notes.rdz"), "old document"));
+        f->startNewDocument();
+        addRiddles(1);
+        d().saveAnswers.push_back(path(typed));
+        click(ui(w).sbSA);
+
+        QVERIFY(d().errorReports.isEmpty());
+        QVERIFY(d().boxes.isEmpty());
+        QCOMPARE(ReadBytes(path(written)), expectedBytes(w.lvModel()->entries(), "\r0\r0\r0\r0\r0\r1", ""));
+        QCOMPARE(ReadBytes(path("notes.txt")), std::string("keep me"));
+        if (written != QLatin1String("notes.rdz"))
+            QCOMPARE(ReadBytes(path("notes.rdz")), std::string("old document"));
+        QStringList expectedFiles{"my.dir", "notes.rdz", "notes.txt"};
+        if (!written.contains('/') && !expectedFiles.contains(written)) expectedFiles.append(written);
+        expectedFiles.sort();
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 expectedFiles);
+    }
+
+    void fileNamesOfTheDialogs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("forced");
+        QTest::addColumn<QString>("withoutFolder");
+        QTest::newRow("Windows path") << "C:\\my.dir\\notes"
+                                      << "C:\\my.dir\\notes.rdz"
+                                      << "notes";
+        QTest::newRow("drive only") << "C:notes.txt"
+                                    << "C:notes.rdz"
+                                    << "notes.txt";
+        QTest::newRow("Qt path") << "/home/my.dir/week1.rdz"
+                                 << "/home/my.dir/week1.rdz"
+                                 << "week1.rdz";
+    }
+    void fileNamesOfTheDialogs() {
+        QFETCH(QString, name);
+        QFETCH(QString, forced);
+        QFETCH(QString, withoutFolder);
+        QCOMPARE(ForceRdzExtension(name), forced);
+        QCOMPARE(FileNameWithoutFolder(name), withoutFolder);
+    }
+
+    void saveRequestWithAnEmptyList_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save") << "sbSave";
+        QTest::newRow("Save As") << "sbSA";
+        QTest::newRow("New, answered Yes") << "sbNew";
+    }
+    void saveRequestWithAnEmptyList() {
+        QFETCH(QString, command);
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        d().boxAnswers.push_back(BoxAnswer::Yes);
+        d().saveAnswers.push_back(path("never"));
+        click(w.findChild<QWidget*>(command));
+
+        const int errorBox = command == QLatin1String("sbNew") ? 1 : 0;
+        QCOMPARE(d().boxes.size(), errorBox + 1);
+        QCOMPARE(d().boxes[errorBox].owner, nullptr);
+        QCOMPARE(d().boxes[errorBox].title, QStringLiteral("Save Error"));
+        QCOMPARE(d().boxes[errorBox].text,
+                 QStringLiteral("Please add at least one riddle to continue saving"));
+        QCOMPARE(d().boxes[errorBox].icon, BoxIcon::Error);
+        QVERIFY(d().fileDialogs.isEmpty());
+        QVERIFY(d().launches.isEmpty());
+        QCOMPARE(d().quits, 0);
+        QVERIFY(!QFile::exists(path("never.rdz")));
+    }
+
+    // A file that cannot be created goes to the error report; nothing else changes and nothing
+    // restarts, also when the save was to be followed by a fresh document.
+    void saveIntoAFolderWithoutWritePermission_data() {
+        QTest::addColumn<bool>("viaNew");
+        QTest::newRow("Save As") << false;
+        QTest::newRow("New, answered Yes") << true;
+    }
+    void saveIntoAFolderWithoutWritePermission() {
+#ifdef _WIN32
+        QSKIP("folder permissions are POSIX here");
+#else
+        QFETCH(bool, viaNew);
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        addRiddles(2);
+        const RiddleList before = w.lvModel()->entries();
+        // The folder may be reached by anyone, but written by no one but root.
+        QVERIFY(QDir(dir->path()).mkdir("locked"));
+        QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+        d().saveAnswers.push_back(path("locked/doc"));
+        {
+            AsOrdinaryUser user;
+            if (viaNew) {
+                d().boxAnswers.push_back(BoxAnswer::Yes);
+                click(ui(w).sbNew);
+            } else {
+                click(ui(w).sbSA);
+            }
+        }
+
+        QCOMPARE(d().errorReports.size(), 1);
+        const QString target = QDir::toNativeSeparators(path("locked/doc.rdz"));
+        QVERIFY2(d().errorReports[0].startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)),
+                 qPrintable(d().errorReports[0]));
+        QVERIFY2(d().errorReports[0].contains(QStringLiteral("ermission denied")),
+                 qPrintable(d().errorReports[0]));
+        QCOMPARE(WithFinalFullStop(d().errorReports[0]).back(), QChar(u'.'));
+        QVERIFY(QDir(path("locked")).isEmpty());
+        QVERIFY(!w.document().isSaved);
+        QVERIFY(w.lvModel()->entries() == before);
+        QVERIFY(d().launches.isEmpty());
+        QCOMPARE(d().quits, 0);
+        QCOMPARE(d().boxes.size(), viaNew ? 1 : 0);
+
+        // The restart that New asked for does not carry over to a later plain Save.
+        d().saveAnswers.push_back(path("doc"));
+        click(ui(w).sbSave);
+        QVERIFY(QFile::exists(path("doc.rdz")));
+        QVERIFY(w.document().isSaved);
+        QVERIFY(d().launches.isEmpty());
+        QCOMPARE(d().quits, 0);
+#endif
+    }
+
+    // Open document A, Save As B, Save: the Save writes A again and leaves B alone.
+    void saveAfterOpeningAAndSavingAsBWritesA() {
+        Tfutama& w = f->w();
+        writeDocument(path("a.rdz"), docRiddles(), kDocSettings, "pw");
+        open("pLR", path("a.rdz"), QStringLiteral("pw"));
+        QVERIFY(d().boxes.isEmpty());
+        d().saveAnswers.push_back(path("b"));
+        click(ui(w).sbSA);
+        const std::string b = ReadBytes(path("b.rdz"));
+        QCOMPARE(b, expectedBytes(docRiddles(), kDocSettings, "pw"));
+
+        f->addRiddle("gamma", "third clue");
+        w.document().isSaved = false;
+        click(ui(w).sbSave);
+        QCOMPARE(d().fileDialogs.size(), 2);  // the open and the Save As dialogs only
+        QCOMPARE(w.document().sFile, path("a.rdz"));
+        QCOMPARE(ReadBytes(path("a.rdz")), expectedBytes(w.lvModel()->entries(), kDocSettings, "pw"));
+        QCOMPARE(readBack(path("a.rdz"), "pw").size(), std::size_t(4));
+        QCOMPARE(ReadBytes(path("b.rdz")), b);
+        QVERIFY(w.document().isSaved);
+    }
+
+    // --- New document ----------------------------------------------------------------------------
+
+    void newDocument_data() {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::addColumn<int>("answer");  // BoxAnswer; ignored when nothing is asked
+        QTest::addColumn<bool>("dialogAnswered");
+        QTest::addColumn<bool>("restarts");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("saved: restarts at once") << true << int(BoxAnswer::Cancel) << false << true << false;
+        QTest::newRow("Yes, saved") << false << int(BoxAnswer::Yes) << true << true << true;
+        QTest::newRow("Yes, dialog cancelled") << false << int(BoxAnswer::Yes) << false << false << false;
+        QTest::newRow("No") << false << int(BoxAnswer::No) << true << true << false;
+        QTest::newRow("Cancel") << false << int(BoxAnswer::Cancel) << true << false << false;
+    }
+    void newDocument() {
+        QFETCH(bool, savedBefore);
+        QFETCH(int, answer);
+        QFETCH(bool, dialogAnswered);
+        QFETCH(bool, restarts);
+        QFETCH(bool, written);
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        addRiddles(2);
+        if (savedBefore) {
+            d().saveAnswers.push_back(path("earlier"));
+            click(ui(w).sbSA);
+            QVERIFY(w.document().isSaved);
+        }
+        const qsizetype dialogsBefore = d().fileDialogs.size();
+        d().boxAnswers.push_back(BoxAnswer(answer));
+        d().saveAnswers.push_back(dialogAnswered ? std::optional<QString>(path("new")) : std::nullopt);
+        d().launchAnswers.push_back(true);
+        click(ui(w).sbNew);
+
+        if (savedBefore) {
+            QVERIFY(d().boxes.isEmpty());
+        } else {
+            QCOMPARE(d().boxes.size(), 1);
+            QCOMPARE(d().boxes[0].owner, &w);
+            QCOMPARE(d().boxes[0].title, QStringLiteral("New Document Warning"));
+            QCOMPARE(d().boxes[0].text,
+                     QStringLiteral(
+                         "You have made change, do you want to save it first before create a new one ?"));
+            QCOMPARE(d().boxes[0].icon, BoxIcon::Warning);
+            QCOMPARE(d().boxes[0].buttons, BoxButtons::YesNoCancel);
+        }
+        QCOMPARE(d().fileDialogs.size() - dialogsBefore,
+                 BoxAnswer(answer) == BoxAnswer::Yes && !savedBefore ? 1 : 0);
+        QCOMPARE(QFile::exists(path("new.rdz")), written);
+        if (written)
+            QCOMPARE(ReadBytes(path("new.rdz")),
+                     expectedBytes(w.lvModel()->entries(), "\r0\r0\r0\r0\r0\r2", ""));
+        QCOMPARE(d().launches,
+                 restarts ? QStringList{QCoreApplication::applicationFilePath()} : QStringList{});
+        QCOMPARE(d().quits, restarts ? 1 : 0);
+        QVERIFY(d().errorReports.isEmpty());
+        QCOMPARE(w.lvModel()->rowCount(), 2);
+    }
+
+    // --- Opening -----------------------------------------------------------------------------------
+
+    void openWithPassword_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("savedUnder");
+        QTest::addColumn<std::optional<QString>>("typed");  // nothing: the prompt cancelled
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right password, Open") << "sbOpen"
+                                              << "Secret" << std::optional<QString>("Secret") << true;
+        QTest::newRow("right password, Load Riddle") << "pLR"
+                                                     << "Secret" << std::optional<QString>("Secret") << true;
+        QTest::newRow("other case, Open") << "sbOpen"
+                                          << "Secret" << std::optional<QString>("secret") << false;
+        QTest::newRow("wrong password, Load Riddle")
+            << "pLR"
+            << "Secret" << std::optional<QString>("Secrets") << false;
+        QTest::newRow("cancelled, no password") << "pLR"
+                                                << "" << std::optional<QString>() << true;
+        QTest::newRow("cancelled, with password") << "sbOpen"
+                                                  << "Secret" << std::optional<QString>() << false;
+        QTest::newRow("Western European password")
+            << "sbOpen"
+            << "Gr\xc3\xbc\xc3\x9f" << std::optional<QString>("Grüß") << true;
+    }
+    void openWithPassword() {
+        QFETCH(QString, via);
+        QFETCH(QString, savedUnder);
+        QFETCH(std::optional<QString>, typed);
+        QFETCH(bool, opens);
+        Tfutama& w = f->w();
+        const std::string password = *ToAnsi(savedUnder);
+        writeDocument(path("week1.rdz"), docRiddles(), kDocSettings, password);
+        const bool panel = via == QLatin1String("pLR");
+        if (!panel) f->startNewDocument();
+        type(ui(w).eAN, "Keep");
+        setRules(w, {false, true, false, false, true});
+        open(via, path("week1.rdz"), typed);
+
+        QCOMPARE(d().fileDialogs.size(), 1);
+        QVERIFY(!d().fileDialogs[0].save);
+        QCOMPARE(d().fileDialogs[0].title, QStringLiteral("Load Halvix Document"));
+        QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("Halvix Document (*.rdz)"));
+        QCOMPARE(d().inputBoxes.size(), 1);
+        QCOMPARE(d().inputBoxes[0].caption, QStringLiteral("Enter Password"));
+        QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
+        QCOMPARE(d().inputBoxes[0].defaultValue, QString());
+        QCOMPARE(d().inputBoxes[0].maxLength, 255);
+
+        if (opens) {
+            QVERIFY(d().boxes.isEmpty());
+            QCOMPARE(w.document().sPass, password);
+            QVERIFY(w.lvModel()->entries() == docRiddles());
+            QCOMPARE(ui(w).eAN->text(), QStringLiteral("Doc Author"));
+            QCOMPARE(rulesOf(w), kDocRules);
+            QCOMPARE(w.document().sFile, path("week1.rdz"));
+            QVERIFY(!ui(w).pLog->isVisible());
+            QVERIFY(w.document().isSaved);
+            QCOMPARE(w.document().sAuthor, kDocSettings);
+        } else {
+            QCOMPARE(d().boxes.size(), 1);
+            QCOMPARE(d().boxes[0].owner, nullptr);
+            QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
+            QCOMPARE(d().boxes[0].text, QStringLiteral("Password is incorrect"));
+            QCOMPARE(d().boxes[0].icon, BoxIcon::Error);
+            QCOMPARE(d().boxes[0].buttons, BoxButtons::Ok);
+            QCOMPARE(w.document().sPass, FallbackPassword());
+            verifyWindowUnchanged({}, QStringLiteral("Keep"), {false, true, false, false, true}, panel);
+            QCOMPARE(w.document().sAuthor, std::string());
+        }
+        // The posted masking message finds no prompt any more: the window's own fields stay plain.
+        QCoreApplication::processEvents();
+        for (QLineEdit* e : {ui(w).eAN, ui(w).eRiddleI, ui(w).eNPi, ui(w).eOPi})
+            QVERIFY2(e->echoMode() == QLineEdit::Normal, qPrintable(e->objectName()));
+    }
+
+    void cancellingTheOpenDialogAsksNothing() {
+        Tfutama& w = f->w();
+        d().openAnswers.push_back(std::nullopt);
+        QTest::mouseClick(ui(w).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+        QCOMPARE(d().fileDialogs.size(), 1);
+        QVERIFY(d().inputBoxes.isEmpty());
+        QVERIFY(d().boxes.isEmpty());
+        QVERIFY(ui(w).pLog->isVisible());
+        QCOMPARE(w.document().sPass, std::string());
+    }
+
+    // Opened riddles follow the listed ones; opening the same document again lists it twice. A Save
+    // then writes the opened file with its own author settings.
+    void openWhileRiddlesAreListed() {
+        Tfutama& w = f->w();
+        writeDocument(path("two.rdz"), docRiddles(), kDocSettings, "k");
+        f->startNewDocument();
+        addRiddles(3);
+        const RiddleList listed = w.lvModel()->entries();
+        open("sbOpen", path("two.rdz"), QStringLiteral("k"));
+        QVERIFY(d().boxes.isEmpty());
+        QCOMPARE(w.lvModel()->rowCount(), 5);
+        RiddleList expected = listed;
+        for (const RiddleEntry& e : docRiddles()) expected.push_back(e);
+        QVERIFY(w.lvModel()->entries() == expected);
+
+        open("sbOpen", path("two.rdz"), QStringLiteral("k"));
+        QCOMPARE(w.lvModel()->rowCount(), 7);
+        for (const RiddleEntry& e : docRiddles()) expected.push_back(e);
+        QVERIFY(w.lvModel()->entries() == expected);
+
+        type(ui(w).eAN, "changed but not saved in the author box");
+        click(ui(w).sbSave);
+        QCOMPARE(d().fileDialogs.size(), 2);
+        QCOMPARE(ReadBytes(path("two.rdz")), expectedBytes(expected, kDocSettings, "k"));
+        QVERIFY(w.lvModel()->entries() == expected);
+    }
+
+    // Every failure of an open is told in a "Load Error" box, and the window keeps its content.
+    void openFailures_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "missing"
+                                      << "File week1.rdz is probably not exist or the file is being used";
+        QTest::newRow("bad signature") << "signature"
+                                       << "File week1.rdz has invalid signature, probably file is corrupted";
+        QTest::newRow("truncated")
+            << "truncated"
+            << "File week1.rdz ends in the middle of a record, probably file is corrupted";
+        QTest::newRow("held by another program") << "held"
+                                                 << "The file is being used by another program";
+        QTest::newRow("no records") << "empty"
+                                    << "File week1.rdz holds no records, probably file is corrupted";
+        QTest::newRow("trailer without settings")
+            << "nosettings"
+            << "File week1.rdz carries no author settings, probably file is corrupted";
+        QTest::newRow("empty settings text")
+            << "settings:"
+            << "The author settings have 0 line(s), but the author name and five rules need 6";
+        QTest::newRow("five lines")
+            << "settings:N\r0\r0\r0\r0"
+            << "The author settings have 5 line(s), but the author name and five rules need 6";
+        QTest::newRow("rule line yes") << "settings:N\r-1\ryes\r0\r0\r0\r2"
+                                       << "Line 3 of the author settings, \"yes\", is not a rule flag";
+    }
+    void openFailures() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        Tfutama& w = f->w();
+        const QString file = path("week1.rdz");
+        std::unique_ptr<ExclusiveFile> holder;
+        if (kind == QLatin1String("signature")) {
+            RiddleList list = docRiddles();
+            list.push_back(MakeTrailer(kDocSettings));
+            std::string bytes = SerializeRiddleDocument(list, "pw");
+            bytes[0] = 'v';
+            QVERIFY(WriteBytes(file, bytes));
+        } else if (kind == QLatin1String("truncated")) {
+            RiddleList list = docRiddles();
+            list.push_back(MakeTrailer(kDocSettings));
+            const std::string bytes = SerializeRiddleDocument(list, "pw");
+            QVERIFY(WriteBytes(file, bytes.substr(0, bytes.size() - 5)));
+        } else if (kind == QLatin1String("held")) {
+            writeDocument(file, docRiddles(), kDocSettings, "pw");
+            holder = std::make_unique<ExclusiveFile>();
+            QString reason;
+            QCOMPARE(holder->openForReading(file, &reason), ExclusiveFile::Result::Ok);
+        } else if (kind == QLatin1String("empty")) {
+            QVERIFY(WriteBytes(file, std::string("VORNEKRIDDLE\0\0", 14)));
+        } else if (kind == QLatin1String("nosettings")) {
+            RiddleList list = docRiddles();
+            list.push_back(MakeTrailer(""));
+            list.back().subItems.clear();
+            SaveRiddleList(list, file, "pw");
+        } else if (kind.startsWith(QLatin1String("settings:"))) {
+            writeDocument(file, docRiddles(), kind.mid(9).toStdString(), "pw");
+        }
+        f->startNewDocument();
+        f->addRiddle("listed", "before");
+        type(ui(w).eAN, "Keep");
+        setRules(w, {true, false, false, false, false});
+        const RiddleList before = w.lvModel()->entries();
+        open("sbOpen", file, QStringLiteral("pw"));
+
+        QCOMPARE(d().boxes.size(), 1);
+        // Only the wrong password's box belongs to the application; these are the window's.
+        QCOMPARE(d().boxes[0].owner, &w);
+        QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
+        QVERIFY2(d().boxes[0].text.contains(message), qPrintable(d().boxes[0].text));
+        QCOMPARE(d().boxes[0].icon, BoxIcon::Error);
+        QCOMPARE(d().boxes[0].buttons, BoxButtons::Ok);
+        QCOMPARE(w.document().sPass, std::string("pw"));
+        verifyWindowUnchanged(before, QStringLiteral("Keep"), {true, false, false, false, false}, false);
+        QVERIFY(d().errorReports.isEmpty());
+
+        // The file is not left held: once the other holder lets go, it opens.
+        if (holder) {
+            holder.reset();
+            open("sbOpen", file, QStringLiteral("pw"));
+            QCOMPARE(d().boxes.size(), 1);
+            QCOMPARE(w.lvModel()->rowCount(), 3);
+        }
+    }
+
+    // --- Author settings -----------------------------------------------------------------------
+
+    void settingsSaveGuardedByTheLastUsedPassword_data() {
+        QTest::addColumn<QString>("openedUnder");  // empty: no document opened
+        QTest::addColumn<QString>("typedAtOpen");
+        QTest::addColumn<QString>("lastUsed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("fresh window, empty") << ""
+                                             << ""
+                                             << "" << true;
+        QTest::newRow("fresh window, something typed") << ""
+                                                       << ""
+                                                       << "x" << false;
+        QTest::newRow("opened, same password") << "Secret"
+                                               << "Secret"
+                                               << "Secret" << true;
+        QTest::newRow("opened, one letter in the other case") << "Secret"
+                                                              << "Secret"
+                                                              << "secreT" << false;
+        QTest::newRow("opened, password with a blank more") << "Secret"
+                                                            << "Secret"
+                                                            << "Secret " << false;
+        QTest::newRow("wrong password at open, fallback") << "Secret"
+                                                          << "nope"
+                                                          << "(fallback)" << true;
+        QTest::newRow("wrong password at open, typed one") << "Secret"
+                                                           << "nope"
+                                                           << "nope" << false;
+    }
+    void settingsSaveGuardedByTheLastUsedPassword() {
+        QFETCH(QString, openedUnder);
+        QFETCH(QString, typedAtOpen);
+        QFETCH(QString, lastUsed);
+        QFETCH(bool, accepted);
+        Tfutama& w = f->w();
+        if (!openedUnder.isEmpty()) {
+            writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, openedUnder.toStdString());
+            open("pLR", path("doc.rdz"), typedAtOpen);
+            if (typedAtOpen != openedUnder) {  // the author goes on after the refused open
+                QVERIFY(ui(w).pLog->isVisible());
+                f->startNewDocument();
+            }
+            d().boxes.clear();
+        } else {
+            f->startNewDocument();
+        }
+        if (w.lvModel()->rowCount() == 0) addRiddles(1);
+        const std::string passBefore = w.document().sPass;
+        const std::string authorBefore = w.document().sAuthor;
+        if (lastUsed == QLatin1String("(fallback)")) lastUsed = QString::fromStdString(FallbackPassword());
+        type(ui(w).eAN, "Name");
+        type(ui(w).eNP, "NewPass");
+        type(ui(w).eOP, lastUsed);
+        d().saveAnswers.push_back(path("saved"));
+        click(ui(w).bbAS);
+
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].owner, &w);
+        QCOMPARE(d().boxes[0].icon, accepted ? BoxIcon::Information : BoxIcon::Error);
+        QVERIFY(ui(w).eOP->text().isEmpty());
+        QVERIFY(ui(w).eOPi->text().isEmpty());
+        if (accepted) {
+            QCOMPARE(d().boxes[0].title, QStringLiteral("Save Completed"));
+            QCOMPARE(w.document().sPass, std::string("NewPass"));
+            std::string settings = "Name";
+            for (const bool rule : rulesOf(w)) settings += rule ? "\r-1" : "\r0";
+            QCOMPARE(w.document().sAuthor, settings + "\r" + std::to_string(w.lvModel()->rowCount()));
+            QVERIFY(ui(w).eNP->text().isEmpty());
+            const QString written = w.document().sFile.isEmpty() ? path("saved.rdz") : w.document().sFile;
+            QCOMPARE(ReadBytes(written),
+                     expectedBytes(w.lvModel()->entries(), w.document().sAuthor, "NewPass"));
+        } else {
+            QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
+            QCOMPARE(d().boxes[0].text,
+                     QStringLiteral("Make sure you have enter correct last used password"));
+            QCOMPARE(ui(w).eNP->text(), QStringLiteral("NewPass"));
+            QCOMPARE(w.document().sPass, passBefore);
+            QCOMPARE(w.document().sAuthor, authorBefore);
+            QVERIFY(d().fileDialogs.size() <= 1);  // only the open's dialog, if any
+            QVERIFY(!QFile::exists(path("saved.rdz")));
+        }
+    }
+
+    // The new settings stay in memory when nothing was written, but no box claims they were saved.
+    void settingsSaveWithoutAWrite_data() {
+        QTest::addColumn<bool>("withRiddles");
+        QTest::newRow("no riddles") << false;
+        QTest::newRow("dialog cancelled") << true;
+    }
+    void settingsSaveWithoutAWrite() {
+        QFETCH(bool, withRiddles);
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        if (withRiddles) addRiddles(2);
+        type(ui(w).eAN, "Later");
+        type(ui(w).eNP, "pw2");
+        d().saveAnswers.push_back(std::nullopt);
+        click(ui(w).bbAS);
+
+        QCOMPARE(d().fileDialogs.size(), withRiddles ? 1 : 0);
+        QCOMPARE(d().boxes.size(), withRiddles ? 0 : 1);
+        if (!withRiddles) {
+            QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
+            QCOMPARE(d().boxes[0].owner, nullptr);
+        }
+        const std::string settings = "Later\r0\r0\r0\r0\r0\r" + std::to_string(w.lvModel()->rowCount());
+        QCOMPARE(w.document().sAuthor, settings);
+        QCOMPARE(w.document().sPass, std::string("pw2"));
+        QVERIFY(!w.document().isSaved);
+
+        // The next save writes them.
+        if (!withRiddles) addRiddles(1);
+        d().saveAnswers.clear();
+        d().saveAnswers.push_back(path("later"));
+        click(ui(w).sbSave);
+        QCOMPARE(ReadBytes(path("later.rdz")), expectedBytes(w.lvModel()->entries(), settings, "pw2"));
+    }
+
+    // A save the author box started and that cannot write ends at the error report.
+    void settingsSaveIntoAFolderWithoutWritePermission() {
+#ifdef _WIN32
+        QSKIP("folder permissions are POSIX here");
+#else
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        addRiddles(1);
+        QVERIFY(QDir(dir->path()).mkdir("locked"));
+        QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+        type(ui(w).eNP, "pw");
+        d().saveAnswers.push_back(path("locked/doc"));
+        {
+            AsOrdinaryUser user;
+            click(ui(w).bbAS);
+        }
+        QCOMPARE(d().errorReports.size(), 1);
+        QVERIFY(d().boxes.isEmpty());
+        QCOMPARE(w.document().sPass, std::string("pw"));
+        QVERIFY(!w.document().isSaved);
+#endif
+    }
+
+    // Text a document cannot store is refused before anything changes.
+    void charactersADocumentCannotStore_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new password") << "eNP"
+                                      << "\xd0\x9f\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c"
+                                      << "The new password holds a character that a document cannot store";
+        QTest::newRow("author name") << "eAN"
+                                     << "Ann \xe5\x90\x8d"
+                                     << "The author name holds a character that a document cannot store";
+        QTest::newRow("password prompt") << "prompt"
+                                         << "\xe2\x82\xac\xe2\x82\xbd"
+                                         << "The password holds a character that a document cannot use";
+    }
+    void charactersADocumentCannotStore() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Tfutama& w = f->w();
+        writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "");
+        f->startNewDocument();
+        addRiddles(1);
+        w.document().sPass = "before";
+        if (field == QLatin1String("prompt")) {
+            open("sbOpen", path("doc.rdz"), text);
+        } else {
+            type(ui(w).eOP, "before");
+            type(ui(w).eNP, "fine");
+            w.findChild<QLineEdit*>(field)->setText(text);
+            d().saveAnswers.push_back(path("saved"));
+            click(ui(w).bbAS);
+        }
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].owner, &w);
+        QCOMPARE(d().boxes[0].title, field == QLatin1String("prompt") ? QStringLiteral("Load Error")
+                                                                      : QStringLiteral("Save Error"));
+        QCOMPARE(d().boxes[0].text, message);
+        QCOMPARE(w.document().sPass, std::string("before"));
+        QCOMPARE(w.document().sAuthor, std::string());
+        QCOMPARE(w.lvModel()->rowCount(), 1);
+        QVERIFY(!w.document().isSaved);
+        QVERIFY(!QFile::exists(path("saved.rdz")));
+    }
+
+    void passwordFieldsTakeAtMost255Characters() {
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        for (QLineEdit* e : {ui(w).eNP, ui(w).eOP}) {
+            QCOMPARE(e->maxLength(), 255);
+            e->setText(QString(300, u'k'));
+            QCOMPARE(e->text().size(), 255);
+        }
+        // The mirrors follow what the field holds.
+        QCOMPARE(ui(w).eNPi->text().size(), 255);
+    }
+
+    // --- The fallback password -----------------------------------------------------------------
+
+    void fallbackPasswordIsASetting_data() {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<QString>("fallback");
+        QTest::newRow("not set") << QVariant() << "BRAXLUNE";
+        QTest::newRow("set") << QVariant("Other Fallback") << "Other Fallback";
+        QTest::newRow("Western European") << QVariant("Fallback Grüße") << "Fallback Grüße";
+        QTest::newRow("empty") << QVariant("") << "BRAXLUNE";
+        QTest::newRow("longer than a key") << QVariant(QString(256, u'x')) << "BRAXLUNE";
+        QTest::newRow("not Windows-1252") << QVariant("\xc5\x81\xc3\xb3\x64\xc5\xba") << "BRAXLUNE";
+    }
+    void fallbackPasswordIsASetting() {
+        QFETCH(QVariant, setting);
+        QFETCH(QString, fallback);
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Halvix", "Halvix");
+            settings.clear();
+            if (setting.isValid()) settings.setValue("Documents/FallbackPassword", setting);
+        }
+        ReadFallbackPassword();
+        const std::string expected = *ToAnsi(fallback);
+        QCOMPARE(FallbackPassword(), expected);
+
+        // A wrong password leaves it in sPass, and the document still on screen saves under it.
+        Tfutama& w = f->w();
+        writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "right");
+        f->startNewDocument();
+        addRiddles(1);
+        open("sbOpen", path("doc.rdz"), QStringLiteral("not it"));
+        QCOMPARE(w.document().sPass, expected);
+        d().saveAnswers.push_back(path("after"));
+        click(ui(w).sbSA);
+        QCOMPARE(ReadBytes(path("after.rdz")),
+                 expectedBytes(w.lvModel()->entries(), "\r0\r0\r0\r0\r0\r1", expected));
+
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Halvix", "Halvix").clear();
+        ReadFallbackPassword();
+    }
+};
+
+QTEST_MAIN(TestDocuments)
+#include "test_documents.moc"

@@ -1,0 +1,141 @@
+// The real password prompt: typed into, key by key, it never shows a plain character.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "maskedfield.h"
+#include "riddlefile.h"
+#include "riddlemodel.h"
+#include "ufungsi.h"
+#include "uutama.h"
+#include "windowfixture.h"
+
+namespace {
+
+// The scripted desktop, except that the password prompt is the program's real one.
+class RealPromptDesktop : public ScriptedDesktop {
+public:
+    explicit RealPromptDesktop(Desktop& real) : real_(real) {}
+
+    // Runs inside the prompt's event loop, queued behind whatever the command posted before it
+    // opened the prompt, as the author's first key would be.
+    std::function<void()> inPrompt;
+
+    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& defaultValue, int maxLength) override {
+        inputBoxes.append({parent, caption, prompt, defaultValue, maxLength});
+        if (inPrompt) QTimer::singleShot(0, qApp, inPrompt);
+        return real_.inputBox(parent, caption, prompt, defaultValue, maxLength);
+    }
+
+private:
+    Desktop& real_;
+};
+
+struct PromptSeen {
+    bool found = false;
+    QString title;
+    QString label;
+    int maxLength = 0;
+    QLineEdit::EchoMode echoBeforeFirstKey = QLineEdit::Normal;
+    QStringList shownAfterEachKey;
+};
+
+}  // namespace
+
+class TestDocumentsPrompt : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QTemporaryDir settingsDir;
+
+private slots:
+    void initTestCase() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
+        ReadFallbackPassword();
+    }
+
+    void typedPasswordIsMaskedFromTheFirstKey_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right password, OK") << "Se cret7" << true << true;
+        QTest::newRow("wrong password, OK") << "Se cret" << true << false;
+        QTest::newRow("right password, Cancel") << "Se cret7" << false << false;
+    }
+    void typedPasswordIsMaskedFromTheFirstKey() {
+        QFETCH(QString, keys);
+        QFETCH(bool, accept);
+        QFETCH(bool, opens);
+
+        const QString file = dir.filePath("week1.rdz");
+        RiddleList list;
+        list.push_back({ScrambleRiddle("hidden word"), {ToStoredClue("a clue")}, 0});
+        list.push_back(MakeTrailer("Author\r-1\r-1\r0\r0\r0\r1"));
+        SaveRiddleList(list, file, "Se cret7");
+
+        Desktop& qtDesktop = desktop();  // nothing installed yet: the Qt implementation
+        auto desk = std::make_unique<RealPromptDesktop>(qtDesktop);
+        Tfutama w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        PromptSeen seen;
+        desk->inPrompt = [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QLineEdit* edit = dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+            if (!edit) {
+                if (dialog) dialog->reject();
+                return;
+            }
+            seen.found = true;
+            seen.title = dialog->windowTitle();
+            if (auto* label = dialog->findChild<QLabel*>()) seen.label = label->text();
+            seen.maxLength = edit->maxLength();
+            seen.echoBeforeFirstKey = edit->echoMode();
+            for (const QChar c : keys) {
+                QTest::keyClick(edit, c.toLatin1());
+                seen.shownAfterEachKey.append(edit->displayText());
+            }
+            if (accept)
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                QTest::keyClick(edit, Qt::Key_Escape);
+        };
+        desk->openAnswers.push_back(file);
+        QTest::mouseClick(ui(w).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+
+        QVERIFY(seen.found);
+        QCOMPARE(seen.title, QStringLiteral("Enter Password"));
+        QCOMPARE(seen.label, QStringLiteral("Please Enter password to open week1.rdz"));
+        QCOMPARE(seen.maxLength, 255);
+        QCOMPARE(seen.echoBeforeFirstKey, QLineEdit::Password);
+        QCOMPARE(seen.shownAfterEachKey.size(), keys.size());
+        for (int i = 0; i < seen.shownAfterEachKey.size(); ++i)
+            QCOMPARE(seen.shownAfterEachKey[i], QString(i + 1, QChar(kMaskCharacter)));
+
+        QCOMPARE(w.document().sPass, opens ? keys.toStdString() : FallbackPassword());
+        QCOMPARE(w.lvModel()->rowCount(), opens ? 1 : 0);
+        QCOMPARE(ui(w).pLog->isVisible(), !opens);
+        if (!opens) {
+            QCOMPARE(desk->boxes.size(), 1);
+            QCOMPARE(desk->boxes[0].text, QStringLiteral("Password is incorrect"));
+        } else {
+            QVERIFY(desk->boxes.isEmpty());
+        }
+        // Only the prompt was masked; the window's plain fields stay plain.
+        for (QLineEdit* e : {ui(w).eAN, ui(w).eRiddleI, ui(w).eNPi, ui(w).eOPi})
+            QCOMPARE(e->echoMode(), QLineEdit::Normal);
+    }
+};
+
+QTEST_MAIN(TestDocumentsPrompt)
+#include "test_documents_prompt.moc"

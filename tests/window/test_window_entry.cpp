@@ -1,0 +1,536 @@
+// Riddle entry through the real window: the riddle field, peek, Add, Clear, Edit, Cancel, the popup
+// menu and Delete.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "ansitext.h"
+#include "riddlelist.h"
+#include "windowfixture.h"
+
+namespace {
+
+QString Shown(const Tfutama& w, int row, int column) {
+    return w.lvModel()->data(w.lvModel()->index(row, column), Qt::DisplayRole).toString();
+}
+
+}  // namespace
+
+class TestWindowEntry : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+    Tfutama& w() { return f->w(); }
+    void doubleClickRow(int row) {
+        const QRect r = ui(w()).lv->visualRect(w().lvModel()->index(row, 0));
+        QTest::mouseDClick(ui(w()).lv->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void checkAddingMode() {
+        QCOMPARE(w().isEditing, false);
+        QVERIFY(ui(w()).lv->isEnabled());
+        QVERIFY(!ui(w()).bbIC0->isVisible());
+        QVERIFY(ui(w()).gbMenu->isEnabled());
+    }
+    void checkEditingMode() {
+        QCOMPARE(w().isEditing, true);
+        QVERIFY(!ui(w()).lv->isEnabled());
+        QVERIFY(ui(w()).bbIC0->isVisible());
+        QVERIFY(!ui(w()).gbMenu->isEnabled());
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<WindowFixture>();
+        f->startNewDocument();
+    }
+    void cleanup() { f.reset(); }
+
+    // --- The riddle field ---
+
+    void keyFilter_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");  // the field's text after "Ab1" and this key
+        const auto row = [](const char* name, int key, int mods, const QString& text, const char* expected) {
+            QTest::newRow(name) << key << mods << text << QString::fromLatin1(expected);
+        };
+        row("lower-case letter", Qt::Key_Z, 0, "z", "Ab1z");
+        row("upper-case letter", Qt::Key_Q, Qt::ShiftModifier, "Q", "Ab1Q");
+        row("digit", Qt::Key_9, 0, "9", "Ab19");
+        row("space", Qt::Key_Space, 0, " ", "Ab1");
+        row("punctuation", Qt::Key_Minus, 0, "-", "Ab1");
+        row("exclamation mark", Qt::Key_Exclam, Qt::ShiftModifier, "!", "Ab1");
+        row("accented letter", Qt::Key_Eacute, 0, QStringLiteral("\u00e9"), "Ab1");
+        row("Cyrillic letter", Qt::Key_unknown, 0, QStringLiteral("\u0416"), "Ab1");
+        row("backspace", Qt::Key_Backspace, 0, "\b", "Ab");
+        row("Ctrl+V does not paste", Qt::Key_V, Qt::ControlModifier, "v", "Ab1");
+        row("Ctrl+V as a control character", Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"), "Ab1");
+        row("Alt+letter types nothing", Qt::Key_K, Qt::AltModifier, "k", "Ab1");
+        row("cursor keys still move", Qt::Key_Left, 0, "", "Ab1");
+    }
+
+    void keyFilter() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
+        ui(w()).eRiddle->setFocus();
+        QTest::keyClicks(ui(w()).eRiddle, QStringLiteral("Ab1"));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCoreApplication::sendEvent(ui(w()).eRiddle, &press);
+        QCOMPARE(ui(w()).eRiddle->text(), expected);
+        QCOMPARE(ui(w()).eRiddleI->text(), expected);
+    }
+
+    void pastedAndCommandTextGoesInUnfiltered() {
+        // The filter sees typed characters only.
+        ui(w()).eRiddle->setText(QStringLiteral("two words!"));
+        QCOMPARE(ui(w()).eRiddleI->text(), QStringLiteral("two words!"));
+        ui(w()).eRiddle->clear();
+        QCOMPARE(ui(w()).eRiddleI->text(), QString());
+    }
+
+    void peekShowsPlainTextOnlyWhileHeld_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("mirror");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::newRow("riddle, left") << "eRiddle"
+                                      << "eRiddleI"
+                                      << "bIPP" << Qt::LeftButton;
+        QTest::newRow("riddle, right") << "eRiddle"
+                                       << "eRiddleI"
+                                       << "bIPP" << Qt::RightButton;
+        QTest::newRow("change to, left") << "eNP"
+                                         << "eNPi"
+                                         << "bNPP" << Qt::LeftButton;
+        QTest::newRow("change to, middle") << "eNP"
+                                           << "eNPi"
+                                           << "bNPP" << Qt::MiddleButton;
+        QTest::newRow("last used, left") << "eOP"
+                                         << "eOPi"
+                                         << "bOPP" << Qt::LeftButton;
+        QTest::newRow("last used, right") << "eOP"
+                                          << "eOPi"
+                                          << "bOPP" << Qt::RightButton;
+    }
+
+    void peekShowsPlainTextOnlyWhileHeld() {
+        QFETCH(QString, field);
+        QFETCH(QString, mirror);
+        QFETCH(QString, button);
+        QFETCH(Qt::MouseButton, mouseButton);
+        auto* masked = w().findChild<QLineEdit*>(field);
+        auto* plain = w().findChild<QLineEdit*>(mirror);
+        auto* peek = w().findChild<QPushButton*>(button);
+        masked->setFocus();
+        QTest::keyClicks(masked, QStringLiteral("Secret7"));
+        QVERIFY(masked->isVisible());
+        QVERIFY(!plain->isVisible());
+
+        QTest::mousePress(peek, mouseButton);
+        QVERIFY(!masked->isVisible());
+        QVERIFY(plain->isVisible());
+        QCOMPARE(plain->displayText(), QStringLiteral("Secret7"));
+        QCOMPARE(QApplication::widgetAt(masked->mapToGlobal(QPoint(10, 10))), plain);
+
+        QTest::mouseRelease(peek, mouseButton);
+        QVERIFY(masked->isVisible());
+        QVERIFY(!plain->isVisible());
+        QCOMPARE(QApplication::widgetAt(masked->mapToGlobal(QPoint(10, 10))), masked);
+        QVERIFY(!masked->displayText().contains(QStringLiteral("Secret")));
+    }
+
+    // --- Add ---
+
+    void addAppendsAScrambledEntry() {
+        w().document().isSaved = true;
+        f->addRiddle(QStringLiteral("Sun"), QStringLiteral("hot and bright"));
+        QCOMPARE(f->rowCount(), 1);
+        const RiddleEntry& e = w().lvModel()->entry(0);
+        QCOMPARE(e.caption, ScrambleRiddle("Sun"));
+        QVERIFY(e.caption != "Sun");
+        QCOMPARE(UnscrambleRiddle(e.caption), std::string("Sun"));
+        QCOMPARE(e.subItems, std::vector<std::string>{"hot and bright"});
+        QCOMPARE(e.imageIndex, 0);
+        QCOMPARE(w().document().isSaved, false);
+        // The list shows the scrambled riddle, never the plain one.
+        QCOMPARE(Shown(w(), 0, 0), FromAnsi(ScrambleRiddle("Sun")));
+        QCOMPARE(Shown(w(), 0, 1), QStringLiteral("hot and bright"));
+        // The inputs are empty again; the new entry is not selected.
+        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+        QVERIFY(ui(w()).eRiddleI->text().isEmpty());
+        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        QVERIFY(w().selectedRows().empty());
+        checkAddingMode();
+        QCOMPARE(f->desktop.boxes.size(), 0);
+    }
+
+    void sameRiddleTwiceGivesTwoEntries() {
+        f->addRiddle(QStringLiteral("Moon"), QStringLiteral("night"));
+        f->addRiddle(QStringLiteral("Star"), QStringLiteral("far"));
+        f->addRiddle(QStringLiteral("Moon"), QStringLiteral("night"));
+        QCOMPARE(f->rowCount(), 3);
+        QCOMPARE(w().lvModel()->entry(2), w().lvModel()->entry(0));
+        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(1).caption), std::string("Star"));
+    }
+
+    void twoLineClueIsStoredWithCrCommaSpace() {
+        ui(w()).eRiddle->setFocus();
+        QTest::keyClicks(ui(w()).eRiddle, QStringLiteral("Tree"));
+        ui(w()).reClue->setFocus();
+        QTest::keyClicks(ui(w()).reClue, QStringLiteral("line one"));
+        QTest::keyClick(ui(w()).reClue, Qt::Key_Return);
+        QTest::keyClicks(ui(w()).reClue, QStringLiteral("line two"));
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->rowCount(), 1);
+        QCOMPARE(w().lvModel()->entry(0).subItems.front(), std::string("line one\r, \nline two"));
+        QCOMPARE(Shown(w(), 0, 1), QStringLiteral("line one, line two"));
+
+        f->select({0});
+        w().alEditExecute();
+        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("line one\nline two"));
+        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Tree"));
+    }
+
+    void clueOfOnlyALineBreakIsAccepted() {
+        ui(w()).eRiddle->setFocus();
+        QTest::keyClicks(ui(w()).eRiddle, QStringLiteral("x"));
+        ui(w()).reClue->setFocus();
+        QTest::keyClick(ui(w()).reClue, Qt::Key_Return);
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->desktop.boxes.size(), 0);
+        QCOMPARE(w().lvModel()->entry(0).subItems.front(), std::string("\r, \n"));
+    }
+
+    void addRefusesEmptyInputs_data() {
+        QTest::addColumn<QString>("riddle");
+        QTest::addColumn<QString>("clue");
+        QTest::newRow("no riddle") << ""
+                                   << "a clue";
+        QTest::newRow("no clue") << "Riddle"
+                                 << "";
+        QTest::newRow("neither") << ""
+                                 << "";
+    }
+
+    void addRefusesEmptyInputs() {
+        QFETCH(QString, riddle);
+        QFETCH(QString, clue);
+        w().document().isSaved = true;
+        ui(w()).eRiddle->setText(riddle);
+        ui(w()).reClue->setPlainText(clue);
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        const auto& box = f->desktop.boxes.front();
+        QCOMPARE(box.owner, &w());
+        QCOMPARE(box.title, QStringLiteral("Add Error"));
+        QCOMPARE(box.text, QStringLiteral("Riddle or Clue cannot be empty"));
+        QCOMPARE(box.icon, BoxIcon::Error);
+        QCOMPARE(box.buttons, BoxButtons::Ok);
+        QCOMPARE(f->rowCount(), 0);
+        QCOMPARE(ui(w()).eRiddle->text(), riddle);
+        QCOMPARE(ui(w()).reClue->toPlainText(), clue);
+        QCOMPARE(w().document().isSaved, true);
+    }
+
+    void addRefusesCharactersTheCodePageCannotHold_data() {
+        QTest::addColumn<QString>("riddle");
+        QTest::addColumn<QString>("clue");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Cyrillic in the clue") << "Cat" << QStringLiteral("\u041a\u043e\u0442") << "clue";
+        QTest::newRow("emoji in the clue") << "Cat" << QStringLiteral("meows \U0001F431") << "clue";
+        QTest::newRow("Greek pasted into the riddle") << QStringLiteral("\u03b1beta") << "letters"
+                                                      << "riddle";
+    }
+
+    void addRefusesCharactersTheCodePageCannotHold() {
+        QFETCH(QString, riddle);
+        QFETCH(QString, clue);
+        QFETCH(QString, named);
+        w().document().isSaved = true;
+        ui(w()).eRiddle->setText(riddle);
+        ui(w()).reClue->setPlainText(clue);
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        const auto& box = f->desktop.boxes.front();
+        QCOMPARE(box.title, QStringLiteral("Add Error"));
+        QCOMPARE(box.icon, BoxIcon::Error);
+        QVERIFY2(box.text.contains(named), qPrintable(box.text));
+        // The offending character is named, whole (an emoji is two UTF-16 units).
+        const QString bad =
+            named == "clue"
+                ? (clue.contains(QStringLiteral("meows")) ? QStringLiteral("\U0001F431") : clue.left(1))
+                : riddle.left(1);
+        QVERIFY2(box.text.contains(QLatin1Char('"') + bad + QLatin1Char('"')), qPrintable(box.text));
+        QCOMPARE(f->rowCount(), 0);
+        QCOMPARE(ui(w()).eRiddle->text(), riddle);
+        QCOMPARE(ui(w()).reClue->toPlainText(), clue);
+        QCOMPARE(w().document().isSaved, true);
+    }
+
+    void westernCharactersAreStoredAsTheirCodePageBytes() {
+        ui(w()).eRiddle->setText(QStringLiteral("Cafe"));
+        ui(w()).reClue->setPlainText(QStringLiteral("caf\u00e9 for 3\u20ac"));
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->desktop.boxes.size(), 0);
+        QCOMPARE(w().lvModel()->entry(0).subItems.front(), std::string("caf\xe9 for 3\x80"));
+        QCOMPARE(Shown(w(), 0, 1), QStringLiteral("caf\u00e9 for 3\u20ac"));
+    }
+
+    void clearEmptiesTheInputsOnly() {
+        f->addRiddle(QStringLiteral("One"), QStringLiteral("1"));
+        f->select({0});
+        ui(w()).eRiddle->setText(QStringLiteral("Two"));
+        ui(w()).reClue->setPlainText(QStringLiteral("2"));
+        QTest::mouseClick(ui(w()).bbIC, Qt::LeftButton);
+        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+        QVERIFY(ui(w()).eRiddleI->text().isEmpty());
+        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        QCOMPARE(f->rowCount(), 1);
+        QCOMPARE(w().selectedRows(), std::vector<int>{0});
+        checkAddingMode();
+    }
+
+    // --- Edit, write back, Cancel ---
+
+    void doubleClickLoadsTheEntryForEditing() {
+        f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
+        f->addRiddle(QStringLiteral("Pear"), QStringLiteral("green fruit"));
+        f->select({1});
+        doubleClickRow(1);
+        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Pear"));
+        QCOMPARE(ui(w()).eRiddleI->text(), QStringLiteral("Pear"));
+        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("green fruit"));
+        checkEditingMode();
+        // The list keeps its selection while disabled, and takes no double click.
+        QCOMPARE(w().selectedRows(), std::vector<int>{1});
+        w().bbICClick();
+        doubleClickRow(1);
+        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+    }
+
+    void editAndAddUnchangedRewritesInPlace() {
+        f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
+        f->addRiddle(QStringLiteral("Pear"), QStringLiteral("green fruit"));
+        f->addRiddle(QStringLiteral("Plum"), QStringLiteral("blue fruit"));
+        const RiddleList before = w().lvModel()->entries();
+        w().document().isSaved = true;
+        f->select({1});
+        w().alEditExecute();
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(w().lvModel()->entries(), before);
+        QCOMPARE(w().selectedRows(), std::vector<int>{1});
+        QCOMPARE(w().document().isSaved, false);
+        checkAddingMode();
+        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+    }
+
+    void editWritesBackIntoTheFirstSubItemOnly() {
+        w().lvModel()->appendEntry(RiddleEntry{ScrambleRiddle("Old"), {"old clue", "second", "third"}, 7});
+        f->select({0});
+        w().alEditExecute();
+        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("old clue"));
+        ui(w()).eRiddle->setText(QStringLiteral("New"));
+        ui(w()).reClue->setPlainText(QStringLiteral("new clue"));
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        const RiddleEntry& e = w().lvModel()->entry(0);
+        QCOMPARE(e.caption, ScrambleRiddle("New"));
+        QCOMPARE(e.subItems, (std::vector<std::string>{"new clue", "second", "third"}));
+        QCOMPARE(e.imageIndex, 7);
+        QCOMPARE(f->rowCount(), 1);
+    }
+
+    void entryWithoutSubItemEditsWithAnEmptyClue() {
+        w().lvModel()->appendEntry(RiddleEntry{ScrambleRiddle("Bare"), {}, 0});
+        f->select({0});
+        w().alEditExecute();
+        checkEditingMode();
+        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Bare"));
+        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        QCOMPARE(f->desktop.errorReports.size(), 0);
+        ui(w()).reClue->setPlainText(QStringLiteral("now with a clue"));
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(w().lvModel()->entry(0).subItems, std::vector<std::string>{"now with a clue"});
+        checkAddingMode();
+    }
+
+    void cancelLeavesTheEntryAndTheNextAddAppends() {
+        f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
+        const RiddleList before = w().lvModel()->entries();
+        w().document().isSaved = true;
+        f->select({0});
+        w().alEditExecute();
+        ui(w()).eRiddle->setText(QStringLiteral("Changed"));
+        QTest::mouseClick(ui(w()).bbIC0, Qt::LeftButton);
+        checkAddingMode();
+        QCOMPARE(w().lvModel()->entries(), before);
+        QCOMPARE(w().selectedRows(), std::vector<int>{0});
+        QCOMPARE(w().document().isSaved, true);
+        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+        f->addRiddle(QStringLiteral("Kiwi"), QStringLiteral("brown"));
+        QCOMPARE(f->rowCount(), 2);
+        QCOMPARE(w().lvModel()->entry(0), before.front());
+    }
+
+    void editNeedsExactlyOneSelected_data() {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::addColumn<bool>("edits");
+        for (bool dbl : {true, false}) {
+            const char* how = dbl ? "double click, " : "Edit command, ";
+            QTest::newRow(qPrintable(QString::fromLatin1(how) + "none")) << QList<int>{} << dbl << false;
+            QTest::newRow(qPrintable(QString::fromLatin1(how) + "one")) << QList<int>{2} << dbl << true;
+            QTest::newRow(qPrintable(QString::fromLatin1(how) + "two")) << QList<int>{0, 2} << dbl << false;
+        }
+    }
+
+    void editNeedsExactlyOneSelected() {
+        QFETCH(QList<int>, selected);
+        QFETCH(bool, byDoubleClick);
+        QFETCH(bool, edits);
+        for (const char* r : {"Aa", "Bb", "Cc"}) f->addRiddle(QString::fromLatin1(r), QStringLiteral("clue"));
+        f->select({});
+        for (int row : selected) {
+            ui(w()).lv->selectionModel()->select(w().lvModel()->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        if (byDoubleClick) {
+            // The double click alone: the presses before it would select the row under the pointer.
+            const QPoint at = ui(w()).lv->visualRect(w().lvModel()->index(2, 0)).center();
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, ui(w()).lv->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(ui(w()).lv->viewport(), &dbl);
+        } else {
+            ui(w()).alEdit->trigger();
+        }
+        QCOMPARE(w().isEditing, edits);
+        QCOMPARE(ui(w()).eRiddle->text(), edits ? QStringLiteral("Cc") : QString());
+    }
+
+    // --- The popup menu ---
+
+    void popupShowsItsItemsByTheSelection_data() {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<bool>("menuShown");
+        QTest::addColumn<bool>("editShown");
+        QTest::newRow("none selected") << QList<int>{} << false << false;
+        QTest::newRow("one selected") << QList<int>{1} << true << true;
+        QTest::newRow("two selected") << QList<int>{0, 1} << true << false;
+    }
+
+    void popupShowsItsItemsByTheSelection() {
+        QFETCH(QList<int>, selected);
+        QFETCH(bool, menuShown);
+        QFETCH(bool, editShown);
+        f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
+        f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
+        f->select({});
+        for (int row : selected) {
+            ui(w()).lv->selectionModel()->select(w().lvModel()->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        // Where the whole menu fits on the test screen, so that it is not moved to fit.
+        w().move(0, 0);
+        const QPoint pointer = ui(w()).lv->viewport()->mapToGlobal(QPoint(150, 200));
+        QCursor::setPos(pointer);
+        // A request from the keyboard: the menu still opens at the pointer.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                  ui(w()).lv->viewport()->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(ui(w()).lv->viewport(), &request);
+        QCOMPARE(ui(w()).pm->isVisible(), menuShown);
+        if (menuShown) {
+            QCOMPARE(ui(w()).miEdit->isVisible(), editShown);
+            QVERIFY(ui(w()).miDelete->isVisible());
+            QCOMPARE(ui(w()).pm->pos(), pointer);
+            QCOMPARE(ui(w()).miEdit->text(), QStringLiteral("Edit"));
+            QCOMPARE(ui(w()).miEdit->shortcut(), QKeySequence(Qt::Key_F2));
+            QCOMPARE(ui(w()).miDelete->text(), QStringLiteral("Delete"));
+            QCOMPARE(ui(w()).miDelete->shortcut(), QKeySequence(Qt::Key_Delete));
+            ui(w()).pm->close();
+        }
+    }
+
+    void popupItemsRunTheirCommands() {
+        f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
+        f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
+        f->select({1});
+        w().lvContextPopup();
+        QVERIFY(ui(w()).pm->isVisible());
+        f->desktop.boxAnswers.push_back(BoxAnswer::No);
+        ui(w()).miDelete->trigger();
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        QCOMPARE(f->desktop.boxes.front().title, QStringLiteral("Delete Riddle"));
+        QCOMPARE(f->rowCount(), 2);
+        ui(w()).miEdit->trigger();
+        QVERIFY(w().isEditing);
+        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Bb"));
+    }
+
+    // --- Delete ---
+
+    void deleteAsksWithTheCount_data() {
+        QTest::addColumn<BoxAnswer>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("yes") << BoxAnswer::Yes << QStringList{"R0", "R2", "R4"};
+        QTest::newRow("no") << BoxAnswer::No << QStringList{"R0", "R1", "R2", "R3", "R4", "R5"};
+    }
+
+    void deleteAsksWithTheCount() {
+        QFETCH(BoxAnswer, answer);
+        QFETCH(QStringList, left);
+        for (int i = 0; i < 6; ++i)
+            f->addRiddle(QStringLiteral("R%1").arg(i), QStringLiteral("clue %1").arg(i));
+        w().document().isSaved = true;
+        f->select({5, 1, 3});
+        f->desktop.boxAnswers.push_back(answer);
+        w().alDeleteExecute();
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        const auto& box = f->desktop.boxes.front();
+        QCOMPARE(box.owner, &w());
+        QCOMPARE(box.title, QStringLiteral("Delete Riddle"));
+        QCOMPARE(box.text, QStringLiteral("Do you really want to delete 3 selected riddle(s) ?"));
+        QCOMPARE(box.icon, BoxIcon::Question);
+        QCOMPARE(box.buttons, BoxButtons::YesNo);
+        QStringList remaining;
+        for (const RiddleEntry& e : w().lvModel()->entries())
+            remaining << FromAnsi(UnscrambleRiddle(e.caption));
+        QCOMPARE(remaining, left);
+        QCOMPARE(w().document().isSaved, answer != BoxAnswer::Yes);
+    }
+
+    void deleteWithNothingSelectedAsksNothing() {
+        f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
+        f->select({});
+        w().alDeleteExecute();
+        QCOMPARE(f->desktop.boxes.size(), 0);
+        QCOMPARE(f->rowCount(), 1);
+    }
+
+    void deleteWaitsWhileARiddleIsEdited() {
+        f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
+        f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
+        f->select({0});
+        w().alEditExecute();
+        f->desktop.boxAnswers.push_back(BoxAnswer::Yes);
+        w().alDeleteExecute();
+        QCOMPARE(f->desktop.boxes.size(), 0);
+        QCOMPARE(f->rowCount(), 2);
+        // So Add still finds its entry to write back into.
+        ui(w()).eRiddle->setText(QStringLiteral("Cc"));
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->rowCount(), 2);
+        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(0).caption), std::string("Cc"));
+    }
+};
+
+QTEST_MAIN(TestWindowEntry)
+#include "test_window_entry.moc"

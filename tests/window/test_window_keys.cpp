@@ -1,0 +1,250 @@
+// The window's keyboard roles: F2 and Del for the whole window, Enter for Add or the focused
+// button, Esc for Clear, and the clue box that keeps both for itself.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+#include "riddlelist.h"
+#include "windowfixture.h"
+
+class TestWindowKeys : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+    Tfutama& w() { return f->w(); }
+
+    // Presses `key` with the focus in `control`, the way the keyboard does.
+    void press(QWidget* control, int key, Qt::KeyboardModifiers modifiers = {}) {
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    void addThree() {
+        for (const char* r : {"Aa", "Bb", "Cc"}) f->addRiddle(QString::fromLatin1(r), QStringLiteral("clue"));
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<WindowFixture>();
+        f->startNewDocument();
+    }
+    void cleanup() { f.reset(); }
+
+    // --- Enter ---
+
+    void enterRunsAddFromControlsThatDoNotTakeIt_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"eRiddle", "eAN", "eNP", "eOP", "clbRule", "lv"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+
+    void enterRunsAddFromControlsThatDoNotTakeIt() {
+        QFETCH(QString, control);
+        if (control == "lv") addThree();
+        QSignalSpy added(ui(w()).bbIS, &QPushButton::clicked);
+        QSignalSpy saved(ui(w()).bbAS, &QPushButton::clicked);
+        press(w().findChild<QWidget*>(control), Qt::Key_Return);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(saved.count(), 0);
+        // Add ran: with the inputs empty it reports them.
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        QCOMPARE(f->desktop.boxes.front().text, QStringLiteral("Riddle or Clue cannot be empty"));
+    }
+
+    void enterInTheAuthorNameAddsTheTypedRiddle() {
+        ui(w()).eRiddle->setText(QStringLiteral("Rain"));
+        ui(w()).reClue->setPlainText(QStringLiteral("wet"));
+        ui(w()).eAN->setText(QStringLiteral("Ann"));
+        press(ui(w()).eAN, Qt::Key_Enter);  // the keypad's Enter
+        QCOMPARE(f->rowCount(), 1);
+        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(0).caption), std::string("Rain"));
+        QCOMPARE(ui(w()).eAN->text(), QStringLiteral("Ann"));
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        for (const char* b : {"bbIC", "bbAS", "bIPP", "bbIS"}) QTest::newRow(b) << QString::fromLatin1(b);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, button);
+        QList<QPushButton*> all = w().findChildren<QPushButton*>();
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (QPushButton* b : all) spies.append(std::make_shared<QSignalSpy>(b, &QPushButton::clicked));
+        press(w().findChild<QPushButton*>(button), Qt::Key_Return);
+        for (int i = 0; i < all.size(); ++i) {
+            QCOMPARE(spies[i]->count(), all[i]->objectName() == button ? 1 : 0);
+        }
+    }
+
+    void enterInTheClueBoxStartsANewLine() {
+        QSignalSpy added(ui(w()).bbIS, &QPushButton::clicked);
+        ui(w()).reClue->setFocus();
+        QTest::keyClicks(ui(w()).reClue, QStringLiteral("one"));
+        press(ui(w()).reClue, Qt::Key_Return);
+        QTest::keyClicks(ui(w()).reClue, QStringLiteral("two"));
+        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("one\ntwo"));
+        QCOMPARE(added.count(), 0);
+    }
+
+    // --- Esc ---
+
+    void escapePressesClear_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("clears");
+        for (const char* c : {"eRiddle", "eAN", "eNP", "eOP", "clbRule", "lv", "bIPP", "bbAS"}) {
+            QTest::newRow(c) << QString::fromLatin1(c) << true;
+        }
+        QTest::newRow("reClue keeps it") << "reClue" << false;
+    }
+
+    void escapePressesClear() {
+        QFETCH(QString, control);
+        QFETCH(bool, clears);
+        addThree();
+        QSignalSpy cleared(ui(w()).bbIC, &QPushButton::clicked);
+        ui(w()).eRiddle->setText(QStringLiteral("Typed"));
+        ui(w()).reClue->setPlainText(QStringLiteral("clue"));
+        press(w().findChild<QWidget*>(control), Qt::Key_Escape);
+        QCOMPARE(cleared.count(), clears ? 1 : 0);
+        QCOMPARE(ui(w()).eRiddle->text().isEmpty(), clears);
+        QCOMPARE(ui(w()).reClue->toPlainText().isEmpty(), clears);
+    }
+
+    void escapeInEditingModeClearsAndStaysEditing() {
+        addThree();
+        f->select({1});
+        w().alEditExecute();
+        QSignalSpy cancelled(ui(w()).bbIC0, &QPushButton::clicked);
+        press(ui(w()).eRiddle, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 0);
+        QVERIFY(w().isEditing);
+        QVERIFY(ui(w()).bbIC0->isVisible());
+        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        // Add then reports the empty inputs, and the entry keeps its content.
+        const RiddleEntry before = w().lvModel()->entry(1);
+        press(ui(w()).eRiddle, Qt::Key_Return);
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        QCOMPARE(f->desktop.boxes.front().title, QStringLiteral("Add Error"));
+        QCOMPARE(w().lvModel()->entry(1), before);
+        QVERIFY(w().isEditing);
+    }
+
+    // --- Del ---
+
+    void deleteKeyDeletesNoCharacter_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"eRiddle", "reClue", "eAN", "eNP", "eOP"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+
+    void deleteKeyDeletesNoCharacter() {
+        QFETCH(QString, control);
+        addThree();
+        f->select({0, 2});
+        QWidget* target = w().findChild<QWidget*>(control);
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+            edit->setText(QStringLiteral("abc"));
+            edit->setCursorPosition(0);
+        } else {
+            ui(w()).reClue->setPlainText(QStringLiteral("abc"));
+            ui(w()).reClue->moveCursor(QTextCursor::Start);
+        }
+        f->desktop.boxAnswers.push_back(BoxAnswer::No);
+        press(target, Qt::Key_Delete);
+        const QString text =
+            control == "reClue" ? ui(w()).reClue->toPlainText() : static_cast<QLineEdit*>(target)->text();
+        QCOMPARE(text, QStringLiteral("abc"));
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        QCOMPARE(f->desktop.boxes.front().text,
+                 QStringLiteral("Do you really want to delete 2 selected riddle(s) ?"));
+        QCOMPARE(f->rowCount(), 3);
+    }
+
+    void deleteKeyWithNothingSelectedStillDeletesNoCharacter() {
+        ui(w()).eAN->setText(QStringLiteral("abc"));
+        ui(w()).eAN->setCursorPosition(1);
+        press(ui(w()).eAN, Qt::Key_Delete);
+        QCOMPARE(ui(w()).eAN->text(), QStringLiteral("abc"));
+        QCOMPARE(f->desktop.boxes.size(), 0);
+    }
+
+    void deleteKeyInTheListRemovesOnYes() {
+        addThree();
+        f->select({1});
+        f->desktop.boxAnswers.push_back(BoxAnswer::Yes);
+        press(ui(w()).lv, Qt::Key_Delete);
+        QCOMPARE(f->rowCount(), 2);
+        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(1).caption), std::string("Cc"));
+        QCOMPARE(w().document().isSaved, false);
+    }
+
+    // --- F2 ---
+
+    void f2EditsExactlyOneSelected_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<bool>("edits");
+        for (const char* c : {"reClue", "eAN", "lv"}) {
+            const QString name = QString::fromLatin1(c);
+            QTest::newRow(qPrintable(name + ", none")) << name << QList<int>{} << false;
+            QTest::newRow(qPrintable(name + ", one")) << name << QList<int>{1} << true;
+            QTest::newRow(qPrintable(name + ", two")) << name << QList<int>{0, 1} << false;
+        }
+    }
+
+    void f2EditsExactlyOneSelected() {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, selected);
+        QFETCH(bool, edits);
+        addThree();
+        f->select({});
+        for (int row : selected) {
+            ui(w()).lv->selectionModel()->select(w().lvModel()->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        press(w().findChild<QWidget*>(control), Qt::Key_F2);
+        QCOMPARE(w().isEditing, edits);
+        QCOMPARE(ui(w()).eRiddle->text(), edits ? QStringLiteral("Bb") : QString());
+    }
+
+    void f2InEditingModeReloadsTheEntry() {
+        addThree();
+        f->select({2});
+        press(ui(w()).lv, Qt::Key_F2);
+        ui(w()).eRiddle->setText(QStringLiteral("Typed over"));
+        press(ui(w()).reClue, Qt::Key_F2);
+        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Cc"));
+        QVERIFY(w().isEditing);
+    }
+
+    void chordsAreNotTheCommands_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F2") << int(Qt::Key_F2) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Del") << int(Qt::Key_Delete) << int(Qt::ControlModifier);
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier);
+    }
+
+    void chordsAreNotTheCommands() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        addThree();
+        f->select({1});
+        QSignalSpy added(ui(w()).bbIS, &QPushButton::clicked);
+        press(ui(w()).eAN, key, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!w().isEditing);
+        QCOMPARE(f->desktop.boxes.size(), 0);
+        QCOMPARE(added.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestWindowKeys)
+#include "test_window_keys.moc"
