@@ -1,9 +1,21 @@
 # Installation and the Debian package. Included from the top-level CMakeLists.txt after every target
 # is defined, so that it can tell which programs this build has.
 #
-#   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type
+#   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type,
+#                                           the manual pages
 #   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux)
 include(GNUInstallDirs)
+
+# Who signs the Debian package and its changelog. The default is a placeholder on the reserved .invalid
+# domain: lintian accepts its form, but a package for others to install should name a real person.
+set(HALVIX_PACKAGE_MAINTAINER "Halvix maintainers <maintainers@halvix.invalid>" CACHE STRING
+    "Maintainer of the Debian package, as: Name <user@host.domain>")
+if(NOT HALVIX_PACKAGE_MAINTAINER MATCHES "^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+\\.[^<>@ .]+>$")
+    message(FATAL_ERROR
+        "HALVIX_PACKAGE_MAINTAINER must read Name <user@host.domain>, not '${HALVIX_PACKAGE_MAINTAINER}'")
+endif()
+# Not CMAKE_INSTALL_DOCDIR: Debian looks for the documents under the package's name, which is lower case.
+set(HALVIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/halvix)
 
 set(HALVIX_ICON_SVG "${PROJECT_SOURCE_DIR}/src/resources/halvix.svg")
 # The same picture drawn for 16 to 24 pixels.
@@ -49,16 +61,51 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
     add_custom_target(halvix_icons ALL DEPENDS ${icon_pngs})
 endif()
 
+# The documents: licence terms, changelog and manual pages.
+# Debian wants the changelog and the manual pages compressed with gzip -9n: no name and no time stamp
+# in the header, so that two builds of the same sources give the same bytes.
+if(UNIX AND NOT APPLE)
+    find_program(HALVIX_GZIP gzip REQUIRED)
+    set(doc_build_dir ${CMAKE_BINARY_DIR}/doc)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${doc_build_dir}/changelog @ONLY)
+    set(gzipped)
+    macro(halvix_gzip source name)
+        add_custom_command(
+            OUTPUT ${doc_build_dir}/${name}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${doc_build_dir}/gz/${name}
+            COMMAND ${HALVIX_GZIP} -9nf ${doc_build_dir}/gz/${name}
+            COMMAND ${CMAKE_COMMAND} -E rename ${doc_build_dir}/gz/${name}.gz ${doc_build_dir}/${name}.gz
+            DEPENDS ${source}
+            VERBATIM)
+        list(APPEND gzipped ${doc_build_dir}/${name}.gz)
+    endmacro()
+
+    halvix_gzip(${doc_build_dir}/changelog changelog)
+    install(FILES ${doc_build_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+            DESTINATION ${HALVIX_DOC_DIR})
+    foreach(program halvix halvix-doc)
+        if(TARGET ${program})
+            halvix_gzip(${PROJECT_SOURCE_DIR}/docs/${program}.1 ${program}.1)
+            install(FILES ${doc_build_dir}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        endif()
+    endforeach()
+    add_custom_target(halvix_docs ALL DEPENDS ${gzipped})
+elseif(WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+endif()
+
 # The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the programs,
 # with versions (Qt Core, Gui, Widgets and Svg among them), plus the Qt platform plugins (xcb,
 # wayland), which are loaded at run time and so appear in no program's link. Without dpkg-shlibdeps
 # the Qt packages are named outright. The package test checks that all of them are there.
 set(CPACK_PACKAGE_NAME halvix)
 set(CPACK_PACKAGE_VENDOR "Halvix")
-set(CPACK_PACKAGE_CONTACT "Halvix developers <halvix@localhost>" CACHE STRING "Maintainer of the package")
+set(CPACK_PACKAGE_CONTACT "${HALVIX_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HALVIX_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Prepares riddle documents for a word-guessing game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Halvix is a small desktop tool with which an author prepares riddle documents for a separate word-guessing game. Riddles are typed into a masked field, each with a clue; the author adds a name, game rules and a password, and saves everything as one enciphered .rdz file.")
+# Kept in a file with short lines: CPack copies the lines as they are, and Debian wants them within 80
+# columns.
+set(CPACK_PACKAGE_DESCRIPTION_FILE "${PROJECT_SOURCE_DIR}/packaging/description.txt")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -77,7 +124,8 @@ include(CPack)
 # Installs into a scratch root with DESTDIR, builds the package, unpacks it with dpkg, and checks that
 # both carry every file. Left out of the sanitizer build: it would package the same rules again.
 if(HALVIX_TESTS AND TARGET halvix AND UNIX AND NOT APPLE AND NOT HALVIX_SANITIZE)
-    set(check_args ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package-check)
+    set(check_args ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package-check
+                   --maintainer "${HALVIX_PACKAGE_MAINTAINER}")
     if(TARGET halvix-doc)
         list(APPEND check_args --with-doc)
     endif()

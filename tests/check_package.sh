@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root (cmake --install with DESTDIR), builds the Debian package with
 # CPack and unpacks it with dpkg, and checks that both carry every file a desktop needs, that the
-# desktop entry and MIME type are valid, and that the package depends on the Qt runtime.
+# desktop entry, MIME type and manual pages are valid, that the package depends on the Qt runtime, and
+# that lintian finds no error and no warning in it.
 #
-#   check_package.sh BUILD_DIR SCRATCH_DIR [--with-doc]
+#   check_package.sh BUILD_DIR SCRATCH_DIR [--with-doc] [--maintainer "NAME <EMAIL>"]
 set -uo pipefail
 build="$1"
 scratch="$2"
-with_doc="${3:-}"
+shift 2
+with_doc=""
+maintainer=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --with-doc) with_doc=--with-doc ;;
+        --maintainer) maintainer="$2"; shift ;;
+        *) echo "check_package.sh: unknown argument $1" >&2; exit 2 ;;
+    esac
+    shift
+done
 
 passed=0
 failed=0
@@ -31,16 +42,24 @@ need_tool cpack cmake
 need_tool desktop-file-validate desktop-file-utils
 need_tool update-mime-database shared-mime-info
 need_tool readelf binutils
+need_tool lintian lintian
+need_tool man man-db
+need_tool dpkg-parsechangelog dpkg-dev
+need_tool gzip gzip
 
 sizes=(16 20 24 32 40 48 64 256)
 expected=(usr/bin/halvix
           usr/share/applications/halvix.desktop
           usr/share/mime/packages/halvix.xml
-          usr/share/icons/hicolor/scalable/apps/halvix.svg)
+          usr/share/icons/hicolor/scalable/apps/halvix.svg
+          usr/share/doc/halvix/copyright
+          usr/share/doc/halvix/changelog.gz
+          usr/share/man/man1/halvix.1.gz)
 for n in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${n}x${n}/apps/halvix.png")
 done
-[ "$with_doc" = --with-doc ] && expected+=(usr/bin/halvix-doc)
+[ "$with_doc" = --with-doc ] && expected+=(usr/bin/halvix-doc
+                                           usr/share/man/man1/halvix-doc.1.gz)
 
 # The width and height stored in a PNG's header, as "W H".
 png_size() {
@@ -57,6 +76,13 @@ build_mime_database() {
 # Installed programs find their libraries where the system keeps them, not through a run path.
 no_run_path() {
     ! readelf -d "$1" | grep -Eq "\((RUNPATH|RPATH)\)"
+}
+
+# man's own warnings about a page (what lintian runs too): none are allowed.
+man_clean() {
+    local out
+    out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null)
+    [ -z "$out" ] || { echo "$out"; return 1; }
 }
 
 # Everything one installed tree must hold.
@@ -82,6 +108,13 @@ check_tree() {  # check_tree LABEL ROOT
         check "$label: the desktop entry starts halvix" grep -qx "Exec=halvix" "$f"
         check "$label: the desktop entry shows the halvix icon" grep -qx "Icon=halvix" "$f"
     fi
+    for f in "$root"/usr/share/man/man1/halvix*.1.gz; do
+        [ -f "$f" ] && check "$label: man finds nothing wrong in $(basename "$f")" man_clean "$f"
+    done
+    f="$root/usr/share/doc/halvix/copyright"
+    [ -f "$f" ] && check "$label: the copyright file is machine-readable" \
+        grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$f"
+    [ -f "$f" ] && check "$label: the copyright file grants GPL-3+" grep -qx "License: GPL-3+" "$f"
     # Building the MIME database from the installed package file proves the file is well formed and
     # that *.rdz maps to the type, named as the desktops will show it.
     if [ -f "$root/usr/share/mime/packages/halvix.xml" ]; then
@@ -117,6 +150,11 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
     if [ -n "$deb" ]; then
         dpkg-deb -c "$deb" > "$scratch/contents.txt"
         check "the package name is halvix" test "$(dpkg-deb -f "$deb" Package)" = halvix
+        version=$(dpkg-deb -f "$deb" Version)
+        if [ -n "$maintainer" ]; then
+            check "the package's maintainer is the configured one" \
+                test "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer"
+        fi
         depends=$(dpkg-deb -f "$deb" Depends)
         echo "Depends: $depends"
         for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
@@ -127,6 +165,26 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
         done
         dpkg -x "$deb" "$scratch/unpacked"
         check_tree deb "$scratch/unpacked"
+        # A new version needs its own changelog entry, or it would go on describing the last one.
+        f="$scratch/unpacked/usr/share/doc/halvix/changelog.gz"
+        if [ -f "$f" ]; then
+            zcat "$f" > "$scratch/changelog"
+            check "the changelog's latest entry is version $version" \
+                test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version"
+            [ -n "$maintainer" ] && check "the changelog is signed by the maintainer" \
+                test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$maintainer"
+        fi
+
+        # lintian's verdict on the package, with the reasons shown. Overrides would hide tags, so
+        # any in use are shown as well.
+        echo "Running lintian"
+        lintian_rc=0
+        lintian --fail-on none --display-info --show-overrides "$deb" \
+            > "$scratch/lintian.txt" 2> "$scratch/lintian-stderr.txt" || lintian_rc=$?
+        sed 's/^/  lintian: /' "$scratch/lintian.txt"
+        check "lintian runs" test "$lintian_rc" -eq 0
+        [ "$lintian_rc" -eq 0 ] || cat "$scratch/lintian-stderr.txt"
+        check "lintian reports no error and no warning" test -z "$(grep -E '^[EW]: ' "$scratch/lintian.txt")"
         echo "The package holds:"
         awk '$1 !~ /^d/ { print "  " $3, $6 }' "$scratch/contents.txt"
     fi
