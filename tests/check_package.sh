@@ -105,8 +105,10 @@ check_tree() {  # check_tree LABEL ROOT
     f="$root/usr/share/applications/halvix.desktop"
     if [ -f "$f" ]; then
         check "$label: the desktop entry is valid" desktop-file-validate "$f"
-        check "$label: the desktop entry starts halvix" grep -qx "Exec=halvix" "$f"
+        check "$label: the desktop entry starts halvix with the file" grep -qx "Exec=halvix %f" "$f"
         check "$label: the desktop entry shows the halvix icon" grep -qx "Icon=halvix" "$f"
+        check "$label: the desktop entry opens Halvix documents" \
+            grep -qx "MimeType=application/x-halvix-document;" "$f"
     fi
     for f in "$root"/usr/share/man/man1/halvix*.1.gz; do
         [ -f "$f" ] && check "$label: man finds nothing wrong in $(basename "$f")" man_clean "$f"
