@@ -2,7 +2,7 @@
 # is defined, so that it can tell which programs this build has.
 #
 #   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type,
-#                                           the manual pages
+#                                           the AppStream metadata, the manual pages
 #   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux)
 include(GNUInstallDirs)
 
@@ -14,6 +14,12 @@ if(NOT HALVIX_PACKAGE_MAINTAINER MATCHES "^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+\\.[
     message(FATAL_ERROR
         "HALVIX_PACKAGE_MAINTAINER must read Name <user@host.domain>, not '${HALVIX_PACKAGE_MAINTAINER}'")
 endif()
+# The project's web address: the AppStream metadata point to it and to the screenshot published beside
+# it (docs/screenshots/). The default is a placeholder on the reserved example.org domain.
+set(HALVIX_HOMEPAGE "https://halvix.example.org" CACHE STRING
+    "The project's web address, without a trailing /")
+# The AppStream component id. It names the component in software centres for good, so it never changes.
+set(HALVIX_APPSTREAM_ID io.github.halvix.Halvix)
 # Not CMAKE_INSTALL_DOCDIR: Debian looks for the documents under the package's name, which is lower case.
 set(HALVIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/halvix)
 
@@ -59,6 +65,13 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
         COMMENT "Painting the program icon"
         VERBATIM)
     add_custom_target(halvix_icons ALL DEPENDS ${icon_pngs})
+
+    # Software centres find the program through its AppStream metadata; the launchable names the
+    # desktop entry, which keeps its short name.
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/halvix.metainfo.xml.in
+                   ${CMAKE_BINARY_DIR}/packaging/${HALVIX_APPSTREAM_ID}.metainfo.xml @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/packaging/${HALVIX_APPSTREAM_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
 # The documents: licence terms, changelog and manual pages.
@@ -102,6 +115,7 @@ set(CPACK_PACKAGE_NAME halvix)
 set(CPACK_PACKAGE_VENDOR "Halvix")
 set(CPACK_PACKAGE_CONTACT "${HALVIX_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HALVIX_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${HALVIX_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Prepares riddle documents for a word-guessing game")
 # Kept in a file with short lines: CPack copies the lines as they are, and Debian wants them within 80
 # columns.

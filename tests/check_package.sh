@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root (cmake --install with DESTDIR), builds the Debian package with
 # CPack and unpacks it with dpkg, and checks that both carry every file a desktop needs, that the
-# desktop entry, MIME type and manual pages are valid, that the package depends on the Qt runtime, and
-# that lintian finds no error and no warning in it.
+# desktop entry, MIME type, AppStream metadata and manual pages are valid, that the package depends on
+# the Qt runtime, and that lintian finds no error and no warning in it.
 #
 #   check_package.sh BUILD_DIR SCRATCH_DIR [--with-doc] [--maintainer "NAME <EMAIL>"]
 set -uo pipefail
@@ -43,15 +43,19 @@ need_tool desktop-file-validate desktop-file-utils
 need_tool update-mime-database shared-mime-info
 need_tool readelf binutils
 need_tool lintian lintian
+need_tool appstreamcli appstream
 need_tool man man-db
 need_tool dpkg-parsechangelog dpkg-dev
 need_tool gzip gzip
 
 sizes=(16 20 24 32 40 48 64 256)
+appstream_id=io.github.halvix.Halvix
+metainfo=usr/share/metainfo/$appstream_id.metainfo.xml
 expected=(usr/bin/halvix
           usr/share/applications/halvix.desktop
           usr/share/mime/packages/halvix.xml
           usr/share/icons/hicolor/scalable/apps/halvix.svg
+          "$metainfo"
           usr/share/doc/halvix/copyright
           usr/share/doc/halvix/changelog.gz
           usr/share/man/man1/halvix.1.gz)
@@ -85,6 +89,13 @@ man_clean() {
     [ -z "$out" ] || { echo "$out"; return 1; }
 }
 
+# appstreamcli prints its verdict either way; only a failure needs it shown. validate judges the file
+# alone, validate-tree also the desktop entry and icon that the file names.
+appstream_valid() {  # appstream_valid validate FILE | appstream_valid validate-tree ROOT
+    local out
+    out=$(appstreamcli "$1" --no-net --strict "$2" 2>&1) || { echo "$out"; return 1; }
+}
+
 # Everything one installed tree must hold.
 check_tree() {  # check_tree LABEL ROOT
     local label="$1" root="$2" f n
@@ -109,6 +120,18 @@ check_tree() {  # check_tree LABEL ROOT
         check "$label: the desktop entry shows the halvix icon" grep -qx "Icon=halvix" "$f"
         check "$label: the desktop entry opens Halvix documents" \
             grep -qx "MimeType=application/x-halvix-document;" "$f"
+    fi
+    f="$root/$metainfo"
+    if [ -f "$f" ]; then
+        check "$label: appstreamcli validates the metainfo" appstream_valid validate "$f"
+        check "$label: appstreamcli validates the installed tree" appstream_valid validate-tree "$root"
+        check "$label: the metainfo names its own id" grep -q "<id>$appstream_id</id>" "$f"
+        check "$label: the metainfo launches the desktop entry" \
+            grep -q '<launchable type="desktop-id">halvix.desktop</launchable>' "$f"
+        check "$label: the metainfo shows a screenshot" grep -Eq "<image[^>]*>https://[^<]+\.png</image>" "$f"
+        check "$label: the metainfo states the program's licence" \
+            grep -q "<project_license>GPL-3.0-or-later</project_license>" "$f"
+        check "$label: the metainfo carries a content rating" grep -q "<content_rating type=\"oars-1.1\"" "$f"
     fi
     for f in "$root"/usr/share/man/man1/halvix*.1.gz; do
         [ -f "$f" ] && check "$label: man finds nothing wrong in $(basename "$f")" man_clean "$f"
@@ -167,7 +190,8 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
         done
         dpkg -x "$deb" "$scratch/unpacked"
         check_tree deb "$scratch/unpacked"
-        # A new version needs its own changelog entry, or it would go on describing the last one.
+        # A new version needs its own changelog entry and AppStream release, or both would go on
+        # describing the last one.
         f="$scratch/unpacked/usr/share/doc/halvix/changelog.gz"
         if [ -f "$f" ]; then
             zcat "$f" > "$scratch/changelog"
@@ -176,6 +200,9 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
             [ -n "$maintainer" ] && check "the changelog is signed by the maintainer" \
                 test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$maintainer"
         fi
+        f="$scratch/unpacked/$metainfo"
+        [ -f "$f" ] && check "the metainfo's latest release is version $version" \
+            test "$(grep -o '<release version="[^"]*"' "$f" | head -n 1)" = "<release version=\"$version\""
 
         # lintian's verdict on the package, with the reasons shown. Overrides would hide tags, so
         # any in use are shown as well.
