@@ -74,7 +74,7 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-# The documents: licence terms, changelog and manual pages.
+# The documents: licence terms, changelog, manual pages, and the shell completion.
 # Debian wants the changelog and the manual pages compressed with gzip -9n: no name and no time stamp
 # in the header, so that two builds of the same sources give the same bytes.
 if(UNIX AND NOT APPLE)
@@ -103,6 +103,11 @@ if(UNIX AND NOT APPLE)
         endif()
     endforeach()
     add_custom_target(halvix_docs ALL DEPENDS ${gzipped})
+
+    if(TARGET halvix-doc)
+        install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix-doc.bash-completion
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME halvix-doc)
+    endif()
 elseif(WIN32)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 endif()

@@ -47,6 +47,11 @@ need_tool appstreamcli appstream
 need_tool man man-db
 need_tool dpkg-parsechangelog dpkg-dev
 need_tool gzip gzip
+bash_completion_lib=/usr/share/bash-completion/bash_completion
+if [ ! -f "$bash_completion_lib" ]; then
+    echo "FAIL: $bash_completion_lib is missing (Debian package bash-completion)"
+    exit 1
+fi
 
 sizes=(16 20 24 32 40 48 64 256)
 appstream_id=io.github.halvix.Halvix
@@ -63,7 +68,8 @@ for n in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${n}x${n}/apps/halvix.png")
 done
 [ "$with_doc" = --with-doc ] && expected+=(usr/bin/halvix-doc
-                                           usr/share/man/man1/halvix-doc.1.gz)
+                                           usr/share/man/man1/halvix-doc.1.gz
+                                           usr/share/bash-completion/completions/halvix-doc)
 
 # The width and height stored in a PNG's header, as "W H".
 png_size() {
@@ -94,6 +100,49 @@ man_clean() {
 appstream_valid() {  # appstream_valid validate FILE | appstream_valid validate-tree ROOT
     local out
     out=$(appstreamcli "$1" --no-net --strict "$2" 2>&1) || { echo "$out"; return 1; }
+}
+
+# What the shell offers after the words given (the last one being completed), one per line.
+complete_words() {  # complete_words COMPLETION_FILE WORD...
+    local file="$1"
+    shift
+    (
+        cd "$scratch/completion-files" || exit 1
+        . "$bash_completion_lib" && . "$file" || exit 1
+        COMP_WORDS=("$@")
+        COMP_CWORD=$(($# - 1))
+        COMP_LINE="$*"
+        COMP_POINT=${#COMP_LINE}
+        COMPREPLY=()
+        _halvix_doc halvix-doc "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf '%s\n' "${COMPREPLY[@]}" | sort
+    )
+}
+completes_to() {  # completes_to COMPLETION_FILE "EXPECTED WORDS" WORD...
+    local file="$1" want got
+    want=$(tr ' ' '\n' <<< "$2" | sort)
+    shift 2
+    got=$(complete_words "$file" "$@")
+    [ "$got" = "$want" ] || { echo "completing '$*' gave: $(echo $got)"; return 1; }
+}
+check_completion() {  # check_completion LABEL FILE
+    local label="$1" f="$2"
+    check "$label: the bash completion parses" bash -n "$f"
+    check "$label: the completion offers the commands" completes_to "$f" "check create help show" \
+        halvix-doc ""
+    check "$label: the completion offers show's options" completes_to "$f" "--format --help --password-file" \
+        halvix-doc show week1.rdz --
+    check "$label: the completion offers create's options" completes_to "$f" \
+        "--author --force --from --help --no-password --password-file --rules" halvix-doc create week1.rdz --
+    check "$label: the completion offers the formats" completes_to "$f" "csv json text" \
+        halvix-doc show a.rdz --format ""
+    check "$label: the completion offers documents for FILE" completes_to "$f" "folder week1.rdz" \
+        halvix-doc check ""
+    check "$label: the completion offers JSON and CSV files for --from" \
+        completes_to "$f" "folder riddles.csv riddles.json" halvix-doc create new.rdz --from ""
+    check "$label: the completion offers every file for --password-file" \
+        completes_to "$f" "folder notes.txt riddles.csv riddles.json week1.rdz" \
+        halvix-doc check week1.rdz --password-file ""
 }
 
 # Everything one installed tree must hold.
@@ -140,6 +189,8 @@ check_tree() {  # check_tree LABEL ROOT
     [ -f "$f" ] && check "$label: the copyright file is machine-readable" \
         grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$f"
     [ -f "$f" ] && check "$label: the copyright file grants GPL-3+" grep -qx "License: GPL-3+" "$f"
+    f="$root/usr/share/bash-completion/completions/halvix-doc"
+    [ -f "$f" ] && check_completion "$label" "$f"
     # Building the MIME database from the installed package file proves the file is well formed and
     # that *.rdz maps to the type, named as the desktops will show it.
     if [ -f "$root/usr/share/mime/packages/halvix.xml" ]; then
@@ -155,6 +206,9 @@ check_tree() {  # check_tree LABEL ROOT
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
+# What the completion's file name checks list.
+mkdir -p "$scratch/completion-files/folder"
+touch "$scratch"/completion-files/{week1.rdz,riddles.csv,riddles.json,notes.txt}
 
 # 1. cmake --install into a scratch root.
 echo "Installing into $scratch/destdir"
