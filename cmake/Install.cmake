@@ -2,7 +2,7 @@
 # is defined, so that it can tell which programs this build has.
 #
 #   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type,
-#                                           the AppStream metadata, the manual pages
+#                                           the AppStream metadata, the manual pages, the guide
 #   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux)
 include(GNUInstallDirs)
 
@@ -74,7 +74,7 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-# The documents: licence terms, changelog, manual pages, and the shell completion.
+# The documents: licence terms, changelog, manual pages, the author's guide, and the shell completion.
 # Debian wants the changelog and the manual pages compressed with gzip -9n: no name and no time stamp
 # in the header, so that two builds of the same sources give the same bytes.
 if(UNIX AND NOT APPLE)
@@ -104,6 +104,12 @@ if(UNIX AND NOT APPLE)
     endforeach()
     add_custom_target(halvix_docs ALL DEPENDS ${gzipped})
 
+    if(TARGET halvix)
+        install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.html DESTINATION ${HALVIX_DOC_DIR})
+        # Registers the guide with Debian's doc-base, which names its paths as the package installs them.
+        install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix-guide.doc-base
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME halvix-guide)
+    endif()
     if(TARGET halvix-doc)
         install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix-doc.bash-completion
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME halvix-doc)

@@ -63,6 +63,8 @@ expected=(usr/bin/halvix
           "$metainfo"
           usr/share/doc/halvix/copyright
           usr/share/doc/halvix/changelog.gz
+          usr/share/doc/halvix/guide.html
+          usr/share/doc-base/halvix-guide
           usr/share/man/man1/halvix.1.gz)
 for n in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${n}x${n}/apps/halvix.png")
@@ -100,6 +102,20 @@ man_clean() {
 appstream_valid() {  # appstream_valid validate FILE | appstream_valid validate-tree ROOT
     local out
     out=$(appstreamcli "$1" --no-net --strict "$2" 2>&1) || { echo "$out"; return 1; }
+}
+
+# The guide opens from the disk without a network: no pictures, style sheets or scripts from elsewhere,
+# and every link inside it leads to a heading that exists.
+guide_self_contained() {
+    local f="$1" target ok=0
+    if grep -Eiq "(src|srcset)=|<link|url\(|@import|href=\"[^#]" "$f"; then
+        echo "guide.html refers to something outside itself"
+        ok=1
+    fi
+    while read -r target; do
+        grep -q "id=\"$target\"" "$f" || { echo "guide.html links to #$target, which it lacks"; ok=1; }
+    done < <(grep -o 'href="#[^"]*"' "$f" | sed 's/^href="#//; s/"$//')
+    return $ok
 }
 
 # What the shell offers after the words given (the last one being completed), one per line.
@@ -189,6 +205,8 @@ check_tree() {  # check_tree LABEL ROOT
     [ -f "$f" ] && check "$label: the copyright file is machine-readable" \
         grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$f"
     [ -f "$f" ] && check "$label: the copyright file grants GPL-3+" grep -qx "License: GPL-3+" "$f"
+    f="$root/usr/share/doc/halvix/guide.html"
+    [ -f "$f" ] && check "$label: the guide is self-contained" guide_self_contained "$f"
     f="$root/usr/share/bash-completion/completions/halvix-doc"
     [ -f "$f" ] && check_completion "$label" "$f"
     # Building the MIME database from the installed package file proves the file is well formed and
