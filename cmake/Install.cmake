@@ -106,7 +106,8 @@ if(UNIX AND NOT APPLE)
 
     if(TARGET halvix)
         install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.html DESTINATION ${HALVIX_DOC_DIR})
-        # Registers the guide with Debian's doc-base, which names its paths as the package installs them.
+        # Registers the guide with Debian's doc-base. Its paths are the package's (/usr): doc-base reads
+        # only /usr/share/doc-base, so under another prefix the file is inert.
         install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix-guide.doc-base
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME halvix-guide)
     endif()
