@@ -1,9 +1,27 @@
 # Installation and the Debian package. Included from the top-level CMakeLists.txt after every target
 # is defined, so that it can tell which programs this build has.
 #
-#   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type
+#   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type,
+#                                           the AppStream metadata, the manual pages, the guide
 #   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux)
 include(GNUInstallDirs)
+
+# Who signs the Debian package and its changelog. The default is a placeholder on the reserved .invalid
+# domain: lintian accepts its form, but a package for others to install should name a real person.
+set(HALVIX_PACKAGE_MAINTAINER "Halvix maintainers <maintainers@halvix.invalid>" CACHE STRING
+    "Maintainer of the Debian package, as: Name <user@host.domain>")
+if(NOT HALVIX_PACKAGE_MAINTAINER MATCHES "^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+\\.[^<>@ .]+>$")
+    message(FATAL_ERROR
+        "HALVIX_PACKAGE_MAINTAINER must read Name <user@host.domain>, not '${HALVIX_PACKAGE_MAINTAINER}'")
+endif()
+# The project's web address: the AppStream metadata point to it and to the screenshot published beside
+# it (docs/screenshots/). The default is a placeholder on the reserved example.org domain.
+set(HALVIX_HOMEPAGE "https://halvix.example.org" CACHE STRING
+    "The project's web address, without a trailing /")
+# The AppStream component id. It names the component in software centres for good, so it never changes.
+set(HALVIX_APPSTREAM_ID io.github.halvix.Halvix)
+# Not CMAKE_INSTALL_DOCDIR: Debian looks for the documents under the package's name, which is lower case.
+set(HALVIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/halvix)
 
 set(HALVIX_ICON_SVG "${PROJECT_SOURCE_DIR}/src/window/resources/halvix.svg")
 # The same picture drawn for 16 to 24 pixels.
@@ -47,6 +65,58 @@ if(TARGET halvix AND UNIX AND NOT APPLE)
         COMMENT "Painting the program icon"
         VERBATIM)
     add_custom_target(halvix_icons ALL DEPENDS ${icon_pngs})
+
+    # Software centres find the program through its AppStream metadata; the launchable names the
+    # desktop entry, which keeps its short name.
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/halvix.metainfo.xml.in
+                   ${CMAKE_BINARY_DIR}/packaging/${HALVIX_APPSTREAM_ID}.metainfo.xml @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/packaging/${HALVIX_APPSTREAM_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+# The documents: licence terms, changelog, manual pages, the author's guide, and the shell completion.
+# Debian wants the changelog and the manual pages compressed with gzip -9n: no name and no time stamp
+# in the header, so that two builds of the same sources give the same bytes.
+if(UNIX AND NOT APPLE)
+    find_program(HALVIX_GZIP gzip REQUIRED)
+    set(doc_build_dir ${CMAKE_BINARY_DIR}/doc)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${doc_build_dir}/changelog @ONLY)
+    set(gzipped)
+    macro(halvix_gzip source name)
+        add_custom_command(
+            OUTPUT ${doc_build_dir}/${name}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${doc_build_dir}/gz/${name}
+            COMMAND ${HALVIX_GZIP} -9nf ${doc_build_dir}/gz/${name}
+            COMMAND ${CMAKE_COMMAND} -E rename ${doc_build_dir}/gz/${name}.gz ${doc_build_dir}/${name}.gz
+            DEPENDS ${source}
+            VERBATIM)
+        list(APPEND gzipped ${doc_build_dir}/${name}.gz)
+    endmacro()
+
+    halvix_gzip(${doc_build_dir}/changelog changelog)
+    install(FILES ${doc_build_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+            DESTINATION ${HALVIX_DOC_DIR})
+    foreach(program halvix halvix-doc)
+        if(TARGET ${program})
+            halvix_gzip(${PROJECT_SOURCE_DIR}/docs/${program}.1 ${program}.1)
+            install(FILES ${doc_build_dir}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        endif()
+    endforeach()
+    add_custom_target(halvix_docs ALL DEPENDS ${gzipped})
+
+    if(TARGET halvix)
+        install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.html DESTINATION ${HALVIX_DOC_DIR})
+        # Registers the guide with Debian's doc-base. Its paths are the package's (/usr): doc-base reads
+        # only /usr/share/doc-base, so under another prefix the file is inert.
+        install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix-guide.doc-base
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME halvix-guide)
+    endif()
+    if(TARGET halvix-doc)
+        install(FILES ${PROJECT_SOURCE_DIR}/packaging/halvix-doc.bash-completion
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME halvix-doc)
+    endif()
+elseif(WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 endif()
 
 # The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the programs,
@@ -55,10 +125,13 @@ endif()
 # the Qt packages are named outright. The package test checks that all of them are there.
 set(CPACK_PACKAGE_NAME halvix)
 set(CPACK_PACKAGE_VENDOR "Halvix")
-set(CPACK_PACKAGE_CONTACT "Halvix developers <halvix@localhost>" CACHE STRING "Maintainer of the package")
+set(CPACK_PACKAGE_CONTACT "${HALVIX_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HALVIX_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${HALVIX_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Prepares riddle documents for a word-guessing game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Halvix is a small desktop tool with which an author prepares riddle documents for a separate word-guessing game. Riddles are typed into a masked field, each with a clue; the author adds a name, game rules and a password, and saves everything as one enciphered .rdz file.")
+# Kept in a file with short lines: CPack copies the lines as they are, and Debian wants them within 80
+# columns.
+set(CPACK_PACKAGE_DESCRIPTION_FILE "${PROJECT_SOURCE_DIR}/packaging/description.txt")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -77,7 +150,8 @@ include(CPack)
 # Installs into a scratch root with DESTDIR, builds the package, unpacks it with dpkg, and checks that
 # both carry every file. Left out of the sanitizer build: it would package the same rules again.
 if(HALVIX_TESTS AND TARGET halvix AND UNIX AND NOT APPLE AND NOT HALVIX_SANITIZE)
-    set(check_args ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package-check)
+    set(check_args ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/package-check
+                   --maintainer "${HALVIX_PACKAGE_MAINTAINER}")
     if(TARGET halvix-doc)
         list(APPEND check_args --with-doc)
     endif()

@@ -54,5 +54,7 @@ HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev qt6-base-dev qt6-bas
 # Google Benchmark so the benchmarks keep compiling.
 HALVIX_TEST_PACKAGES=(xvfb x11-utils xdotool clang libclang-rt-14-dev libbenchmark-dev)
 # The package check: dpkg-shlibdeps for the package's dependencies (CPack also needs the file utility),
-# the freedesktop tools to validate the desktop entry and the MIME type.
-HALVIX_TEST_PACKAGES+=(dpkg-dev file desktop-file-utils shared-mime-info)
+# the freedesktop tools to validate the desktop entry and the MIME type, lintian for the package as a
+# whole, man for the manual pages, appstreamcli for the AppStream metadata, and bash-completion to try
+# the shell completion.
+HALVIX_TEST_PACKAGES+=(dpkg-dev file desktop-file-utils shared-mime-info lintian man-db appstream bash-completion)

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root (cmake --install with DESTDIR), builds the Debian package with
 # CPack and unpacks it with dpkg, and checks that both carry every file a desktop needs, that the
-# desktop entry and MIME type are valid, and that the package depends on the Qt runtime.
+# desktop entry, MIME type, AppStream metadata and manual pages are valid, that the package depends on
+# the Qt runtime, and that lintian finds no error and no warning in it.
 #
-#   check_package.sh BUILD_DIR SCRATCH_DIR [--with-doc]
+#   check_package.sh BUILD_DIR SCRATCH_DIR [--with-doc] [--maintainer "NAME <EMAIL>"]
 set -uo pipefail
 build="$1"
 scratch="$2"
-with_doc="${3:-}"
+shift 2
+with_doc=""
+maintainer=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --with-doc) with_doc=--with-doc ;;
+        --maintainer) maintainer="$2"; shift ;;
+        *) echo "check_package.sh: unknown argument $1" >&2; exit 2 ;;
+    esac
+    shift
+done
 
 passed=0
 failed=0
@@ -31,16 +42,36 @@ need_tool cpack cmake
 need_tool desktop-file-validate desktop-file-utils
 need_tool update-mime-database shared-mime-info
 need_tool readelf binutils
+need_tool lintian lintian
+need_tool appstreamcli appstream
+need_tool man man-db
+need_tool dpkg-parsechangelog dpkg-dev
+need_tool gzip gzip
+bash_completion_lib=/usr/share/bash-completion/bash_completion
+if [ ! -f "$bash_completion_lib" ]; then
+    echo "FAIL: $bash_completion_lib is missing (Debian package bash-completion)"
+    exit 1
+fi
 
 sizes=(16 20 24 32 40 48 64 256)
+appstream_id=io.github.halvix.Halvix
+metainfo=usr/share/metainfo/$appstream_id.metainfo.xml
 expected=(usr/bin/halvix
           usr/share/applications/halvix.desktop
           usr/share/mime/packages/halvix.xml
-          usr/share/icons/hicolor/scalable/apps/halvix.svg)
+          usr/share/icons/hicolor/scalable/apps/halvix.svg
+          "$metainfo"
+          usr/share/doc/halvix/copyright
+          usr/share/doc/halvix/changelog.gz
+          usr/share/doc/halvix/guide.html
+          usr/share/doc-base/halvix-guide
+          usr/share/man/man1/halvix.1.gz)
 for n in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${n}x${n}/apps/halvix.png")
 done
-[ "$with_doc" = --with-doc ] && expected+=(usr/bin/halvix-doc)
+[ "$with_doc" = --with-doc ] && expected+=(usr/bin/halvix-doc
+                                           usr/share/man/man1/halvix-doc.1.gz
+                                           usr/share/bash-completion/completions/halvix-doc)
 
 # The width and height stored in a PNG's header, as "W H".
 png_size() {
@@ -57,6 +88,77 @@ build_mime_database() {
 # Installed programs find their libraries where the system keeps them, not through a run path.
 no_run_path() {
     ! readelf -d "$1" | grep -Eq "\((RUNPATH|RPATH)\)"
+}
+
+# man's own warnings about a page (what lintian runs too): none are allowed.
+man_clean() {
+    local out
+    out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null)
+    [ -z "$out" ] || { echo "$out"; return 1; }
+}
+
+# appstreamcli prints its verdict either way; only a failure needs it shown. validate judges the file
+# alone, validate-tree also the desktop entry and icon that the file names.
+appstream_valid() {  # appstream_valid validate FILE | appstream_valid validate-tree ROOT
+    local out
+    out=$(appstreamcli "$1" --no-net --strict "$2" 2>&1) || { echo "$out"; return 1; }
+}
+
+# The guide opens from the disk without a network: no pictures, style sheets or scripts from elsewhere,
+# and every link inside it leads to a heading that exists.
+guide_self_contained() {
+    local f="$1" target ok=0
+    if grep -Eiq "(src|srcset)=|<link|url\(|@import|href=\"[^#]" "$f"; then
+        echo "guide.html refers to something outside itself"
+        ok=1
+    fi
+    while read -r target; do
+        grep -q "id=\"$target\"" "$f" || { echo "guide.html links to #$target, which it lacks"; ok=1; }
+    done < <(grep -o 'href="#[^"]*"' "$f" | sed 's/^href="#//; s/"$//')
+    return $ok
+}
+
+# What the shell offers after the words given (the last one being completed), one per line.
+complete_words() {  # complete_words COMPLETION_FILE WORD...
+    local file="$1"
+    shift
+    (
+        cd "$scratch/completion-files" || exit 1
+        . "$bash_completion_lib" && . "$file" || exit 1
+        COMP_WORDS=("$@")
+        COMP_CWORD=$(($# - 1))
+        COMP_LINE="$*"
+        COMP_POINT=${#COMP_LINE}
+        COMPREPLY=()
+        _halvix_doc halvix-doc "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf '%s\n' "${COMPREPLY[@]}" | sort
+    )
+}
+completes_to() {  # completes_to COMPLETION_FILE "EXPECTED WORDS" WORD...
+    local file="$1" want got
+    want=$(tr ' ' '\n' <<< "$2" | sort)
+    shift 2
+    got=$(complete_words "$file" "$@")
+    [ "$got" = "$want" ] || { echo "completing '$*' gave: $(echo $got)"; return 1; }
+}
+check_completion() {  # check_completion LABEL FILE
+    local label="$1" f="$2"
+    check "$label: the bash completion parses" bash -n "$f"
+    check "$label: the completion offers the commands" completes_to "$f" "check create help show" \
+        halvix-doc ""
+    check "$label: the completion offers show's options" completes_to "$f" "--format --help --password-file" \
+        halvix-doc show week1.rdz --
+    check "$label: the completion offers create's options" completes_to "$f" \
+        "--author --force --from --help --no-password --password-file --rules" halvix-doc create week1.rdz --
+    check "$label: the completion offers the formats" completes_to "$f" "csv json text" \
+        halvix-doc show a.rdz --format ""
+    check "$label: the completion offers documents for FILE" completes_to "$f" "folder week1.rdz" \
+        halvix-doc check ""
+    check "$label: the completion offers JSON and CSV files for --from" \
+        completes_to "$f" "folder riddles.csv riddles.json" halvix-doc create new.rdz --from ""
+    check "$label: the completion offers every file for --password-file" \
+        completes_to "$f" "folder notes.txt riddles.csv riddles.json week1.rdz" \
+        halvix-doc check week1.rdz --password-file ""
 }
 
 # Everything one installed tree must hold.
@@ -79,9 +181,34 @@ check_tree() {  # check_tree LABEL ROOT
     f="$root/usr/share/applications/halvix.desktop"
     if [ -f "$f" ]; then
         check "$label: the desktop entry is valid" desktop-file-validate "$f"
-        check "$label: the desktop entry starts halvix" grep -qx "Exec=halvix" "$f"
+        check "$label: the desktop entry starts halvix with the file" grep -qx "Exec=halvix %f" "$f"
         check "$label: the desktop entry shows the halvix icon" grep -qx "Icon=halvix" "$f"
+        check "$label: the desktop entry opens Halvix documents" \
+            grep -qx "MimeType=application/x-halvix-document;" "$f"
     fi
+    f="$root/$metainfo"
+    if [ -f "$f" ]; then
+        check "$label: appstreamcli validates the metainfo" appstream_valid validate "$f"
+        check "$label: appstreamcli validates the installed tree" appstream_valid validate-tree "$root"
+        check "$label: the metainfo names its own id" grep -q "<id>$appstream_id</id>" "$f"
+        check "$label: the metainfo launches the desktop entry" \
+            grep -q '<launchable type="desktop-id">halvix.desktop</launchable>' "$f"
+        check "$label: the metainfo shows a screenshot" grep -Eq "<image[^>]*>https://[^<]+\.png</image>" "$f"
+        check "$label: the metainfo states the program's licence" \
+            grep -q "<project_license>GPL-3.0-or-later</project_license>" "$f"
+        check "$label: the metainfo carries a content rating" grep -q "<content_rating type=\"oars-1.1\"" "$f"
+    fi
+    for f in "$root"/usr/share/man/man1/halvix*.1.gz; do
+        [ -f "$f" ] && check "$label: man finds nothing wrong in $(basename "$f")" man_clean "$f"
+    done
+    f="$root/usr/share/doc/halvix/copyright"
+    [ -f "$f" ] && check "$label: the copyright file is machine-readable" \
+        grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$f"
+    [ -f "$f" ] && check "$label: the copyright file grants GPL-3+" grep -qx "License: GPL-3+" "$f"
+    f="$root/usr/share/doc/halvix/guide.html"
+    [ -f "$f" ] && check "$label: the guide is self-contained" guide_self_contained "$f"
+    f="$root/usr/share/bash-completion/completions/halvix-doc"
+    [ -f "$f" ] && check_completion "$label" "$f"
     # Building the MIME database from the installed package file proves the file is well formed and
     # that *.rdz maps to the type, named as the desktops will show it.
     if [ -f "$root/usr/share/mime/packages/halvix.xml" ]; then
@@ -97,6 +224,9 @@ check_tree() {  # check_tree LABEL ROOT
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
+# What the completion's file name checks list.
+mkdir -p "$scratch/completion-files/folder"
+touch "$scratch"/completion-files/{week1.rdz,riddles.csv,riddles.json,notes.txt}
 
 # 1. cmake --install into a scratch root.
 echo "Installing into $scratch/destdir"
@@ -117,6 +247,11 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
     if [ -n "$deb" ]; then
         dpkg-deb -c "$deb" > "$scratch/contents.txt"
         check "the package name is halvix" test "$(dpkg-deb -f "$deb" Package)" = halvix
+        version=$(dpkg-deb -f "$deb" Version)
+        if [ -n "$maintainer" ]; then
+            check "the package's maintainer is the configured one" \
+                test "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer"
+        fi
         depends=$(dpkg-deb -f "$deb" Depends)
         echo "Depends: $depends"
         for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
@@ -127,6 +262,30 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
         done
         dpkg -x "$deb" "$scratch/unpacked"
         check_tree deb "$scratch/unpacked"
+        # A new version needs its own changelog entry and AppStream release, or both would go on
+        # describing the last one.
+        f="$scratch/unpacked/usr/share/doc/halvix/changelog.gz"
+        if [ -f "$f" ]; then
+            zcat "$f" > "$scratch/changelog"
+            check "the changelog's latest entry is version $version" \
+                test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version"
+            [ -n "$maintainer" ] && check "the changelog is signed by the maintainer" \
+                test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$maintainer"
+        fi
+        f="$scratch/unpacked/$metainfo"
+        [ -f "$f" ] && check "the metainfo's latest release is version $version" \
+            test "$(grep -o '<release version="[^"]*"' "$f" | head -n 1)" = "<release version=\"$version\""
+
+        # lintian's verdict on the package, with the reasons shown. Overrides would hide tags, so
+        # any in use are shown as well.
+        echo "Running lintian"
+        lintian_rc=0
+        lintian --fail-on none --display-info --show-overrides "$deb" \
+            > "$scratch/lintian.txt" 2> "$scratch/lintian-stderr.txt" || lintian_rc=$?
+        sed 's/^/  lintian: /' "$scratch/lintian.txt"
+        check "lintian runs" test "$lintian_rc" -eq 0
+        [ "$lintian_rc" -eq 0 ] || cat "$scratch/lintian-stderr.txt"
+        check "lintian reports no error and no warning" test -z "$(grep -E '^[EW]: ' "$scratch/lintian.txt")"
         echo "The package holds:"
         awk '$1 !~ /^d/ { print "  " $3, $6 }' "$scratch/contents.txt"
     fi
