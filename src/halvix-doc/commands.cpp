@@ -354,8 +354,7 @@ int RunCommand(const Command& command, const QStringList& rest) {
         static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.?$"));
         if (const auto match = missing.match(parser.errorText()); match.hasMatch())
             usage(QStringLiteral("%1 needs a value").arg(match.captured(1)));
-        QString text = parser.errorText();
-        if (text.endsWith(u'.')) text.chop(1);
+        QString text = TrimReason(parser.errorText());
         if (!text.isEmpty()) text[0] = text[0].toLower();
         usage(text);
     }

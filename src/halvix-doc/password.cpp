@@ -38,8 +38,7 @@ QByteArray ReadWithoutEcho(const QByteArray& prompt, int flags) {
     std::fill(buffer.begin(), buffer.end(), '\0');
     if (length > kMaxPasswordLine)
         refuse(QStringLiteral("the password is longer than %1 bytes").arg(kMaxPasswordLine));
-    if (line.endsWith('\r')) line.chop(1);
-    return line;
+    return line;  // readpassphrase ends the line at CR or LF and keeps neither
 }
 #endif
 
