@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSettings(std::string(doc, docSize));
     try {
         const RiddleList list = ParseRiddleDocument(doc, docSize, password, QStringLiteral("fuzz.rdz"));
-        if (!list.empty() && !list.back().subItems.empty()) CheckSettings(list.back().subItems.front());
+        if (!list.empty() && !list.back().subItems.empty()) CheckSettings(std::string(list.back().subItems.front()));
         const std::string written = SerializeRiddleDocument(list, password);
         const RiddleList again =
             ParseRiddleDocument(written.data(), written.size(), password, QStringLiteral("again.rdz"));
         if (again != list) std::abort();
         // What an open would take: the riddles before a valid trailer with readable settings.
         if (HasValidTrailer(list) && !list.back().subItems.empty()) {
-            const std::string& settings = list.back().subItems.front();
+            const std::string settings(list.back().subItems.front());
             bool readable = true;
             try {
                 ParseAuthorSettings(settings);

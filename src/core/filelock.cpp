@@ -31,9 +31,10 @@ int OpenShared(const QString& path, bool denyAll) {
 }
 bool IsSharingViolation(int error) { return error == EACCES; }
 #else
+// Without blocking: a named pipe would otherwise wait for a writer for ever.
 int OpenForLock(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
-    return ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    return ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 bool Lock(int fd) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -70,6 +71,11 @@ ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString
         if (reason) *reason = SystemReason(error);
         return Result::Failed;
     }
+    struct _stat64 info {};
+    if (_fstat64(fd_, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
+        close();
+        return Result::NotRegular;
+    }
 #else
     fd_ = OpenForLock(path);
     if (fd_ < 0) {
@@ -78,6 +84,13 @@ ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString
         if (reason) *reason = SystemReason(error);
         return Result::Failed;
     }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close();
+        return Result::NotRegular;
+    }
+    // A regular file reads the same either way; blocking reads keep the loop below simple.
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     if (!Lock(fd_)) {
         const int error = errno;
         close();
@@ -86,38 +99,21 @@ ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString
         return Result::Failed;
     }
 #endif
+    size_ = static_cast<std::uint64_t>(info.st_size);
     return Result::Ok;
 }
 
-bool ExclusiveFile::readAll(std::string& out, QString* reason) {
-    // Read straight into the result, sized from the file, growing only if the file is longer.
-    std::size_t capacity = 1 << 16;
-#ifndef _WIN32
-    struct stat info {};
-    if (::fstat(fd_, &info) == 0 && info.st_size > 0) capacity = static_cast<std::size_t>(info.st_size) + 1;
-#endif
-    out.resize(capacity);
-    std::size_t used = 0;
-    while (true) {
-        if (used == out.size()) out.resize(out.size() * 2);
-        const std::size_t room = out.size() - used;
+std::int64_t ExclusiveFile::read(char* out, std::size_t max, QString* reason) {
+    for (;;) {
 #ifdef _WIN32
-        const int got =
-            _read(fd_, out.data() + used, static_cast<unsigned>(std::min<std::size_t>(room, 1u << 30)));
+        const int got = _read(fd_, out, static_cast<unsigned>(std::min<std::size_t>(max, 1u << 30)));
 #else
-        const ssize_t got = ::read(fd_, out.data() + used, room);
+        const ssize_t got = ::read(fd_, out, max);
         if (got < 0 && errno == EINTR) continue;
 #endif
-        if (got < 0) {
-            if (reason) *reason = SystemReason(errno);
-            out.clear();
-            return false;
-        }
-        if (got == 0) break;
-        used += static_cast<std::size_t>(got);
+        if (got < 0 && reason) *reason = SystemReason(errno);
+        return got;
     }
-    out.resize(used);
-    return true;
 }
 
 ReplaceGuard::~ReplaceGuard() { CloseFd(fd_); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class ExclusiveFile {
 public:
@@ -12,19 +13,23 @@ public:
     ExclusiveFile(const ExclusiveFile&) = delete;
     ExclusiveFile& operator=(const ExclusiveFile&) = delete;
 
-    enum class Result { Ok, Missing, Held, Failed };
+    enum class Result { Ok, Missing, Held, NotRegular, Failed };
 
-    // Opens an existing file for reading and takes it for exclusive use. On Failed, `reason` holds
-    // the system's description.
+    // Opens an existing file for reading and takes it for exclusive use. Only a regular file: a named
+    // pipe, a device or a socket is NotRegular (the open never waits for a writer to appear). On Failed,
+    // `reason` holds the system's description.
     Result openForReading(const QString& path, QString* reason);
-    // Reads the whole file; false with `reason` on a read error.
-    bool readAll(std::string& out, QString* reason);
+    // The file's size when it was opened.
+    std::uint64_t size() const { return size_; }
+    // Up to `max` bytes into `out`: the number read, 0 at the end, -1 on an error (with `reason`).
+    std::int64_t read(char* out, std::size_t max, QString* reason);
     void close();
 
     int handle() const { return fd_; }
 
 private:
     int fd_ = -1;
+    std::uint64_t size_ = 0;
 };
 
 // Holds an existing file for exclusive use while it is being replaced, so that no other Halvix

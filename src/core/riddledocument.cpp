@@ -143,8 +143,8 @@ OpenedDocument OpenRiddleDocument(const QString& path, const std::string& passwo
         OpenedDocument doc;
         // Every line is read before the caller applies anything, so settings that fail part way
         // change nothing.
-        doc.settings = ParseAuthorSettings(list.back().subItems.front());
-        doc.settingsText = std::move(list.back().subItems.front());
+        doc.settingsText = std::string(list.back().subItems.front());
+        doc.settings = ParseAuthorSettings(doc.settingsText);
         list.pop_back();
         doc.riddles = std::move(list);
         return doc;

@@ -534,7 +534,7 @@ QByteArray WriteJson(const ExportHeader& header, const RiddleList& riddles) {
                       entry.subItems.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ClueOf(entry)));
         riddle.insert(QStringLiteral("imageIndex"), entry.imageIndex);
         QJsonArray extras;
-        for (std::size_t k = 1; k < entry.subItems.size(); ++k) extras.append(FromAnsi(entry.subItems[k]));
+        for (std::size_t k = 1; k < entry.subItems.size(); ++k) extras.append(FromAnsi(std::string(entry.subItems[k])));
         riddle.insert(QStringLiteral("extraSubItems"), extras);
         list.append(riddle);
     }

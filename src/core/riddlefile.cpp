@@ -35,7 +35,7 @@ void PutI32(std::string& out, std::int32_t v) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((u >> shift) & 0xFF));
 }
 
-void PutText(std::string& out, const std::string& text, const ShiftCipher& cipher) {
+void PutText(std::string& out, std::string_view text, const ShiftCipher& cipher) {
     PutU16(out, text.size());
     const std::size_t at = out.size();
     out.resize(at + text.size());
@@ -63,7 +63,7 @@ void CheckLimits(const RiddleEntry* const* entries, std::size_t count) {
                                   .arg(e.subItems.size())
                                   .arg(kMaxSubItems));
         }
-        auto checkText = [&](const std::string& text, const QString& part) {
+        auto checkText = [&](std::string_view text, const QString& part) {
             if (text.size() > kMaxTextBytes) {
                 throw HalvixError(
                     HalvixError::Kind::TooLarge,
@@ -74,7 +74,7 @@ void CheckLimits(const RiddleEntry* const* entries, std::size_t count) {
             }
         };
         checkText(e.caption, trailer ? QStringLiteral("signature") : QStringLiteral("riddle"));
-        for (const std::string& s : e.subItems)
+        for (const std::string_view s : e.subItems)
             checkText(s, trailer ? QStringLiteral("settings text") : QStringLiteral("clue"));
     }
 }
@@ -86,7 +86,7 @@ std::string Serialize(const RiddleEntry* const* entries, std::size_t count, cons
     std::size_t total = kSignatureSize + 2;
     for (std::size_t i = 0; i < count; ++i) {
         total += 2 + 4 + 2 + entries[i]->caption.size();
-        for (const std::string& s : entries[i]->subItems) total += 2 + s.size();
+        for (const std::string_view s : entries[i]->subItems) total += 2 + s.size();
     }
     std::string out;
     out.reserve(total);
@@ -98,20 +98,52 @@ std::string Serialize(const RiddleEntry* const* entries, std::size_t count, cons
         PutU16(out, e.subItems.size());
         PutI32(out, e.imageIndex);
         PutText(out, e.caption, cipher);
-        for (const std::string& s : e.subItems) PutText(out, s, cipher);
+        for (const std::string_view s : e.subItems) PutText(out, s, cipher);
     }
     return out;
 }
 
 // --- reading -------------------------------------------------------------------------------
 
+// The document's bytes as the reader takes them: from memory, or from an open file a piece at a time,
+// so that reading a document costs the riddle list and a small buffer, not the file twice over.
 class Cursor {
 public:
+    // All of the document in memory.
     Cursor(const char* data, std::size_t size, const QString& fileName)
         : data_(data), size_(size), fileName_(fileName) {}
+    // The document in `file`, read as it is taken.
+    Cursor(ExclusiveFile& file, const QString& path, const QString& fileName)
+        : file_(&file), path_(path), fileName_(fileName) {
+        buffer_.resize(kBufferSize);
+        data_ = buffer_.data();
+    }
 
+    // Whether `n` more bytes are there, reading on where needed.
+    bool has(std::size_t n) {
+        if (size_ - pos_ >= n) return true;
+        if (!file_) return false;
+        // Keep what is left at the buffer's start, then fill the rest.
+        const std::size_t left = size_ - pos_;
+        std::memmove(buffer_.data(), buffer_.data() + pos_, left);
+        if (buffer_.size() < n) buffer_.resize(n);
+        data_ = buffer_.data();
+        pos_ = 0;
+        size_ = left;
+        while (size_ < n) {
+            QString reason;
+            const std::int64_t got = file_->read(buffer_.data() + size_, buffer_.size() - size_, &reason);
+            if (got < 0)
+                throw HalvixError(
+                    HalvixError::Kind::CannotOpen,
+                    QStringLiteral("Cannot read file \"%1\". %2").arg(NativeAbsolute(path_), reason));
+            if (got == 0) return false;
+            size_ += static_cast<std::size_t>(got);
+        }
+        return true;
+    }
     const char* take(std::size_t n) {
-        if (size_ - pos_ < n) {
+        if (!has(n)) {
             throw HalvixError(
                 HalvixError::Kind::Truncated,
                 QStringLiteral("File %1 ends in the middle of a record, probably file is corrupted")
@@ -133,21 +165,72 @@ public:
     }
     // A text field: its bytes up to the first byte 0, deciphered; the next field starts after all of them.
     std::string text(const ShiftCipher& cipher) {
+        std::string out;
+        appendText(out, cipher);
+        return out;
+    }
+    // The same, appended to `out`; returns the number of bytes appended.
+    std::size_t appendText(std::string& out, const ShiftCipher& cipher) {
         const std::size_t length = u16();
         const char* bytes = take(length);
         const auto* zero = static_cast<const char*>(std::memchr(bytes, 0, length));
         const std::size_t used = zero ? static_cast<std::size_t>(zero - bytes) : length;
-        std::string out(used, '\0');
-        cipher.decrypt(bytes, out.data(), used);
-        return out;
+        const std::size_t at = out.size();
+        out.resize(at + used);
+        cipher.decrypt(bytes, out.data() + at, used);
+        return used;
     }
+    const QString& fileName() const { return fileName_; }
 
 private:
-    const char* data_;
-    std::size_t size_;
+    static constexpr std::size_t kBufferSize = 256 * 1024;
+
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
     std::size_t pos_ = 0;
+    ExclusiveFile* file_ = nullptr;
+    std::vector<char> buffer_;
+    QString path_;
     QString fileName_;
 };
+
+[[noreturn]] void ThrowBadSignature(const QString& fileName) {
+    throw HalvixError(
+        HalvixError::Kind::BadSignature,
+        QStringLiteral("File %1 has invalid signature, probably file is corrupted").arg(fileName));
+}
+
+// The signature, compared as a text: up to its first byte 0, then exactly, case included.
+void CheckSignature(Cursor& in) {
+    if (!in.has(kSignatureSize)) ThrowBadSignature(in.fileName());
+    const char* bytes = in.take(kSignatureSize);
+    const std::size_t length = strnlen(bytes, kSignatureSize);
+    if (std::string_view(bytes, length) != kSignature) ThrowBadSignature(in.fileName());
+}
+
+// The records after the signature.
+RiddleList ReadRecords(Cursor& in, const std::string& password) {
+    const std::size_t records = in.u16();
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
+    RiddleList list;
+    list.reserve(records);
+    for (std::size_t r = 0; r < records; ++r) {
+        RiddleEntry& e = list.emplace_back();
+        const std::size_t subItems = in.u16();
+        e.imageIndex = in.i32();
+        e.caption = in.text(cipher);
+        // One buffer for the texts, then their ends: the whole sub-item list costs its bytes and four more
+        // for each text.
+        e.subItems.reserve(subItems, 0);
+        std::string text;
+        for (std::size_t i = 0; i < subItems; ++i) {
+            text.clear();
+            in.appendText(text, cipher);
+            e.subItems.push_back(text);
+        }
+    }
+    return list;
+}
 
 }  // namespace
 
@@ -204,32 +287,9 @@ void WriteDocumentFile(const QString& path, const std::string& bytes) {
 
 RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,
                                const QString& fileName) {
-    if (size < kSignatureSize) {
-        throw HalvixError(
-            HalvixError::Kind::BadSignature,
-            QStringLiteral("File %1 has invalid signature, probably file is corrupted").arg(fileName));
-    }
-    // The signature is compared as a text: up to its first byte 0, then exactly, case included.
-    const std::size_t signatureLength = std::strlen(std::string(data, kSignatureSize).c_str());
-    if (std::string(data, signatureLength) != kSignature) {
-        throw HalvixError(
-            HalvixError::Kind::BadSignature,
-            QStringLiteral("File %1 has invalid signature, probably file is corrupted").arg(fileName));
-    }
-    Cursor in(data + kSignatureSize, size - kSignatureSize, fileName);
-    const std::size_t records = in.u16();
-    const ShiftCipher cipher(password, static_cast<int>(password.size()));
-    RiddleList list;
-    list.reserve(records);
-    for (std::size_t r = 0; r < records; ++r) {
-        RiddleEntry& e = list.emplace_back();
-        const std::size_t subItems = in.u16();
-        e.imageIndex = in.i32();
-        e.caption = in.text(cipher);
-        e.subItems.reserve(subItems);
-        for (std::size_t i = 0; i < subItems; ++i) e.subItems.push_back(in.text(cipher));
-    }
-    return list;
+    Cursor in(data, size, fileName);
+    CheckSignature(in);
+    return ReadRecords(in, password);
 }
 
 void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password) {
@@ -254,18 +314,30 @@ void LoadRiddleList(RiddleList& list, const QString& path, const std::string& pa
                 HalvixError::Kind::CannotOpen,
                 QStringLiteral("Cannot open file \"%1\". The file is being used by another program")
                     .arg(NativeAbsolute(path)));
+        case ExclusiveFile::Result::NotRegular:
+            throw HalvixError(
+                HalvixError::Kind::CannotOpen,
+                QStringLiteral("Cannot open file \"%1\". It is not a regular file (a named pipe, a "
+                               "device or a socket), so it holds no document")
+                    .arg(NativeAbsolute(path)));
         case ExclusiveFile::Result::Failed:
             throw HalvixError(
                 HalvixError::Kind::CannotOpen,
                 QStringLiteral("Cannot open file \"%1\". %2").arg(NativeAbsolute(path), reason));
     }
-    std::string bytes;
-    if (!file.readAll(bytes, &reason)) {
-        throw HalvixError(HalvixError::Kind::CannotOpen,
-                          QStringLiteral("Cannot read file \"%1\". %2").arg(NativeAbsolute(path), reason));
+    Cursor in(file, path, fileName);
+    CheckSignature(in);
+    // Only after the signature: a large file that is no document at all is told as such.
+    if (file.size() > kMaxOpenBytes) {
+        throw HalvixError(
+            HalvixError::Kind::TooLarge,
+            QStringLiteral("File %1 is too large to open: %2 MB, where a document Halvix opens has at "
+                           "most %3 MB")
+                .arg(fileName)
+                .arg(static_cast<double>(file.size()) / (1024.0 * 1024.0), 0, 'f', 1)
+                .arg(kMaxOpenBytes / (1024 * 1024)));
     }
-    file.close();
-    list = ParseRiddleDocument(bytes.data(), bytes.size(), password, fileName);
+    list = ReadRecords(in, password);
 }
 
 bool HasValidTrailer(const RiddleList& list) { return !list.empty() && list.back().caption == kSignature; }

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ inline constexpr const char* kSignature = "VORNEKRIDDLE";
 inline constexpr std::size_t kMaxRiddles = 65534;    // records are counted in 16 bits, one is the trailer
 inline constexpr std::size_t kMaxTextBytes = 65535;  // text lengths are 16-bit
 inline constexpr std::size_t kMaxSubItems = 65535;
+// The largest document the reader takes in: far beyond any real document (65,534 riddles with long clues
+// take some tens of megabytes), and still within the memory of an ordinary machine.
+inline constexpr std::uint64_t kMaxOpenBytes = 1024ull * 1024 * 1024;
 
 // Writes every entry of `list` in order, each text enciphered under `password`. The list is
 // expected to end with the trailer entry. The save is atomic: the data goes to a temporary file
@@ -33,8 +37,9 @@ void SaveRiddleList(const RiddleList& list, const QString& path, const std::stri
 
 // Reads the file at `path` into `list`, deciphering with `password`. The list is replaced only on
 // success; after any failure it holds what it held before. Missing file, bad signature, a file that
-// ends early and a file that cannot be opened are thrown as HalvixError. Bytes after the last
-// record are not read.
+// ends early, a file that cannot be opened, one that is no regular file (a named pipe, a device) and
+// one larger than kMaxOpenBytes are thrown as HalvixError. Bytes after the last record are not read;
+// the file is read a piece at a time, never held whole.
 void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password);
 
 // The same reader over bytes already in memory; `fileName` only names the file in messages.

@@ -1,29 +1,71 @@
 #include "riddlelist.h"
 
+#include <stdexcept>
+
 #include "usancaes.h"
+
+TextList::TextList(std::initializer_list<std::string_view> texts) {
+    std::size_t bytes = 0;
+    for (std::string_view t : texts) bytes += t.size();
+    reserve(texts.size(), bytes);
+    for (std::string_view t : texts) push_back(t);
+}
+
+void TextList::push_back(std::string_view text) {
+    // The offsets are 32-bit: enough for the 65,535 texts of 65,535 bytes an entry of a document can hold.
+    if (bytes_.size() + text.size() > UINT32_MAX)
+        throw std::length_error("more sub-item bytes than an entry holds");
+    bytes_.append(text);
+    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+}
+
+void TextList::setFront(std::string_view text) {
+    if (empty()) {
+        push_back(text);
+        return;
+    }
+    const std::uint32_t oldLength = ends_[0];
+    if (bytes_.size() - oldLength + text.size() > UINT32_MAX)
+        throw std::length_error("more sub-item bytes than an entry holds");
+    bytes_.replace(0, oldLength, text);
+    const auto shift = static_cast<std::int64_t>(text.size()) - oldLength;
+    for (std::uint32_t& end : ends_) end = static_cast<std::uint32_t>(end + shift);
+}
+
+void TextList::reserve(std::size_t texts, std::size_t bytes) {
+    ends_.reserve(texts);
+    bytes_.reserve(bytes);
+}
+
+void TextList::clear() {
+    bytes_.clear();
+    ends_.clear();
+}
+
+std::vector<std::string> TextList::toVector() const { return std::vector<std::string>(begin(), end()); }
 
 namespace {
 
-std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to) {
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     std::size_t pos = 0;
     while (true) {
         const std::size_t hit = text.find(from, pos);
         if (hit == std::string::npos) break;
-        out.append(text, pos, hit - pos);
+        out.append(text.substr(pos, hit - pos));
         out += to;
         pos = hit + from.size();
     }
-    out.append(text, pos, std::string::npos);
+    out.append(text.substr(pos));
     return out;
 }
 
 }  // namespace
 
-std::string ToStoredClue(const std::string& clue) { return ReplaceAll(clue, "\r", "\r, "); }
+std::string ToStoredClue(std::string_view clue) { return ReplaceAll(clue, "\r", "\r, "); }
 
-std::string FromStoredClue(const std::string& stored) { return ReplaceAll(stored, "\r, ", "\r"); }
+std::string FromStoredClue(std::string_view stored) { return ReplaceAll(stored, "\r, ", "\r"); }
 
 std::string ScrambleRiddle(const std::string& riddle) {
     return EncryptText(riddle, kDisplayKey, kDisplayShift);

@@ -47,7 +47,7 @@ QByteArray FormatListing(const ExportHeader& header, const RiddleList& riddles) 
         if (entry.imageIndex != 0) out += QStringLiteral("   image index: %1\n").arg(entry.imageIndex);
         for (std::size_t k = 1; k < entry.subItems.size(); ++k)
             out += QStringLiteral("   sub-item %1:\n").arg(k + 1) +
-                   IndentedLines(FromAnsi(entry.subItems[k]), QStringLiteral("     "));
+                   IndentedLines(FromAnsi(std::string(entry.subItems[k])), QStringLiteral("     "));
     }
     return out.toUtf8();
 }

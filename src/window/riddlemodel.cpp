@@ -13,7 +13,7 @@ constexpr std::size_t kMaxRunsRemovedSeparately = 16;
 
 // The clue column draws the stored clue on one line: its CR and LF bytes are left out, so a clue
 // of two lines reads "line one, line two".
-QString OneLineClue(const std::string& stored) {
+QString OneLineClue(std::string_view stored) {
     std::string shown;
     shown.reserve(stored.size());
     for (char c : stored) {
@@ -69,11 +69,7 @@ void RiddleListModel::rewriteEntry(int row, std::string caption, std::string fir
     if (row < 0 || row >= rowCount()) return;
     RiddleEntry& e = entries_[static_cast<std::size_t>(row)];
     e.caption = std::move(caption);
-    if (e.subItems.empty()) {
-        e.subItems.push_back(std::move(firstSubItem));
-    } else {
-        e.subItems.front() = std::move(firstSubItem);
-    }
+    e.subItems.setFront(firstSubItem);
     emit dataChanged(index(row, 0), index(row, 1), {Qt::DisplayRole});
 }
 

@@ -85,7 +85,7 @@ void Tfutama::bbISClick() {
     const std::vector<int> selected = isEditing ? selectedRows() : std::vector<int>{};
     if (isEditing && !selected.empty()) {
         ui->lv->setEnabled(true);
-        lvModel_->rewriteEntry(selected.front(), std::move(entry.caption), std::move(entry.subItems.front()));
+        lvModel_->rewriteEntry(selected.front(), std::move(entry.caption), std::string(entry.subItems.front()));
         isEditing = false;
     } else {
         // (Editing mode always has its entry selected: Delete waits until the edit ends. Should the

@@ -52,7 +52,7 @@ private slots:
         QFETCH(QByteArray, storedClue);
         const RiddleEntry entry = Made(riddle, clue);
         QCOMPARE(entry.caption, EncryptText(riddle.toStdString(), "lumtor", 3));
-        QCOMPARE(entry.subItems, std::vector<std::string>{storedClue.toStdString()});
+        QCOMPARE(entry.subItems.toVector(), std::vector<std::string>{storedClue.toStdString()});
         QCOMPARE(entry.imageIndex, 0);
         // And back as typed, every line break as LF.
         QCOMPARE(RiddleOf(entry), riddle);

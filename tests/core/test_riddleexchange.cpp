@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(read.entries.size(), std::size_t(2));
         QCOMPARE(read.entries[0].imageIndex, -7);
         // The extras are stored exactly as given, after the clue.
-        QCOMPARE(read.entries[0].subItems, (std::vector<std::string>{"x\r, \ny", "x\ry", ""}));
+        QCOMPARE(read.entries[0].subItems.toVector(), (std::vector<std::string>{"x\r, \ny", "x\ry", ""}));
         QVERIFY(!Read("riddle,clue\na,b\n", ExchangeFormat::Csv).author);
     }
 

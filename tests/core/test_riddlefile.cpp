@@ -118,7 +118,7 @@ private slots:
         const RiddleList list = ParseRiddleDocument(bytes.data(), bytes.size(), "", "z.rdz");
         QCOMPARE(list.size(), std::size_t(1));
         QCOMPARE(list[0].caption, std::string("ab"));
-        QCOMPARE(list[0].subItems, (std::vector<std::string>{"xyz", ""}));
+        QCOMPARE(list[0].subItems.toVector(), (std::vector<std::string>{"xyz", ""}));
     }
 
     void bytesAfterLastRecordIgnored() {
@@ -227,7 +227,7 @@ private slots:
 
         // Exactly at the limits is fine.
         RiddleList full(kMaxRiddles, AddedRiddle("a", "b"));
-        full[0].subItems[0] = std::string(kMaxTextBytes, 'y');
+        full[0].subItems.setFront(std::string(kMaxTextBytes, 'y'));
         full.push_back(MakeTrailer(""));
         SaveRiddleList(full, path, "k");
         RiddleList back;

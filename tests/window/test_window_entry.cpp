@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(e.caption, ScrambleRiddle("Sun"));
         QVERIFY(e.caption != "Sun");
         QCOMPARE(UnscrambleRiddle(e.caption), std::string("Sun"));
-        QCOMPARE(e.subItems, std::vector<std::string>{"hot and bright"});
+        QCOMPARE(e.subItems.toVector(), std::vector<std::string>{"hot and bright"});
         QCOMPARE(e.imageIndex, 0);
         QCOMPARE(w().document().isSaved, false);
         // The list shows the scrambled riddle, never the plain one.
@@ -344,7 +344,7 @@ private slots:
         QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
         const RiddleEntry& e = w().lvModel()->entry(0);
         QCOMPARE(e.caption, ScrambleRiddle("New"));
-        QCOMPARE(e.subItems, (std::vector<std::string>{"new clue", "second", "third"}));
+        QCOMPARE(e.subItems.toVector(), (std::vector<std::string>{"new clue", "second", "third"}));
         QCOMPARE(e.imageIndex, 7);
         QCOMPARE(f->rowCount(), 1);
     }
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(f->desktop.errorReports.size(), 0);
         ui(w()).reClue->setPlainText(QStringLiteral("now with a clue"));
         QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
-        QCOMPARE(w().lvModel()->entry(0).subItems, std::vector<std::string>{"now with a clue"});
+        QCOMPARE(w().lvModel()->entry(0).subItems.toVector(), std::vector<std::string>{"now with a clue"});
         checkAddingMode();
     }
 

@@ -1,0 +1,144 @@
+#include "inputfile.h"
+
+#include <QFile>
+#include <cerrno>
+#include <vector>
+
+#include "halvixerror.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+[[noreturn]] void Refuse(const QString& what, const QString& path, const QString& reason) {
+    throw HalvixError(HalvixError::Kind::BadInput,
+                      QStringLiteral("cannot read %1 %2: %3").arg(what, path, reason));
+}
+
+// An open input file: regular, with its size.
+class InputFile {
+public:
+    InputFile(const QString& path, const QString& what) : path_(path), what_(what) {
+#ifdef _WIN32
+        _wsopen_s(&fd_, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY, _SH_DENYNO,
+                  _S_IREAD);
+        if (fd_ < 0) Refuse(what, path, SystemReason(errno));
+        struct _stat64 info {};
+        if (_fstat64(fd_, &info) != 0) Refuse(what, path, SystemReason(errno));
+        const bool regular = (info.st_mode & _S_IFMT) == _S_IFREG;
+#else
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) Refuse(what, path, SystemReason(errno));
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) Refuse(what, path, SystemReason(errno));
+        const bool regular = S_ISREG(info.st_mode);
+        if (regular) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+#endif
+        if (!regular)
+            Refuse(what, path,
+                   QStringLiteral("it is not a regular file (a named pipe, a device or a folder)"));
+        size_ = static_cast<std::uint64_t>(info.st_size);
+    }
+    ~InputFile() {
+        if (fd_ < 0) return;
+#ifdef _WIN32
+        _close(fd_);
+#else
+        ::close(fd_);
+#endif
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::uint64_t size() const { return size_; }
+
+    // Up to `max` bytes; 0 at the end.
+    std::size_t read(char* out, std::size_t max) {
+        for (;;) {
+#ifdef _WIN32
+            const int got = _read(fd_, out, static_cast<unsigned>(std::min<std::size_t>(max, 1u << 30)));
+#else
+            const ssize_t got = ::read(fd_, out, max);
+            if (got < 0 && errno == EINTR) continue;
+#endif
+            if (got < 0) Refuse(what_, path_, SystemReason(errno));
+            return static_cast<std::size_t>(got);
+        }
+    }
+
+private:
+    QString path_;
+    QString what_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace
+
+QString DescribeSize(std::uint64_t bytes) {
+    if (bytes < 1024 * 1024) return QStringLiteral("%1 bytes").arg(bytes);
+    return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t maxBytes) {
+    InputFile file(path, what);
+    if (file.size() > maxBytes)
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QStringLiteral("%1 %2 is too large: %3, where at most %4 is read")
+                              .arg(what, path, DescribeSize(file.size()), DescribeSize(maxBytes)));
+    // Sized from the file; a file that grows while it is read is cut at the limit and refused.
+    QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == static_cast<std::size_t>(bytes.size())) {
+            if (used >= maxBytes) {
+                char probe;
+                if (file.read(&probe, 1) == 0) break;
+                throw HalvixError(HalvixError::Kind::BadInput,
+                                  QStringLiteral("%1 %2 is too large: more than %3")
+                                      .arg(what, path, DescribeSize(maxBytes)));
+            }
+            bytes.resize(static_cast<qsizetype>(std::min<std::uint64_t>(maxBytes, used + (1 << 16))));
+        }
+        const std::size_t got = file.read(bytes.data() + used, static_cast<std::size_t>(bytes.size()) - used);
+        if (got == 0) break;
+        used += got;
+    }
+    bytes.truncate(static_cast<qsizetype>(used));
+    return bytes;
+}
+
+QByteArray ReadFirstLineOfFile(const QString& path, const QString& what, std::size_t maxLineBytes) {
+    InputFile file(path, what);
+    QByteArray line;
+    char buffer[4096];
+    for (;;) {
+        const std::size_t got = file.read(buffer, sizeof buffer);
+        if (got == 0) break;
+        const std::string_view chunk(buffer, got);
+        const std::size_t end = chunk.find('\n');
+        line.append(buffer, static_cast<qsizetype>(std::min(end, got)));
+        if (static_cast<std::size_t>(line.size()) > maxLineBytes + 1)
+            throw HalvixError(HalvixError::Kind::BadInput,
+                              QStringLiteral("the first line of %1 %2 is longer than %3 bytes")
+                                  .arg(what, path)
+                                  .arg(maxLineBytes));
+        if (end != std::string_view::npos) break;
+    }
+    if (line.endsWith('\r')) line.chop(1);
+    if (static_cast<std::size_t>(line.size()) > maxLineBytes)
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QStringLiteral("the first line of %1 %2 is longer than %3 bytes")
+                              .arg(what, path)
+                              .arg(maxLineBytes));
+    return line;
+}
