@@ -143,6 +143,25 @@ private slots:
                  QStringLiteral("one\ntwo\nthree"));
     }
 
+    // An entry's sub-items share one buffer; replacing the clue keeps the texts after it as they were.
+    void subItemsBackToBack() {
+        TextList texts{"clue", "", "x\ry"};
+        QCOMPARE(texts.size(), std::size_t(3));
+        QCOMPARE(texts.toVector(), (std::vector<std::string>{"clue", "", "x\ry"}));
+        texts.setFront("a much longer clue than before");
+        QCOMPARE(texts.toVector(), (std::vector<std::string>{"a much longer clue than before", "", "x\ry"}));
+        texts.setFront("");
+        QCOMPARE(texts.toVector(), (std::vector<std::string>{"", "", "x\ry"}));
+        texts.push_back(std::string(70000, 'z'));
+        QCOMPARE(texts.back().size(), std::size_t(70000));
+        QCOMPARE(texts[2], std::string_view("x\ry"));
+        TextList empty;
+        QVERIFY(empty.empty());
+        empty.setFront("first");
+        QCOMPARE(empty, TextList{"first"});
+        QVERIFY(!(empty == TextList{"first", ""}));
+    }
+
     void riddleCharacters() {
         for (char16_t c = 0; c < 0x180; ++c) {
             const bool expected =

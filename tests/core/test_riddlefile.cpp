@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -176,6 +178,92 @@ private slots:
             }
             QCOMPARE(list, before);
         }
+    }
+
+    // What is no regular file holds no document, and is refused at once: a named pipe without a writer
+    // would block the reader for ever, a device would be read until memory runs out.
+    void notARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("link to /dev/urandom") << "urandom";
+    }
+    void notARegularFile() {
+#ifdef _WIN32
+        QSKIP("no named pipes or device links in the file system");
+#else
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.rdz");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/") + kind, path));
+        RiddleList list{AddedRiddle("keep", "me")};
+        const RiddleList before = list;
+        try {
+            LoadRiddleList(list, path, "");
+            QFAIL("read a document from something that is no file");
+        } catch (const HalvixError& e) {
+            QCOMPARE(e.kind(), HalvixError::Kind::CannotOpen);
+            QVERIFY2(e.message().endsWith("It is not a regular file (a named pipe, a device or a socket), so it holds "
+                                          "no document"),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(list, before);
+#endif
+    }
+
+    // A file too large to open is refused before anything is read beyond its head: after the signature,
+    // so that a large file that is no document at all is still called that.
+    void tooLargeToOpen_data() {
+        QTest::addColumn<bool>("signature");
+        QTest::newRow("a document's head") << true;
+        QTest::newRow("no document") << false;
+    }
+    void tooLargeToOpen() {
+        QFETCH(bool, signature);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.rdz");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (signature) file.write("VORNEKRIDDLE\x02\x00");
+            QVERIFY(file.resize(qint64(kMaxOpenBytes) + 1));  // sparse: takes no room on disk
+        }
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            RiddleList list;
+            LoadRiddleList(list, path, "");
+            QFAIL("a file larger than the limit was read");
+        } catch (const HalvixError& e) {
+            QCOMPARE(e.kind(), signature ? HalvixError::Kind::TooLarge : HalvixError::Kind::BadSignature);
+            if (signature)
+                QCOMPARE(e.message(), QStringLiteral("File huge.rdz is too large to open: 1024.0 MB, where a document "
+                                                     "Halvix opens has at most 1024 MB"));
+        }
+        QVERIFY2(timer.elapsed() < 2000, "the refusal read the file");
+    }
+
+    // The reader takes a file in pieces: fields that straddle its buffer, and texts of every length up
+    // to the largest, read back exactly.
+    void largeDocumentReadInPieces() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.rdz");
+        RiddleList list;
+        for (int i = 0; i < 700; ++i) {
+            RiddleEntry e = AddedRiddle("R" + std::to_string(i), std::string(std::size_t(i * 97 % 4001), char('a' + i % 26)), i);
+            for (int k = 0; k < i % 5; ++k) e.subItems.push_back(std::string(std::size_t(k * 13), 'x'));
+            list.push_back(std::move(e));
+        }
+        list[350].subItems.setFront(std::string(kMaxTextBytes, 'q'));
+        list.push_back(MakeTrailer("A\r0\r0\r0\r0\r0\r700"));
+        SaveRiddleList(list, path, "Long key, 17 ch!");
+        QVERIFY(QFileInfo(path).size() > 1024 * 1024);
+        RiddleList back;
+        LoadRiddleList(back, path, "Long key, 17 ch!");
+        QCOMPARE(back, list);
     }
 
     // Every cut of a valid file is refused cleanly and leaves the list as it was.
