@@ -2,15 +2,29 @@
 
 #include "halvixerror.h"
 
+CsvReader::CsvReader(const QByteArray& input, const QString& name, bool firstIsHeader,
+                     qsizetype maxFieldBytes)
+    : in_(input), name_(name), firstIsHeader_(firstIsHeader), maxFieldBytes_(maxFieldBytes) {
+    if (in_.startsWith("\xEF\xBB\xBF")) i_ = 3;
+}
+
 void CsvReader::skipLineBreak() {
-    if (ch() == u'\r' && i_ + 1 < size() && in_.text().at(i_ + 1) == u'\n') ++i_;
+    if (ch() == '\r' && i_ + 1 < size() && in_.at(i_ + 1) == '\n') ++i_;
     ++i_;
 }
 
-void CsvReader::refuse(qsizetype index, const QString& reason) const {
+void CsvReader::refuse(qsizetype offset, const QString& reason) const {
     const int row = firstIsHeader_ ? recordIndex_ : recordIndex_ + 1;
     const QString label = row == 0 ? QStringLiteral("the header: ") : QStringLiteral("row %1: ").arg(row);
-    throw HalvixError(HalvixError::Kind::BadInput, in_.where(index) + label + reason);
+    throw HalvixError(HalvixError::Kind::BadInput, where(offset) + label + reason);
+}
+
+void CsvReader::checkLength(qsizetype fieldBegin, qsizetype length) const {
+    if (length > maxFieldBytes_)
+        refuse(fieldBegin,
+               QStringLiteral("the field that starts here is longer than %1 bytes, far more than a "
+                              "document can store in a text")
+                   .arg(maxFieldBytes_));
 }
 
 bool CsvReader::next(CsvRecord& record) {
@@ -20,7 +34,7 @@ bool CsvReader::next(CsvRecord& record) {
     record.fields.clear();
     for (;;) {
         record.fields.push_back(readField());
-        if (i_ < size() && ch() == u',') {
+        if (i_ < size() && ch() == ',') {
             ++i_;
             continue;
         }
@@ -32,49 +46,60 @@ bool CsvReader::next(CsvRecord& record) {
 }
 
 CsvField CsvReader::readField() {
-    const QString& text = in_.text();
     CsvField field;
     field.begin = i_;
-    if (i_ < size() && ch() == u'"') {
+    if (i_ < size() && ch() == '"') {
         field.quoted = true;
         const qsizetype opening = i_++;
+        QByteArray bytes;
         for (;;) {
             if (i_ >= size()) refuse(opening, QStringLiteral("the quoted field that starts here never ends"));
             // Runs without a quote are taken whole.
-            qsizetype quote = text.indexOf(u'"', i_);
+            qsizetype quote = in_.indexOf('"', i_);
             if (quote < 0) quote = size();
-            field.text.append(QStringView(text).mid(i_, quote - i_));
+            checkLength(opening, quote - opening);
+            bytes.append(in_.constData() + i_, quote - i_);
             i_ = quote;
             if (i_ >= size()) continue;
-            if (i_ + 1 < size() && text.at(i_ + 1) == u'"') {
-                field.text.append(u'"');  // the first of the pair stands for the quote
+            if (i_ + 1 < size() && in_.at(i_ + 1) == '"') {
+                bytes.append('"');  // the first of the pair stands for the quote
                 i_ += 2;
                 continue;
             }
             ++i_;
             break;
         }
-        if (i_ < size() && ch() != u',' && !atLineBreak())
+        if (i_ < size() && ch() != ',' && !atLineBreak())
             refuse(i_, QStringLiteral("a closing quote must be followed by a comma or a line break"));
+        field.text = QString::fromUtf8(bytes);
         return field;
     }
     const qsizetype start = i_;
-    while (i_ < size() && ch() != u',' && !atLineBreak()) {
-        if (ch() == u'"')
+    while (i_ < size() && ch() != ',' && !atLineBreak()) {
+        if (ch() == '"')
             refuse(i_,
                    QStringLiteral("a double quote inside a field needs the whole field in double quotes"));
         ++i_;
+        if (((i_ - start) & 0xFFFF) == 0) checkLength(start, i_ - start);
     }
-    field.text = text.mid(start, i_ - start);
+    checkLength(start, i_ - start);
+    field.text = QString::fromUtf8(in_.constData() + start, i_ - start);
     return field;
 }
 
-qsizetype CsvReader::sourceIndex(const CsvField& field, qsizetype index) const {
-    if (!field.quoted) return field.begin + index;
-    // Inside quotes a doubled quote is one character of the field, standing where its first half does.
-    const QString& text = in_.text();
-    qsizetype at = field.begin + 1;
-    for (qsizetype k = 0; k < index && at < text.size(); ++k) at += text.at(at) == u'"' ? 2 : 1;
+qsizetype CsvReader::sourceOffset(const CsvField& field, qsizetype index) const {
+    qsizetype at = field.begin + (field.quoted ? 1 : 0);
+    for (qsizetype unit = 0; unit < index && at < size();) {
+        const auto lead = static_cast<unsigned char>(in_.at(at));
+        if (field.quoted && lead == '"') {  // a doubled quote is one character, standing at its first half
+            at += 2;
+            ++unit;
+            continue;
+        }
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        at += length;
+        unit += length == 4 ? 2 : 1;
+    }
     return at;
 }
 

@@ -1,7 +1,9 @@
-// Comma-separated values after RFC 4180, read record by record so that a large file is never held
-// twice over.
+// Comma-separated values after RFC 4180, read record by record straight from the UTF-8 bytes, so that a
+// large file is never held a second time as text, and a field too long for any use is refused as soon
+// as it is seen.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -10,40 +12,46 @@
 
 struct CsvField {
     QString text;         // doubled quotes resolved
-    qsizetype begin = 0;  // index in the input where the field begins (its opening quote, if quoted)
+    qsizetype begin = 0;  // byte offset in the input where the field begins (its opening quote, if quoted)
     bool quoted = false;
 };
 
 struct CsvRecord {
-    qsizetype begin = 0;  // index in the input where the record begins
+    qsizetype begin = 0;  // byte offset in the input where the record begins
     std::vector<CsvField> fields;
 };
 
 class CsvReader {
 public:
-    // Records are separated by CR LF, LF or a lone CR; empty lines hold no record. With
-    // `firstIsHeader`, rows count from 1 after the first record, in messages.
-    CsvReader(const SourceText& input, bool firstIsHeader) : in_(input), firstIsHeader_(firstIsHeader) {}
+    // `input` is valid UTF-8 (see CheckUtf8); `name` names it in messages. Records are separated by
+    // CR LF, LF or a lone CR; empty lines hold no record. With `firstIsHeader`, rows count from 1 after
+    // the first record, in messages. A field of more than `maxFieldBytes` bytes is refused.
+    CsvReader(const QByteArray& input, const QString& name, bool firstIsHeader, qsizetype maxFieldBytes);
 
     // The next record into `record`; false at the end. A field in double quotes may hold commas, line
-    // breaks and doubled quotes; a quote inside an unquoted field, text after a closing quote and a
-    // quoted field that never ends are refused (HalvixError BadInput) with their line and column and
-    // the row they belong to.
+    // breaks and doubled quotes; a quote inside an unquoted field, text after a closing quote, a quoted
+    // field that never ends and a field too long are refused (HalvixError BadInput) with their line and
+    // column and the row they belong to.
     bool next(CsvRecord& record);
 
-    // Where character `index` of `field` stood in the input.
-    qsizetype sourceIndex(const CsvField& field, qsizetype index) const;
+    // The byte offset in the input of character `index` (UTF-16 units) of `field`.
+    qsizetype sourceOffset(const CsvField& field, qsizetype index) const;
+    // "name:line:column: " of a byte offset.
+    QString where(qsizetype offset) const { return Where(name_, PositionOfByte(in_, offset)); }
 
 private:
-    qsizetype size() const { return in_.text().size(); }
-    QChar ch() const { return in_.text().at(i_); }
-    bool atLineBreak() const { return ch() == u'\n' || ch() == u'\r'; }
+    qsizetype size() const { return in_.size(); }
+    char ch() const { return in_.at(i_); }
+    bool atLineBreak() const { return ch() == '\n' || ch() == '\r'; }
     void skipLineBreak();
     CsvField readField();
-    [[noreturn]] void refuse(qsizetype index, const QString& reason) const;
+    void checkLength(qsizetype fieldBegin, qsizetype length) const;
+    [[noreturn]] void refuse(qsizetype offset, const QString& reason) const;
 
-    const SourceText& in_;
+    const QByteArray& in_;
+    const QString name_;
     const bool firstIsHeader_;
+    const qsizetype maxFieldBytes_;
     qsizetype i_ = 0;
     int recordIndex_ = 0;
 };

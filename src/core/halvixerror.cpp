@@ -2,6 +2,23 @@
 
 #include <cstring>
 
+HalvixError::HalvixError(Kind kind, const QString& message) : kind_(kind), message_(Printable(message)) {
+    utf8_ = message_.toStdString();
+}
+
+QString Printable(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u < 0xA0))
+            out.append(QStringLiteral("<U+%1>").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0')).toUpper());
+        else
+            out.append(c);
+    }
+    return out;
+}
+
 QString TrimReason(QString reason) {
     while (!reason.isEmpty() && (reason.back().isSpace() || reason.back() == u'.')) reason.chop(1);
     return reason;

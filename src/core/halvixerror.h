@@ -23,9 +23,9 @@ public:
         Other,
     };
 
-    HalvixError(Kind kind, QString message) : kind_(kind), message_(std::move(message)) {
-        utf8_ = message_.toStdString();
-    }
+    // A message may name a file or quote a text from a document; its control characters are shown by
+    // their codes (Printable), so that no box or terminal ever gets one.
+    HalvixError(Kind kind, const QString& message);
 
     Kind kind() const noexcept { return kind_; }
     const QString& message() const noexcept { return message_; }
@@ -36,6 +36,10 @@ private:
     QString message_;
     std::string utf8_;
 };
+
+// `text` with every control character but LF and TAB shown as <U+001B>, so that a file name or a text
+// from a document cannot put an escape sequence on the author's terminal or garble a message.
+QString Printable(const QString& text);
 
 // A system's description of a failure as it goes into a sentence: without its trailing blanks and
 // full stop.

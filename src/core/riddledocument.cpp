@@ -124,6 +124,22 @@ QString ClueOf(const RiddleEntry& entry) {
     return WithLfBreaks(FromAnsi(FromStoredClue(entry.subItems.front())));
 }
 
+std::optional<QString> PasswordRefusal(std::size_t length) {
+    if (length > kMaxPasswordLength)
+        return QStringLiteral(
+                   "The password is longer than %1 characters (it has %2): the password prompt of the "
+                   "open takes no more")
+            .arg(kMaxPasswordLength)
+            .arg(length);
+    if (length > 0 && length % 255 == 0)
+        return QStringLiteral(
+                   "A password of %1 characters would leave the document unenciphered: the cipher moves "
+                   "each character as many places as the password has characters, and %1 places bring "
+                   "every character back to itself. Please choose a password of another length")
+            .arg(length);
+    return std::nullopt;
+}
+
 OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password) {
     const QString fileName = FileNameWithoutFolder(path);
     try {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -53,6 +54,17 @@ QString ClueOf(const RiddleEntry& entry);
 QString DescribeCharacter(char32_t c);
 // The code point starting at `index` of `text` (a surrogate pair counts as one).
 char32_t CodePointAt(const QString& text, qsizetype index);
+
+// --- Passwords -------------------------------------------------------------------------------
+
+// The longest document password: the open's password prompt takes no more.
+inline constexpr std::size_t kMaxPasswordLength = 255;
+
+// Why a password of `length` characters cannot be set for a document, or nothing when it can (the empty
+// password included). The cipher moves each character as many places as the password is long, through
+// an alphabet of 255: a password of 255 characters (a multiple of 255) moves every character onto
+// itself and leaves the document readable by anyone; a longer one could never be typed at the open.
+std::optional<QString> PasswordRefusal(std::size_t length);
 
 // --- Documents -----------------------------------------------------------------------------
 

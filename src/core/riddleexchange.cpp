@@ -442,14 +442,20 @@ private:
 
 // --- Reading CSV -------------------------------------------------------------------------------
 
+// A stored text holds at most 65,535 characters of the code page. In the input one takes at most three
+// bytes of UTF-8, or six as a JSON escape; a field beyond that can never be stored and is refused before
+// it is taken in whole.
+constexpr qsizetype kMaxCsvFieldBytes = 3 * qsizetype(kMaxTextBytes) + 2;
+constexpr qsizetype kMaxJsonStringBytes = 6 * qsizetype(kMaxTextBytes) + 2;
+
 ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, std::size_t maxRows) {
-    const SourceText input = SourceText::fromUtf8(bytes, source);
-    CsvReader reader(input, /*firstIsHeader=*/true);
+    CheckUtf8(bytes, source);
+    CsvReader reader(bytes, source, /*firstIsHeader=*/true, kMaxCsvFieldBytes);
     CsvRecord record;
     if (!reader.next(record))
         throw HalvixError(
             HalvixError::Kind::BadInput,
-            input.where(0) +
+            reader.where(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0) +
                 QStringLiteral("the CSV is empty; its first line must be the header riddle,clue"));
     const bool headerFits =
         record.fields.size() == 2 &&
@@ -458,18 +464,18 @@ ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, s
     if (!headerFits)
         throw HalvixError(
             HalvixError::Kind::BadInput,
-            input.where(record.begin) + QStringLiteral("the first line must be the header riddle,clue"));
+            reader.where(record.begin) + QStringLiteral("the first line must be the header riddle,clue"));
 
     ImportedRiddles out;
     const auto refuse = [&](int row, qsizetype at, QString reason) {
         if (out.refusals.size() < kKeptRefusals)
-            out.refusals.push_back(
-                ImportRefusal{row, input.position(at), QStringLiteral("row %1").arg(row), std::move(reason)});
+            out.refusals.push_back(ImportRefusal{row, PositionOfByte(bytes, at),
+                                                 QStringLiteral("row %1").arg(row), std::move(reason)});
         ++out.refusedRows;
     };
     for (int row = 1; reader.next(record); ++row) {
         if (static_cast<std::size_t>(row) > maxRows)
-            RefuseTooManyRows(input.where(record.begin) + QStringLiteral("row %1: ").arg(row), maxRows);
+            RefuseTooManyRows(reader.where(record.begin) + QStringLiteral("row %1: ").arg(row), maxRows);
         if (record.fields.size() != 2) {
             refuse(row, record.begin,
                    QStringLiteral("expected 2 fields (riddle,clue), found %1").arg(record.fields.size()));
@@ -482,13 +488,26 @@ ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, s
             const CsvField& field = refusal->field == EntryRefusal::Field::Riddle ? riddle : clue;
             const qsizetype at = refusal->reason == EntryRefusal::Reason::Empty ? record.begin
                                  : refusal->index < 0                           ? field.begin
-                                                      : reader.sourceIndex(field, refusal->index);
+                                                      : reader.sourceOffset(field, refusal->index);
             refuse(row, at, refusal->describe(field.text));
             continue;
         }
         out.entries.push_back(std::get<RiddleEntry>(std::move(made)));
     }
     return out;
+}
+
+// The first string of a JSON text longer than `maxBytes` as written, found before Qt's reader takes the
+// whole text in; -1 when there is none. A plain scan: it needs no valid JSON, and stops at the end.
+qsizetype FirstLongJsonString(const QByteArray& json, qsizetype maxBytes) {
+    const qsizetype size = json.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (json.at(i) != '"') continue;
+        const qsizetype open = i++;
+        while (i < size && json.at(i) != '"') i += json.at(i) == '\\' ? 2 : 1;
+        if (std::min(i, size) - open - 1 > maxBytes) return open;
+    }
+    return -1;
 }
 
 // --- Writing -----------------------------------------------------------------------------------
@@ -514,7 +533,24 @@ QByteArray EscapeRawControls(const QByteArray& json) {
     return out;
 }
 
-QByteArray WriteJson(const ExportHeader& header, const RiddleList& riddles) {
+QJsonObject RiddleObject(const RiddleEntry& entry) {
+    QJsonObject riddle;
+    riddle.insert(QStringLiteral("riddle"), RiddleOf(entry));
+    riddle.insert(QStringLiteral("clue"),
+                  entry.subItems.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ClueOf(entry)));
+    riddle.insert(QStringLiteral("imageIndex"), entry.imageIndex);
+    QJsonArray extras;
+    for (std::size_t k = 1; k < entry.subItems.size(); ++k)
+        extras.append(FromAnsi(std::string(entry.subItems[k])));
+    riddle.insert(QStringLiteral("extraSubItems"), extras);
+    return riddle;
+}
+
+// Qt's writer puts out one whole document; a document of 65,534 riddles, or of riddles with thousands
+// of sub-items, would then be built twice over in memory. So the frame is Qt's with an empty riddle
+// list, and each riddle is Qt's own text of it, indented into the list: the same bytes, a riddle at a
+// time.
+void WriteJson(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink) {
     QJsonObject root;
     root.insert(QStringLiteral("author"), header.author);
     QJsonArray rules;
@@ -526,26 +562,41 @@ QByteArray WriteJson(const ExportHeader& header, const RiddleList& riddles) {
         root.insert(QStringLiteral("riddleCount"), static_cast<qint64>(*header.riddleCount));
     else
         root.insert(QStringLiteral("riddleCount"), static_cast<double>(*header.riddleCount));
-    QJsonArray list;
-    for (const RiddleEntry& entry : riddles) {
-        QJsonObject riddle;
-        riddle.insert(QStringLiteral("riddle"), RiddleOf(entry));
-        riddle.insert(QStringLiteral("clue"),
-                      entry.subItems.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ClueOf(entry)));
-        riddle.insert(QStringLiteral("imageIndex"), entry.imageIndex);
-        QJsonArray extras;
-        for (std::size_t k = 1; k < entry.subItems.size(); ++k) extras.append(FromAnsi(std::string(entry.subItems[k])));
-        riddle.insert(QStringLiteral("extraSubItems"), extras);
-        list.append(riddle);
+    root.insert(QStringLiteral("riddles"), QJsonArray());
+    const QByteArray frame = QJsonDocument(root).toJson(QJsonDocument::Indented);
+
+    // Qt writes the empty list as its opening line and, on the next, its closing bracket.
+    static const QByteArray kOpen("\"riddles\": [\n");
+    const qsizetype open = frame.indexOf(kOpen) + kOpen.size();
+    if (riddles.empty()) {
+        sink(EscapeRawControls(frame));
+        return;
     }
-    root.insert(QStringLiteral("riddles"), list);
-    return EscapeRawControls(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    sink(EscapeRawControls(frame.left(open)));
+    for (std::size_t i = 0; i < riddles.size(); ++i) {
+        const QByteArray own = QJsonDocument(RiddleObject(riddles[i])).toJson(QJsonDocument::Indented);
+        QByteArray indented;
+        indented.reserve(own.size() + own.count('\n') * 8 + 2);
+        for (qsizetype at = 0; at < own.size();) {
+            qsizetype end = own.indexOf('\n', at);
+            if (end < 0) end = own.size();
+            if (end > at) {
+                indented += "        ";
+                indented.append(own.constData() + at, end - at);
+                indented += '\n';
+            }
+            at = end + 1;
+        }
+        indented.chop(1);
+        indented += i + 1 < riddles.size() ? ",\n" : "\n";
+        sink(EscapeRawControls(indented));
+    }
+    sink(EscapeRawControls(frame.mid(open)));
 }
 
-QByteArray WriteCsv(const RiddleList& riddles) {
-    QByteArray out = CsvRecordLine({QStringLiteral("riddle"), QStringLiteral("clue")}).toUtf8();
-    for (const RiddleEntry& entry : riddles) out += CsvRecordLine({RiddleOf(entry), ClueOf(entry)}).toUtf8();
-    return out;
+void WriteCsv(const RiddleList& riddles, const RiddleSink& sink) {
+    sink(CsvRecordLine({QStringLiteral("riddle"), QStringLiteral("clue")}).toUtf8());
+    for (const RiddleEntry& entry : riddles) sink(CsvRecordLine({RiddleOf(entry), ClueOf(entry)}).toUtf8());
 }
 
 std::optional<std::uint64_t> ReadCount(const std::optional<std::string>& line) {
@@ -572,7 +623,14 @@ ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, cons
                             std::size_t maxRows) {
     if (format == ExchangeFormat::Csv) return ReadCsvRiddles(bytes, source, maxRows);
     // Qt's reader checks UTF-8 less strictly; this one refuses what it would let through, with a place.
-    (void)SourceText::fromUtf8(bytes, source);
+    CheckUtf8(bytes, source);
+    if (const qsizetype at = FirstLongJsonString(bytes, kMaxJsonStringBytes); at >= 0)
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            Where(source, PositionOfByte(bytes, at)) +
+                QStringLiteral("the text that starts here is longer than %1 bytes, far more than a "
+                               "document can store in a text")
+                    .arg(kMaxJsonStringBytes));
     return JsonRiddleReader(bytes, source, maxRows).read();
 }
 
@@ -617,6 +675,16 @@ ExportHeader ExportHeaderOf(const AuthorSettings& settings) {
     return ExportHeader{FromAnsi(settings.authorName), settings.rules, ReadCount(settings.riddleCountLine)};
 }
 
+void WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles,
+                  const RiddleSink& sink) {
+    if (format == ExchangeFormat::Json)
+        WriteJson(header, riddles, sink);
+    else
+        WriteCsv(riddles, sink);
+}
+
 QByteArray WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles) {
-    return format == ExchangeFormat::Json ? WriteJson(header, riddles) : WriteCsv(riddles);
+    QByteArray out;
+    WriteRiddles(format, header, riddles, [&](const QByteArray& piece) { out += piece; });
+    return out;
 }

@@ -81,3 +81,8 @@ ExportHeader ExportHeaderOf(const AuthorSettings& settings);
 // The riddles in plain text in `format`: the JSON shape above (four-space indent, UTF-8, control
 // characters escaped), or the CSV header riddle,clue and one row per riddle, rows ended by CR LF.
 QByteArray WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles);
+// The same text handed out a piece at a time (a CSV record, a JSON riddle), so that a large document
+// is never held twice in memory on its way out.
+using RiddleSink = std::function<void(const QByteArray&)>;
+void WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles,
+                  const RiddleSink& sink);

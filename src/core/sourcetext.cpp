@@ -23,23 +23,20 @@ QString Where(const QString& name, TextPos pos) {
     return QStringLiteral("%1:%2:%3: ").arg(name).arg(pos.line).arg(pos.column);
 }
 
-SourceText SourceText::fromUtf8(const QByteArray& bytes, const QString& name) {
+namespace {
+
+// Decodes `bytes` strictly, handing each code point to `take`; returns the byte offset of the first
+// malformed sequence, or -1.
+template <typename Take>
+qsizetype DecodeStrict(const QByteArray& bytes, Take&& take) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const std::size_t size = static_cast<std::size_t>(bytes.size());
     std::size_t i = 0;
     if (size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) i = 3;
-
-    QString text;
-    text.reserve(static_cast<qsizetype>(size - i));
-    const auto refuse = [&]() {
-        SourceText sofar(name, text);
-        return HalvixError(HalvixError::Kind::BadInput,
-                           sofar.where(text.size()) + QStringLiteral("the input is not valid UTF-8"));
-    };
     while (i < size) {
         const unsigned char b = p[i];
         if (b < 0x80) {
-            text.append(QChar(b));
+            take(char32_t(b));
             ++i;
             continue;
         }
@@ -55,28 +52,50 @@ SourceText SourceText::fromUtf8(const QByteArray& bytes, const QString& name) {
             c = b & 0x07;
             length = 4;
         } else {
-            throw refuse();
+            return static_cast<qsizetype>(i);
         }
-        if (i + length > size) throw refuse();
+        if (i + length > size) return static_cast<qsizetype>(i);
         for (std::size_t k = 1; k < length; ++k) {
             const unsigned char next = p[i + k];
-            if ((next & 0xC0) != 0x80) throw refuse();
+            if ((next & 0xC0) != 0x80) return static_cast<qsizetype>(i);
             c = (c << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are malformed too.
         if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
             (c >= 0xD800 && c <= 0xDFFF))
-            throw refuse();
+            return static_cast<qsizetype>(i);
+        take(c);
+        i += length;
+    }
+    return -1;
+}
+
+[[noreturn]] void RefuseUtf8(const QByteArray& bytes, qsizetype offset, const QString& name) {
+    throw HalvixError(HalvixError::Kind::BadInput, Where(name, PositionOfByte(bytes, offset)) +
+                                                       QStringLiteral("the input is not valid UTF-8"));
+}
+
+}  // namespace
+
+SourceText SourceText::fromUtf8(const QByteArray& bytes, const QString& name) {
+    QString text;
+    text.reserve(bytes.size());
+    const qsizetype bad = DecodeStrict(bytes, [&](char32_t c) {
         if (c >= 0x10000) {
             text.append(QChar(QChar::highSurrogate(c)));
             text.append(QChar(QChar::lowSurrogate(c)));
         } else {
             text.append(QChar(static_cast<char16_t>(c)));
         }
-        i += length;
-    }
+    });
+    if (bad >= 0) RefuseUtf8(bytes, bad, name);
     text.squeeze();
     return SourceText(name, std::move(text));
+}
+
+void CheckUtf8(const QByteArray& bytes, const QString& name) {
+    const qsizetype bad = DecodeStrict(bytes, [](char32_t) {});
+    if (bad >= 0) RefuseUtf8(bytes, bad, name);
 }
 
 TextPos SourceText::position(qsizetype index) const {

@@ -46,6 +46,9 @@ private:
     QString text_;
 };
 
+// Refuses `bytes` that are not valid UTF-8 as SourceText::fromUtf8 does, without making a text of them.
+void CheckUtf8(const QByteArray& bytes, const QString& name);
+
 // The position of byte `offset` of the UTF-8 text `utf8` (a byte-order mark at its start counts as no
 // column), in the same terms as SourceText::position.
 TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset);

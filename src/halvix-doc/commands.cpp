@@ -8,7 +8,14 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "halvixbuild.h"
+#include "inputfile.h"
 #include "listing.h"
 #include "password.h"
 #include "riddledocument.h"
@@ -39,10 +46,6 @@ std::optional<RuleFlags> ParseRuleDigits(const QString& digits) {
 }
 
 namespace {
-
-// The window's password prompt takes at most 255 characters, so a document under a longer password
-// could never be opened there.
-constexpr std::size_t kMaxCreatePassword = 255;
 
 // Wrong usage of the command line itself, as opposed to input the tool refuses: only this earns the
 // hint to read the help.
@@ -112,6 +115,11 @@ void writeOut(const QByteArray& bytes) {
 
 std::string passwordFor(const Invocation& in, bool creating) {
     const QString name = FileNameWithoutFolder(in.file());
+    if (creating && in.isSet(QStringLiteral("no-password"))) {
+        if (in.isSet(QStringLiteral("password-file")))
+            usage(QStringLiteral("--no-password and --password-file cannot go together"));
+        return {};
+    }
     const SourceText password =
         in.value(QStringLiteral("password-file"))
             ? ReadPasswordFile(*in.value(QStringLiteral("password-file")))
@@ -119,12 +127,30 @@ std::string passwordFor(const Invocation& in, bool creating) {
                                    : QStringLiteral("Password for %1: ").arg(name),
                           creating);
     std::string bytes = PasswordBytes(password);
-    if (creating && bytes.size() > kMaxCreatePassword)
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          QStringLiteral("the password is longer than %1 characters; the window's password "
-                                         "prompt could not open the document")
-                              .arg(kMaxCreatePassword));
+    if (!creating) return bytes;
+    // Without a password every text of the document is stored as it is: that must be asked for.
+    if (bytes.empty())
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            QStringLiteral("the password is empty, so anyone could read the riddles of the document; "
+                           "give --no-password to create it so all the same"));
+    if (const auto refusal = PasswordRefusal(bytes.size()))
+        throw HalvixError(HalvixError::Kind::BadInput, *refusal);
     return bytes;
+}
+
+// Standard output; the pieces a command writes go out as they come.
+const RiddleSink& Out() {
+    static const RiddleSink sink = [](const QByteArray& bytes) { writeOut(bytes); };
+    return sink;
+}
+
+bool OutputIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdout));
+#else
+    return isatty(STDOUT_FILENO);
+#endif
 }
 
 int runShow(const Invocation& in) {
@@ -133,9 +159,18 @@ int runShow(const Invocation& in) {
         usage(QStringLiteral("--format must be text, json or csv, not '%1'").arg(format));
     const OpenedDocument doc = OpenRiddleDocument(in.file(), passwordFor(in, false));
     const ExportHeader header = ExportHeaderOf(doc.settings);
-    writeOut(format == QLatin1String("json")  ? WriteRiddles(ExchangeFormat::Json, header, doc.riddles)
-             : format == QLatin1String("csv") ? WriteRiddles(ExchangeFormat::Csv, header, doc.riddles)
-                                              : FormatListing(header, doc.riddles));
+    if (format == QLatin1String("text")) {
+        FormatListing(header, doc.riddles, Out());
+    } else if (format == QLatin1String("json")) {
+        WriteRiddles(ExchangeFormat::Json, header, doc.riddles, Out());  // control characters escaped
+    } else if (OutputIsTerminal()) {
+        // CSV has no escapes: on a terminal each record shows its control characters by their codes.
+        WriteRiddles(ExchangeFormat::Csv, header, doc.riddles, [](const QByteArray& record) {
+            writeOut(Printable(QString::fromUtf8(record.chopped(2))).toUtf8() + '\n');
+        });
+    } else {
+        WriteRiddles(ExchangeFormat::Csv, header, doc.riddles, Out());
+    }
     return kExitOk;
 }
 
@@ -143,18 +178,6 @@ int runCheck(const Invocation& in) {
     OpenRiddleDocument(in.file(), passwordFor(in, false));
     writeOut(QStringLiteral("The password opens %1\n").arg(FileNameWithoutFolder(in.file())).toUtf8());
     return kExitOk;
-}
-
-QByteArray readInput(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    return bytes;
 }
 
 int runCreate(const Invocation& in) {
@@ -172,7 +195,7 @@ int runCreate(const Invocation& in) {
         throw HalvixError(HalvixError::Kind::CannotCreate,
                           QStringLiteral("File %1 already exists; add --force to replace it").arg(in.file()));
 
-    const QByteArray bytes = readInput(*from);
+    const QByteArray bytes = ReadInputFile(*from, QStringLiteral("the input"));
     ImportedRiddles input = ReadRiddles(bytes, *format, *from);
     if (input.rows() == 0)
         throw HalvixError(HalvixError::Kind::BadInput,
@@ -251,6 +274,11 @@ const std::vector<Command>& Commands() {
                   QStringLiteral("INPUT")),
               true},
              PasswordFileOption(QStringLiteral("asked twice on the terminal")),
+             {QCommandLineOption(
+                 QStringLiteral("no-password"),
+                 QStringLiteral("Create the document without a password: its riddles are then "
+                                "stored readable by anyone. An empty password is refused without "
+                                "it."))},
              {QCommandLineOption(QStringLiteral("author"),
                                  QStringLiteral("The author name (default: from the JSON, else empty)."),
                                  QStringLiteral("NAME"))},
@@ -391,8 +419,10 @@ int Dispatch(const QStringList& arguments) {
     return RunCommand(*command, arguments.mid(2));
 }
 
+// A message may name a file or quote a text from a document: its control characters are shown by their
+// codes, never sent to the terminal.
 void Complain(const QString& message) {
-    std::fprintf(stderr, "halvix-doc: %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "halvix-doc: %s\n", Printable(message).toUtf8().constData());
 }
 
 }  // namespace

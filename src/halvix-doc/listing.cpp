@@ -17,20 +17,7 @@ QString IndentedLines(const QString& text, const QString& indent) {
 
 }  // namespace
 
-QString Printable(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u < 0xA0))
-            out.append(QStringLiteral("<U+%1>").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0')).toUpper());
-        else
-            out.append(c);
-    }
-    return out;
-}
-
-QByteArray FormatListing(const ExportHeader& header, const RiddleList& riddles) {
+void FormatListing(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink) {
     QString out;
     out += QStringLiteral("Author: %1\n").arg(Printable(header.author));
     out += QStringLiteral("Rules:\n");
@@ -39,17 +26,24 @@ QByteArray FormatListing(const ExportHeader& header, const RiddleList& riddles) 
     out += QStringLiteral("Riddle count in the settings: %1\n")
                .arg(header.riddleCount ? QString::number(*header.riddleCount) : QStringLiteral("none"));
     out += QStringLiteral("Riddles: %1\n").arg(riddles.size());
+    sink(out.toUtf8());
     int number = 0;
     for (const RiddleEntry& entry : riddles) {
-        out += QStringLiteral("\n%1. %2\n").arg(++number).arg(Printable(RiddleOf(entry)));
+        out = QStringLiteral("\n%1. %2\n").arg(++number).arg(Printable(RiddleOf(entry)));
         out += entry.subItems.empty() ? QStringLiteral("   (no clue)\n")
                                       : IndentedLines(ClueOf(entry), QStringLiteral("   "));
         if (entry.imageIndex != 0) out += QStringLiteral("   image index: %1\n").arg(entry.imageIndex);
         for (std::size_t k = 1; k < entry.subItems.size(); ++k)
             out += QStringLiteral("   sub-item %1:\n").arg(k + 1) +
                    IndentedLines(FromAnsi(std::string(entry.subItems[k])), QStringLiteral("     "));
+        sink(out.toUtf8());
     }
-    return out.toUtf8();
+}
+
+QByteArray FormatListing(const ExportHeader& header, const RiddleList& riddles) {
+    QByteArray out;
+    FormatListing(header, riddles, [&](const QByteArray& piece) { out += piece; });
+    return out;
 }
 
 }  // namespace halvixdoc

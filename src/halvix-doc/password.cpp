@@ -1,11 +1,11 @@
 #include "password.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "halvixerror.h"
+#include "inputfile.h"
 
 #ifdef HALVIX_HAVE_READPASSPHRASE
 #include <bsd/readpassphrase.h>
@@ -31,7 +31,7 @@ QByteArray ReadWithoutEcho(const QByteArray& prompt, int flags) {
     std::vector<char> buffer(kMaxPasswordLine + 2);
     if (!readpassphrase(prompt.constData(), buffer.data(), buffer.size(), flags)) {
         if (errno == ENOTTY || errno == ENXIO || errno == EIO) refuse(kNoTerminal);
-        refuse(QStringLiteral("cannot read the password: %1").arg(SystemReason(errno)));
+        refuse(QStringLiteral("cannot read the password from the terminal: %1").arg(SystemReason(errno)));
     }
     const std::size_t length = std::strlen(buffer.data());
     QByteArray line(buffer.data(), static_cast<qsizetype>(length));
@@ -50,34 +50,27 @@ QByteArray ReadFirstLine(std::FILE* stream, std::size_t maxBytes) {
         const int c = std::getc(stream);
         if (c == EOF || c == '\n') break;
         if (static_cast<std::size_t>(line.size()) >= maxBytes)
-            refuse(QStringLiteral("the password is longer than %1 bytes").arg(maxBytes));
+            refuse(QStringLiteral("the password on standard input is longer than %1 bytes").arg(maxBytes));
         line.append(static_cast<char>(c));
     }
-    if (std::ferror(stream)) refuse(QStringLiteral("cannot read the password: %1").arg(SystemReason(errno)));
+    if (std::ferror(stream))
+        refuse(QStringLiteral("cannot read the password from standard input: %1").arg(SystemReason(errno)));
     if (line.endsWith('\r')) line.chop(1);
     return line;
 }
 
 SourceText ReadPasswordFile(const QString& path) {
-    const QString source = QStringLiteral("the password");
     if (path == QStringLiteral("-")) {
+        const QString source = QStringLiteral("the password");
 #ifdef HALVIX_HAVE_READPASSPHRASE
         if (isatty(STDIN_FILENO))
             return SourceText::fromUtf8(ReadWithoutEcho("Password: ", RPP_STDIN), source);
 #endif
         return SourceText::fromUtf8(ReadFirstLine(stdin, kMaxPasswordLine), source);
     }
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!file) refuse(QStringLiteral("cannot read the password file %1: %2").arg(path, SystemReason(errno)));
-    QByteArray line;
-    try {
-        line = ReadFirstLine(file, kMaxPasswordLine);
-    } catch (...) {
-        std::fclose(file);
-        throw;
-    }
-    std::fclose(file);
-    return SourceText::fromUtf8(line, path);
+    // Only the first line, and only from a regular file: a named pipe or a device would never end.
+    return SourceText::fromUtf8(
+        ReadFirstLineOfFile(path, QStringLiteral("the password file"), kMaxPasswordLine), path);
 }
 
 SourceText AskPassword(const QString& prompt, bool confirm) {

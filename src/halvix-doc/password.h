@@ -12,11 +12,11 @@
 namespace halvixdoc {
 
 // The first line of `path` without its line break ("-": standard input), decoded as UTF-8. Read from
-// a terminal, the line is not echoed.
+// a terminal, the line is not echoed. A file must be a regular one; every refusal names the file.
 SourceText ReadPasswordFile(const QString& path);
 
-// The first line of `stream`, with the line break (LF or CR LF) cut off. Not more than `maxBytes` are
-// taken; a longer line is refused.
+// The first line of standard input, with the line break (LF or CR LF) cut off. Not more than `maxBytes`
+// are taken; a longer line is refused.
 QByteArray ReadFirstLine(std::FILE* stream, std::size_t maxBytes);
 
 // Asks on the controlling terminal with echo switched off (readpassphrase, which also puts the

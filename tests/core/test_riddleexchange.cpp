@@ -185,8 +185,7 @@ private slots:
     void csvRecords() {
         QFETCH(QByteArray, input);
         QFETCH(Records, records);
-        const SourceText text = Decoded(input);
-        CsvReader reader(text, false);
+        CsvReader reader(input, QStringLiteral("in"), false, 1000);
         Records got;
         CsvRecord record;
         while (reader.next(record)) {
@@ -198,17 +197,42 @@ private slots:
     }
 
     void csvFieldKnowsWhereEachCharacterStood() {
-        const SourceText text = Decoded("riddle,clue\nabc,\"x\"\"\ny\xe2\x98\x83\"\n");
-        CsvReader reader(text, true);
+        const QByteArray input("riddle,clue\nabc,\"\xc3\xa9\"\"\ny\xe2\x98\x83\"\n");
+        CsvReader reader(input, QStringLiteral("in"), true, 1000);
         CsvRecord record;
         QVERIFY(reader.next(record));
         QVERIFY(reader.next(record));
-        QCOMPARE(text.position(record.begin), (TextPos{2, 1}));
+        QCOMPARE(PositionOfByte(input, record.begin), (TextPos{2, 1}));
         const CsvField& clue = record.fields[1];
-        QCOMPARE(clue.text, QStringLiteral("x\"\ny\u2603"));
-        QCOMPARE(text.position(reader.sourceIndex(clue, 0)), (TextPos{2, 6}));  // x
-        QCOMPARE(text.position(reader.sourceIndex(clue, 1)), (TextPos{2, 7}));  // the first quote of the pair
-        QCOMPARE(text.position(reader.sourceIndex(clue, 4)), (TextPos{3, 2}));  // the snowman
+        QCOMPARE(clue.text, QStringLiteral("\u00e9\"\ny\u2603"));
+        QCOMPARE(PositionOfByte(input, reader.sourceOffset(clue, 0)), (TextPos{2, 6}));  // é
+        QCOMPARE(PositionOfByte(input, reader.sourceOffset(clue, 1)),
+                 (TextPos{2, 7}));  // the first quote of the pair
+        QCOMPARE(PositionOfByte(input, reader.sourceOffset(clue, 4)), (TextPos{3, 2}));  // the snowman
+    }
+
+    // A field longer than any text a document can hold is refused where it starts, before it is read
+    // whole.
+    void csvFieldTooLongForAnyUse_data() {
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("plain") << false;
+        QTest::newRow("quoted") << true;
+    }
+    void csvFieldTooLongForAnyUse() {
+        QFETCH(bool, quoted);
+        const QByteArray field(1000, 'x');
+        const QByteArray input = "riddle,clue\nabc," + (quoted ? "\"" + field + "\"" : field) + "\n";
+        CsvReader reader(input, QStringLiteral("in"), true, 999);
+        CsvRecord record;
+        QVERIFY(reader.next(record));
+        QCOMPARE(RefusalOf([&] { reader.next(record); }),
+                 QStringLiteral(
+                     "in:2:5: row 1: the field that starts here is longer than 999 bytes, far more than a "
+                     "document can store in a text"));
+        CsvReader roomy(input, QStringLiteral("in"), true, 1002);
+        QVERIFY(roomy.next(record));
+        QVERIFY(roomy.next(record));
+        QCOMPARE(record.fields[1].text.size(), 1000);
     }
 
     void csvSyntaxErrorsNameLineColumnAndRow_data() {
@@ -251,8 +275,8 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, line);
         QCOMPARE(CsvRecordLine(fields), line);
-        const SourceText back(QStringLiteral("in"), line);
-        CsvReader reader(back, false);
+        const QByteArray bytes = line.toUtf8();
+        CsvReader reader(bytes, QStringLiteral("in"), false, 1000);
         CsvRecord record;
         QVERIFY(reader.next(record));
         QCOMPARE(record.fields.size(), std::size_t(fields.size()));
@@ -456,6 +480,19 @@ private slots:
             << QByteArray("\xef\xbb\xbf{} x") << json
             << QStringLiteral("in:1:4: garbage at the end of the document");
         QTest::newRow("JSON, empty") << QByteArray("") << json << QStringLiteral("in:1:1: illegal value");
+        // A text no document could hold is refused where it starts, before it is taken in.
+        QTest::newRow("CSV, a field far too long")
+            << "riddle,clue\nabc," + QByteArray(3 * 65535 + 3, 'x') << csv
+            << QStringLiteral(
+                   "in:2:5: row 1: the field that starts here is longer "
+                   "than 196607 bytes, far more than a document can "
+                   "store in a text");
+        QTest::newRow("JSON, a string far too long")
+            << "{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"" + QByteArray(6 * 65535 + 3, 'x') + "\"}]}"
+            << json
+            << QStringLiteral(
+                   "in:1:38: the text that starts here is longer than 393212 bytes, far more than a document "
+                   "can store in a text");
     }
     void inputRefusedAsAWhole() {
         QFETCH(QByteArray, input);
@@ -569,6 +606,44 @@ private slots:
         QCOMPARE(back.refusedRows, std::size_t(1));  // the riddle without a clue
         QCOMPARE(back.entries, RiddleList(riddles.begin(), riddles.begin() + 2));
         QCOMPARE(back.author, std::optional<QString>(QStringLiteral("Ann")));
+    }
+
+    // Written a riddle at a time, the JSON is byte for byte what Qt writes for the whole document.
+    void jsonWrittenInPiecesIsQtsOwn_data() {
+        QTest::addColumn<int>("riddles");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+    }
+    void jsonWrittenInPiecesIsQtsOwn() {
+        QFETCH(int, riddles);
+        RiddleList list;
+        for (int i = 0; i < riddles; ++i) {
+            list.push_back(
+                Typed(QStringLiteral("R%1").arg(i), QStringLiteral("clue %1\nline \"two\"").arg(i)));
+            for (int k = 0; k < i; ++k) list.back().subItems.push_back(std::string(std::size_t(k), 'x'));
+            list.back().imageIndex = -i;
+        }
+        const ExportHeader header{QStringLiteral("Ann"), {true, false, true, false, false}, 7};
+        QJsonArray all;
+        for (const RiddleEntry& e : list) {
+            QJsonArray extras;
+            for (std::size_t k = 1; k < e.subItems.size(); ++k)
+                extras.append(QString::fromLatin1(e.subItems[k]));
+            all.append(QJsonObject{{"riddle", RiddleOf(e)},
+                                   {"clue", ClueOf(e)},
+                                   {"imageIndex", e.imageIndex},
+                                   {"extraSubItems", extras}});
+        }
+        const QJsonObject whole{{"author", "Ann"},
+                                {"rules", QJsonArray{true, false, true, false, false}},
+                                {"riddleCount", 7},
+                                {"riddles", all}};
+        QCOMPARE(WriteRiddles(ExchangeFormat::Json, header, list),
+                 QJsonDocument(whole).toJson(QJsonDocument::Indented));
+        int pieces = 0;
+        WriteRiddles(ExchangeFormat::Json, header, list, [&](const QByteArray&) { ++pieces; });
+        QCOMPARE(pieces, riddles == 0 ? 1 : riddles + 2);
     }
 
     void writtenCsvReadsBack() {

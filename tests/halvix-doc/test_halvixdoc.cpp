@@ -1,4 +1,5 @@
 // halvix-doc as a user runs it: the built program, started with QProcess.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -281,9 +283,8 @@ private slots:
     void createWritesTheDocumentByteForByte() {
         const QString from = writeFile(QStringLiteral("one.csv"), "riddle,clue\nabc,\"x\ny\"\n");
         const QString doc = path(QStringLiteral("one.rdz"));
-        const Result r =
-            RunTool({"create", doc, "--from", from, "--password-file", writeFile("empty.txt", ""), "--author",
-                     "A", "--rules", "10100", "--force"});
+        const Result r = RunTool(
+            {"create", doc, "--from", from, "--no-password", "--author", "A", "--rules", "10100", "--force"});
         QCOMPARE(r.status, 0);
         const std::string settings = "A\r-1\r0\r-1\r0\r0\r1";
         const std::string expected = std::string("VORNEKRIDDLE") + Le16(2) + Le16(1) + std::string(4, '\0') +
@@ -312,8 +313,10 @@ private slots:
                         JsonRiddle("Sun", "It shines\nby day")}}};
         const QString from = writeFile(QStringLiteral("window.json"), QJsonDocument(input).toJson());
         const QString doc = path(QStringLiteral("tool.rdz"));
-        const Result r =
-            RunTool({"create", doc, "--from", from, "--password-file", passwordFile(password), "--force"});
+        const QStringList howPassword = password.isEmpty()
+                                            ? QStringList{"--no-password"}
+                                            : QStringList{"--password-file", passwordFile(password)};
+        const Result r = RunTool(QStringList{"create", doc, "--from", from, "--force"} + howPassword);
         QCOMPARE(r.status, 0);
 
         const RiddleList window = WindowList(
@@ -662,18 +665,58 @@ private slots:
         QCOMPARE(r.status, status);
     }
 
-    void overlongPasswordIsRefusedForANewDocument() {
+    // A new document's password: at most 255 characters, and not of a length that leaves every text as
+    // it is; none at all only when asked for.
+    void passwordsForANewDocument_data() {
+        QTest::addColumn<QStringList>("how");  // {pw} stands for a password file holding `password`
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("254 characters")
+            << QStringList{"--password-file", "{pw}"} << QByteArray(254, 'k') << 0 << "";
+        QTest::newRow("255 characters, enciphering nothing")
+            << QStringList{"--password-file", "{pw}"} << QByteArray(255, 'k') << 64
+            << "A password of 255 characters would leave the document unenciphered";
+        QTest::newRow("256 characters") << QStringList{"--password-file", "{pw}"} << QByteArray(256, 'k')
+                                        << 64 << "longer than 255 characters";
+        QTest::newRow("empty")
+            << QStringList{"--password-file", "{pw}"} << QByteArray() << 64
+            << "the password is empty, so anyone could read the riddles of the document; give "
+               "--no-password to create it so all the same";
+        QTest::newRow("none, as asked") << QStringList{"--no-password"} << QByteArray() << 0 << "";
+        QTest::newRow("none, and a password file")
+            << QStringList{"--no-password", "--password-file", "{pw}"} << QByteArray("k") << 64
+            << "--no-password and --password-file cannot go together";
+    }
+    void passwordsForANewDocument() {
+        QFETCH(QStringList, how);
+        QFETCH(QByteArray, password);
+        QFETCH(int, status);
+        QFETCH(QString, message);
         const QString from = writeFile(QStringLiteral("long.csv"), "riddle,clue\nabc,x\n");
         const QString doc = path(QStringLiteral("long.rdz"));
-        const Result longer = RunTool(
-            {"create", doc, "--from", from, "--password-file", writeFile("long.txt", QByteArray(256, 'k'))});
-        QCOMPARE(longer.status, 64);
-        QVERIFY(longer.err.contains("longer than 255 characters"));
-        QVERIFY(!QFileInfo::exists(doc));
-        QCOMPARE(RunTool({"create", doc, "--from", from, "--password-file",
-                          writeFile("255.txt", QByteArray(255, 'k'))})
-                     .status,
-                 0);
+        QFile::remove(doc);
+        how.replaceInStrings(QStringLiteral("{pw}"), writeFile(QStringLiteral("pw.txt"), password + "\n"));
+        const Result r = RunTool(QStringList{"create", doc, "--from", from} + how);
+        QCOMPARE(r.status, status);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+        QCOMPARE(QFileInfo::exists(doc), status == 0);
+        if (status == 0) {
+            const QStringList open = password.isEmpty()
+                                         ? QStringList{"--password-file", writeFile("e.txt", "")}
+                                         : QStringList{"--password-file", writeFile("p.txt", password)};
+            QCOMPARE(RunTool(QStringList{"check", doc} + open).status, 0);
+        }
+    }
+
+    // A document saved before under a password of 255 characters (which leaves it unenciphered) still
+    // opens.
+    void anExistingDocumentUnderA255CharacterPasswordOpens() {
+        const QString doc = path(QStringLiteral("old255.rdz"));
+        SaveRiddleList(WindowList({AddedRiddle("abc", "x")}, "", {}), doc, std::string(255, 'k'));
+        QCOMPARE(
+            RunTool({"check", doc, "--password-file", writeFile("k255.txt", QByteArray(255, 'k'))}).status,
+            0);
     }
 
     void passwordOutsideTheCodePageIsRefusedWithoutShowingIt() {
@@ -729,6 +772,97 @@ private slots:
         }
     }
 #endif
+
+    // Files handed to the tool that are no regular files are refused at once, whatever they are; none
+    // blocks the tool or feeds it for ever.
+    void inputsThatAreNoRegularFile_data() {
+        QTest::addColumn<QString>("what");  // fifo, zero
+        QTest::addColumn<QString>("as");    // the input, the password file
+        QTest::newRow("input, named pipe") << "fifo"
+                                           << "input";
+        QTest::newRow("input, link to /dev/zero") << "zero"
+                                                  << "input";
+        QTest::newRow("password file, named pipe") << "fifo"
+                                                   << "password";
+        QTest::newRow("password file, link to /dev/urandom") << "urandom"
+                                                             << "password";
+    }
+    void inputsThatAreNoRegularFile() {
+#ifdef _WIN32
+        QSKIP("no named pipes or device links in the file system");
+#else
+        QFETCH(QString, what);
+        QFETCH(QString, as);
+        const QString odd = path(QStringLiteral("odd-%1.csv").arg(what));
+        QFile::remove(odd);
+        if (what == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/") + what, odd));
+        const QString doc = path(QStringLiteral("odd.rdz"));
+        QFile::remove(doc);
+        const QString from =
+            as == "input" ? odd : writeFile(QStringLiteral("fine.csv"), "riddle,clue\na,b\n");
+        const QString pw = as == "password" ? odd : passwordFile("k");
+        QElapsedTimer timer;
+        timer.start();
+        const Result r = RunTool({"create", doc, "--from", from, "--password-file", pw});
+        QCOMPARE(r.status, 64);
+        QVERIFY2(QString::fromUtf8(r.err).contains(
+                     QStringLiteral("cannot read the %1 %2: it is not a regular file")
+                         .arg(as == "input" ? "input" : "password file", odd)),
+                 r.err.constData());
+        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(!QFileInfo::exists(doc));
+#endif
+    }
+
+    void tooLargeAnInputIsRefusedBeforeItIsRead() {
+        const QString big = path(QStringLiteral("big.csv"));
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(1024) * 1024 * 1024 + 1));  // sparse
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const Result r = RunTool(
+            {"create", path(QStringLiteral("big.rdz")), "--from", big, "--password-file", passwordFile("k")});
+        QCOMPARE(r.status, 64);
+        QVERIFY2(r.err.contains("is too large: 1024.0 MB, where at most 1024.0 MB is read"),
+                 r.err.constData());
+        QVERIFY(timer.elapsed() < 10000);
+        QFile::remove(big);
+    }
+
+    // Control characters in a file name or a document never reach the terminal as they are.
+    void controlCharactersNeverReachTheTerminal() {
+        const QString odd = path(QString::fromUtf8("a\x1b]0;x\x07\xc2\x9b.rdz"));
+        const Result missing = RunTool({"check", odd, "--password-file", passwordFile("k")});
+        QCOMPARE(missing.status, 2);
+        QVERIFY2(!missing.err.contains('\x1b') && !missing.err.contains('\x07') &&
+                     !missing.err.contains("\xc2\x9b"),
+                 missing.err.constData());
+        QVERIFY2(missing.err.contains("a<U+001B>]0;x<U+0007><U+009B>.rdz"), missing.err.constData());
+
+        const QString doc = path(QStringLiteral("esc.rdz"));
+        SaveRiddleList(WindowList({AddedRiddle("abc", "red \x1b[31m text\x81")}, "A\x1b", {}), doc, "k");
+        for (const char* format : {"json", "text"}) {
+            const Result shown =
+                RunTool({"show", doc, "--password-file", passwordFile("k"), "--format", format});
+            QCOMPARE(shown.status, 0);
+            QVERIFY2(!shown.out.contains('\x1b') && !shown.out.contains("\xc2\x81"), shown.out.constData());
+        }
+#ifndef _WIN32
+        // CSV has no escapes of its own: only on a terminal are the codes shown.
+        OnTerminal tty({"show", doc, "--password-file", passwordFile("k"), "--format", "csv"});
+        QCOMPARE(tty.finish(), 0);
+        const QByteArray seen = tty.readUntil("");
+        QVERIFY2(!seen.contains('\x1b') && seen.contains("red <U+001B>[31m text<U+0081>"), seen.constData());
+        const Result piped = RunTool({"show", doc, "--password-file", passwordFile("k"), "--format", "csv"});
+        QVERIFY(piped.out.contains("red \x1b[31m text\xc2\x81\r\n"));
+#endif
+    }
 
     // --- Help and version ---------------------------------------------------------------------------
 
