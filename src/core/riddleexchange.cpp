@@ -12,6 +12,7 @@
 #include "ansitext.h"
 #include "csv.h"
 #include "halvixerror.h"
+#include "inputfile.h"
 #include "riddledocument.h"
 
 namespace {
@@ -236,8 +237,12 @@ struct JsonFault {
 
 class JsonRiddleReader {
 public:
-    JsonRiddleReader(const QByteArray& bytes, const QString& source, std::size_t maxRows)
-        : bytes_(bytes), source_(source), maxRows_(maxRows) {}
+    // `bytes` may be the reader's only reference to the input: it is let go once Qt's document is made,
+    // and fetched again with `reload` only when a refusal needs a line and column. Without `reload` the
+    // bytes are kept throughout.
+    JsonRiddleReader(QByteArray bytes, const QString& source, std::size_t maxRows,
+                     std::function<QByteArray()> reload)
+        : bytes_(std::move(bytes)), source_(source), maxRows_(maxRows), reload_(std::move(reload)) {}
 
     ImportedRiddles read() {
         QJsonParseError error;
@@ -245,7 +250,8 @@ public:
         {
             // Qt's reader refuses a byte-order mark; the file may well start with one.
             const qsizetype bom = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-            const QJsonDocument doc = QJsonDocument::fromJson(bom ? bytes_.mid(bom) : bytes_, &error);
+            const QJsonDocument doc = QJsonDocument::fromJson(
+                QByteArray::fromRawData(bytes_.constData() + bom, bytes_.size() - bom), &error);
             if (error.error != QJsonParseError::NoError)
                 throw HalvixError(
                     HalvixError::Kind::BadInput,
@@ -263,24 +269,47 @@ public:
                     QStringLiteral("the key \"%1\" appears twice in this object").arg(repeated->second));
         ImportedRiddles out;
         try {
-            readRoot(root, out);
+            readHead(root, out);
+            checkAuthor(out);
+            // From here on the riddles are built from Qt's document alone.
+            if (reload_) bytes_ = QByteArray();
+            readRiddles(root, out);
         } catch (const JsonFault& fault) {
             throw HalvixError(HalvixError::Kind::BadInput, refusalOf(0, fault).message(source_));
         }
+        root = QJsonObject();
+        for (const auto& [row, fault] : rowFaults_) out.refusals.push_back(refusalOf(row, fault));
         return out;
     }
 
 private:
+    const QByteArray& bytes() {
+        if (bytes_.isNull() && reload_) bytes_ = reload_();
+        return bytes_;
+    }
+
     ImportRefusal refusalOf(int row, const JsonFault& fault) {
-        JsonLocator locator(bytes_);
+        JsonLocator locator(bytes());
         ImportRefusal refusal;
         refusal.row = row;
         JsonPath path = fault.path;
         if (!fault.key.isEmpty()) path.push_back(fault.key);
-        refusal.at = PositionOfByte(bytes_, locator.offsetOf(path, fault.charIndex, !fault.key.isEmpty()));
+        refusal.at = PositionOfByte(bytes(), locator.offsetOf(path, fault.charIndex, !fault.key.isEmpty()));
         refusal.place = PathText(fault.path);
         refusal.reason = fault.reason;
         return refusal;
+    }
+
+    // The author name is checked while the text is at hand, so that its refusal names the very place.
+    void checkAuthor(ImportedRiddles& out) {
+        if (!out.author) return;
+        try {
+            AuthorNameToStore(*out.author, [&](qsizetype i) {
+                return Where(source_, JsonKeyPosition(bytes_, QStringLiteral("author"), i));
+            });
+        } catch (const HalvixError& e) {
+            out.authorRefusal = e.message();
+        }
     }
 
     static void require(const QJsonValue& value, QJsonValue::Type type, const JsonPath& path) {
@@ -299,7 +328,7 @@ private:
         }
     }
 
-    void readRoot(const QJsonObject& root, ImportedRiddles& out) {
+    void readHead(const QJsonObject& root, ImportedRiddles& out) {
         refuseUnknownKeys(root,
                           {QStringLiteral("author"), QStringLiteral("rules"), QStringLiteral("riddleCount"),
                            QStringLiteral("riddles")},
@@ -331,18 +360,21 @@ private:
         const QJsonValue riddles = root.value(QStringLiteral("riddles"));
         if (riddles.isUndefined()) throw JsonFault{{}, QStringLiteral("the key \"riddles\" is missing")};
         require(riddles, QJsonValue::Array, {QStringLiteral("riddles")});
-        const QJsonArray list = riddles.toArray();
-        if (static_cast<std::size_t>(list.size()) > maxRows_) {
+        if (static_cast<std::size_t>(riddles.toArray().size()) > maxRows_) {
             const ImportRefusal at =
                 refusalOf(0, JsonFault{{QStringLiteral("riddles"), static_cast<int>(maxRows_)}, {}});
             RefuseTooManyRows(Where(source_, at.at) + at.place + QStringLiteral(": "), maxRows_);
         }
+    }
+
+    void readRiddles(const QJsonObject& root, ImportedRiddles& out) {
+        const QJsonArray list = root.value(QStringLiteral("riddles")).toArray();
         out.entries.reserve(static_cast<std::size_t>(list.size()));
         for (int i = 0; i < list.size(); ++i) {
             try {
                 out.entries.push_back(readRiddle(list.at(i), i));
             } catch (const JsonFault& fault) {
-                if (out.refusals.size() < kKeptRefusals) out.refusals.push_back(refusalOf(i + 1, fault));
+                if (rowFaults_.size() < kKeptRefusals) rowFaults_.emplace_back(i + 1, fault);
                 ++out.refusedRows;
             }
         }
@@ -435,9 +467,11 @@ private:
         return *std::move(bytes);
     }
 
-    const QByteArray& bytes_;
+    QByteArray bytes_;
     const QString& source_;
     const std::size_t maxRows_;
+    std::function<QByteArray()> reload_;
+    std::vector<std::pair<int, JsonFault>> rowFaults_;
 };
 
 // --- Reading CSV -------------------------------------------------------------------------------
@@ -619,19 +653,43 @@ QString ImportRefusal::message(const QString& source) const {
     return Where(source, at) + (place.isEmpty() ? QString() : place + QStringLiteral(": ")) + reason;
 }
 
+namespace {
+
+[[noreturn]] void RefuseLongJsonString(const QByteArray& bytes, qsizetype at, const QString& source) {
+    throw HalvixError(
+        HalvixError::Kind::BadInput,
+        Where(source, PositionOfByte(bytes, at)) +
+            QStringLiteral("the text that starts here is longer than %1 bytes, far more than a document "
+                           "can store in a text")
+                .arg(kMaxJsonStringBytes));
+}
+
+}  // namespace
+
 ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, const QString& source,
                             std::size_t maxRows) {
     if (format == ExchangeFormat::Csv) return ReadCsvRiddles(bytes, source, maxRows);
     // Qt's reader checks UTF-8 less strictly; this one refuses what it would let through, with a place.
     CheckUtf8(bytes, source);
     if (const qsizetype at = FirstLongJsonString(bytes, kMaxJsonStringBytes); at >= 0)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            Where(source, PositionOfByte(bytes, at)) +
-                QStringLiteral("the text that starts here is longer than %1 bytes, far more than a "
-                               "document can store in a text")
-                    .arg(kMaxJsonStringBytes));
-    return JsonRiddleReader(bytes, source, maxRows).read();
+        RefuseLongJsonString(bytes, at, source);
+    return JsonRiddleReader(bytes, source, maxRows, {}).read();
+}
+
+ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows) {
+    const std::optional<ExchangeFormat> format = ExchangeFormatOf(path);
+    if (!format)
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QStringLiteral("%1: riddles are read from a .csv or a .json file").arg(path));
+    QByteArray bytes = ReadInputFile(path, QStringLiteral("the input"));
+    if (*format == ExchangeFormat::Csv) return ReadCsvRiddles(bytes, path, maxRows);
+    CheckUtf8(bytes, path);
+    if (const qsizetype at = FirstLongJsonString(bytes, kMaxJsonStringBytes); at >= 0)
+        RefuseLongJsonString(bytes, at, path);
+    // The reader lets go of the text once Qt's document is made; a refusal reads it again for its place.
+    return JsonRiddleReader(std::move(bytes), path, maxRows,
+                            [path] { return ReadInputFile(path, QStringLiteral("the input")); })
+        .read();
 }
 
 std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where) {

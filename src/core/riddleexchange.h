@@ -43,6 +43,7 @@ inline constexpr std::size_t kKeptRefusals = 100;
 
 struct ImportedRiddles {
     std::optional<QString> author;        // from a JSON file, when it gives one
+    QString authorRefusal;                // why that name cannot be stored, with its place; empty when it can
     std::optional<RuleFlags> rules;       // from a JSON file, when it gives them
     RiddleList entries;                   // the rows that became entries, in order
     std::vector<ImportRefusal> refusals;  // the first kKeptRefusals refused rows, in order
@@ -60,6 +61,11 @@ struct ImportedRiddles {
 // 65534 riddles"; the window passes what its list still has room for).
 ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, const QString& source,
                             std::size_t maxRows = kMaxRiddles);
+
+// The same for the file at `path`, its format named by its suffix, read as ReadInputFile reads input
+// (a regular file, not too large). A JSON file's text is let go once Qt's reader has made its document,
+// so that the riddles are built without the text beside them.
+ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows = kMaxRiddles);
 
 // An author name to be stored: one line, each character one the code page holds, at most what the
 // settings text can carry. A refusal (HalvixError BadInput) starts with `where(i)`, the place of the

@@ -183,8 +183,8 @@ int runCheck(const Invocation& in) {
 int runCreate(const Invocation& in) {
     const std::optional<QString> from = in.value(QStringLiteral("from"));
     if (!from) usage(QStringLiteral("create needs --from INPUT"));
-    const std::optional<ExchangeFormat> format = ExchangeFormatOf(*from);
-    if (!format) usage(QStringLiteral("--from %1: the input must be a .json or a .csv file").arg(*from));
+    if (!ExchangeFormatOf(*from))
+        usage(QStringLiteral("--from %1: the input must be a .json or a .csv file").arg(*from));
     std::optional<RuleFlags> rules;
     if (const auto digits = in.value(QStringLiteral("rules"))) {
         rules = ParseRuleDigits(*digits);
@@ -195,8 +195,7 @@ int runCreate(const Invocation& in) {
         throw HalvixError(HalvixError::Kind::CannotCreate,
                           QStringLiteral("File %1 already exists; add --force to replace it").arg(in.file()));
 
-    const QByteArray bytes = ReadInputFile(*from, QStringLiteral("the input"));
-    ImportedRiddles input = ReadRiddles(bytes, *format, *from);
+    ImportedRiddles input = ReadRiddlesFile(*from);
     if (input.rows() == 0)
         throw HalvixError(HalvixError::Kind::BadInput,
                           QStringLiteral("Please add at least one riddle to continue saving"));
@@ -208,9 +207,10 @@ int runCreate(const Invocation& in) {
         const SourceText text(QStringLiteral("--author"), *name);
         author = AuthorNameToStore(*name, [&](qsizetype i) { return text.where(i); });
     } else if (input.author) {
-        author = AuthorNameToStore(*input.author, [&](qsizetype i) {
-            return Where(*from, JsonKeyPosition(bytes, QStringLiteral("author"), i));
-        });
+        // Checked where it stood when the file was read.
+        if (!input.authorRefusal.isEmpty())
+            throw HalvixError(HalvixError::Kind::BadInput, input.authorRefusal);
+        author = AuthorNameToStore(*input.author, [](qsizetype) { return QString(); });
     }
     const std::string settings =
         BuildAuthorSettings(author, rules.value_or(input.rules.value_or(RuleFlags{})), input.entries.size());

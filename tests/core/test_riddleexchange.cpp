@@ -1,8 +1,10 @@
 // Riddles in bulk: UTF-8 with positions, the code page, CSV, the JSON and CSV shapes read into
 // entries (with every refusal named by row, line and column), and written out again.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "csv.h"
@@ -653,6 +655,43 @@ private slots:
         QCOMPARE(written,
                  QByteArray("riddle,clue\r\nSun7,\"say \"\"hi\"\",\nthen go\"\r\nz,\xe2\x82\xac\r\n"));
         QCOMPARE(Read(written, ExchangeFormat::Csv).entries, riddles);
+    }
+
+    // Read from a file, a JSON text is let go while the riddles are built and read again for the places
+    // of refusals: they come out the same as from the text in memory.
+    void readFromAFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("JSON")
+            << "in.json"
+            << QByteArray(
+                   "{\"author\": \"Bob \u2603\", \"riddles\": [{\"riddle\": \"ok\", \"clue\": \"x\"},\n"
+                   " {\"riddle\": \"a b\", \"clue\": \"x\"}, {\"riddle\": \"c\"}]}");
+        QTest::newRow("CSV") << "in.csv" << QByteArray("riddle,clue\nok,x\na b,x\nc,\n");
+    }
+    void readFromAFile() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, input);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(input);
+        file.close();
+        const ImportedRiddles fromFile = ReadRiddlesFile(path);
+        const ImportedRiddles inMemory = ReadRiddles(input, *ExchangeFormatOf(path), path);
+        QCOMPARE(fromFile.entries, inMemory.entries);
+        QCOMPARE(fromFile.refusedRows, std::size_t(2));
+        QCOMPARE(fromFile.refusals.size(), inMemory.refusals.size());
+        for (std::size_t i = 0; i < fromFile.refusals.size(); ++i)
+            QCOMPARE(fromFile.refusals[i].message(path), inMemory.refusals[i].message(path));
+        QCOMPARE(fromFile.authorRefusal, inMemory.authorRefusal);
+        if (name.endsWith(".json"))
+            QCOMPARE(fromFile.authorRefusal,
+                     path + QStringLiteral(":1:17: the author name holds \"\u2603\" (U+2603), "
+                                           "which the document's code page cannot hold"));
+        QCOMPARE(RefusalOf([&] { ReadRiddlesFile(dir.filePath("in.txt")); }),
+                 dir.filePath("in.txt") + QStringLiteral(": riddles are read from a .csv or a .json file"));
     }
 
     void formatsByName_data() {

@@ -1,0 +1,226 @@
+// Peak memory against the size of what is read, on large documents and inputs: halvix-doc check, show
+// and create, and the window's open. Each case runs in a process of its own, whose peak resident set
+// the kernel reports when it ends (getrusage of the children); the same command on a tiny file gives
+// the fixed part (program, libraries, Qt), which is taken off before the ratio to the file's size.
+//
+//   halvix_peak_memory            writes the cases into a temporary folder and prints the table
+//   halvix_peak_memory --measure DIR          (the measuring, started afresh once the cases are written,
+//                                              so that its children start small)
+//   halvix_peak_memory --open FILE PASSWORD   (what the window case runs in its own process)
+//
+// Not a test: it prints figures and asserts nothing; the goal is at most 3 times the size.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "riddledocument.h"
+#include "riddlemodel.h"
+#include "ufungsi.h"
+#include "uutama.h"
+
+namespace {
+
+// Runs `argv` with standard output and error thrown away; its peak resident set in bytes.
+long long PeakOf(const std::vector<std::string>& argv, int* status) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        std::vector<char*> raw;
+        for (const std::string& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
+        raw.push_back(nullptr);
+        ::execv(raw[0], raw.data());
+        ::_exit(127);
+    }
+    int raw = 0;
+    rusage usage{};
+    ::wait4(pid, &raw, 0, &usage);
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+std::string Text(std::size_t size, unsigned seed) {
+    std::string s(size, 'a');
+    for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>('a' + (i * 7 + seed) % 26);
+    return s;
+}
+
+// 150 records of 65,535 empty sub-items each: two bytes in the file for every text.
+RiddleList Padded() {
+    RiddleList list;
+    for (int r = 0; r < 150; ++r) {
+        RiddleEntry e{ScrambleRiddle("pad" + std::to_string(r)), {}, 0};
+        for (int k = 0; k < 65535; ++k) e.subItems.push_back({});
+        list.push_back(std::move(e));
+    }
+    return list;
+}
+
+// 65,534 riddles with clues of about 1,300 bytes.
+RiddleList Normal() {
+    RiddleList list;
+    for (std::size_t i = 0; i < kMaxRiddles; ++i)
+        list.push_back(RiddleEntry{
+            ScrambleRiddle("Riddle" + std::to_string(i)), {Text(1250 + i % 100, unsigned(i))}, 0});
+    return list;
+}
+
+QByteArray CsvOf(const RiddleList& list) {
+    QByteArray out("riddle,clue\n");
+    for (const RiddleEntry& e : list)
+        out += RiddleOf(e).toUtf8() + ",\"" + QByteArray::fromStdString(std::string(e.subItems.front())) +
+               "\"\n";
+    return out;
+}
+
+QByteArray JsonOf(const RiddleList& list) {
+    QByteArray out("{\"riddles\": [\n");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out += "{\"riddle\": \"" + RiddleOf(list[i]).toUtf8() + "\", \"clue\": \"" +
+               QByteArray::fromStdString(std::string(list[i].subItems.front())) + "\"}";
+        out += i + 1 < list.size() ? ",\n" : "\n";
+    }
+    return out + "]}\n";
+}
+
+int OpenInWindow(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Tfutama window;
+    window.show();
+    QCoreApplication::processEvents();
+    if (argc < 4) return 0;  // the window alone: the fixed part
+    window.document().sPass = argv[3];
+    const bool opened = OpenDocument(window, QString::fromLocal8Bit(argv[2]));
+    QCoreApplication::processEvents();
+    return opened ? 0 : 1;
+}
+
+void WriteCases(const QDir& dir) {
+    Write(dir.filePath("pw"), "Secret12\n");
+    const std::string settings = BuildAuthorSettings("Author", {true, false, true, false, true}, 1);
+
+    SaveRiddleDocument(dir.filePath("tiny.rdz"), {RiddleEntry{ScrambleRiddle("a"), {"b"}, 0}}, settings,
+                       "Secret12");
+    SaveRiddleDocument(dir.filePath("padded.rdz"), Padded(), settings, "Secret12");
+    const RiddleList normal = Normal();
+    SaveRiddleDocument(dir.filePath("normal.rdz"), normal, settings, "Secret12");
+    Write(dir.filePath("tiny.csv"), "riddle,clue\na,b\n");
+    Write(dir.filePath("normal.csv"), CsvOf(normal));
+    Write(dir.filePath("normal.json"), JsonOf(normal));
+    const QByteArray clue(100 * 1024 * 1024, 'c');
+    Write(dir.filePath("bigclue.csv"), "riddle,clue\nabc,\"" + clue + "\"\n");
+    Write(dir.filePath("bigclue.json"),
+          "{\"riddles\": [{\"riddle\": \"abc\", \"clue\": \"" + clue + "\"}]}\n");
+}
+
+int Measure(const QDir& dir) {
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string tool = HALVIXDOC_PATH;
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); };
+    const std::string pw = at("pw");
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> argv;  // {file} and {out} filled in
+        const char* file;
+        const char* tinyFile;
+    };
+    const std::vector<Case> cases = {
+        {"check, padded document",
+         {tool, "check", "{file}", "--password-file", pw},
+         "padded.rdz",
+         "tiny.rdz"},
+        {"show, padded document", {tool, "show", "{file}", "--password-file", pw}, "padded.rdz", "tiny.rdz"},
+        {"show json, padded document",
+         {tool, "show", "{file}", "--password-file", pw, "--format", "json"},
+         "padded.rdz",
+         "tiny.rdz"},
+        {"window open, padded document", {self, "--open", "{file}", "Secret12"}, "padded.rdz", "tiny.rdz"},
+        {"check, normal document",
+         {tool, "check", "{file}", "--password-file", pw},
+         "normal.rdz",
+         "tiny.rdz"},
+        {"show, normal document", {tool, "show", "{file}", "--password-file", pw}, "normal.rdz", "tiny.rdz"},
+        {"show json, normal document",
+         {tool, "show", "{file}", "--password-file", pw, "--format", "json"},
+         "normal.rdz",
+         "tiny.rdz"},
+        {"window open, normal document", {self, "--open", "{file}", "Secret12"}, "normal.rdz", "tiny.rdz"},
+        {"create, normal CSV",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "normal.csv",
+         "tiny.csv"},
+        {"create, normal JSON",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "normal.json",
+         "tiny.csv"},
+        {"create, 100 MB clue in CSV (refused)",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "bigclue.csv",
+         "tiny.csv"},
+        {"create, 100 MB clue in JSON (refused)",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "bigclue.json",
+         "tiny.csv"},
+    };
+    std::printf("%-40s %10s %10s %10s %8s %6s\n", "case", "file MB", "peak MB", "fixed MB", "ratio", "exit");
+    for (const Case& c : cases) {
+        const auto run = [&](const char* file) {
+            std::vector<std::string> argv = c.argv;
+            for (std::string& a : argv) {
+                if (a == "{file}") a = at(file);
+                if (a == "{out}") a = at("out.rdz");
+            }
+            int status = 0;
+            const long long peak = PeakOf(argv, &status);
+            return std::pair{peak, status};
+        };
+        const auto [fixed, fixedStatus] = run(c.tinyFile);
+        const auto [peak, status] = run(c.file);
+        const double size = static_cast<double>(QFileInfo(dir.filePath(QString::fromLatin1(c.file))).size());
+        const double mb = 1024.0 * 1024.0;
+        std::printf("%-40s %10.1f %10.1f %10.1f %8.2f %6d\n", c.what, size / mb, double(peak) / mb,
+                    double(fixed) / mb, double(peak - fixed) / size, status);
+        (void)fixedStatus;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--open") return OpenInWindow(argc, argv);
+    QCoreApplication app(argc, argv);
+    if (argc >= 3 && std::string(argv[1]) == "--measure") {
+        QDir dir(QString::fromLocal8Bit(argv[2]));
+        const int status = Measure(dir);
+        dir.removeRecursively();
+        return status;
+    }
+    QTemporaryDir dir;
+    dir.setAutoRemove(false);  // the measuring process removes it
+    std::fprintf(stderr, "writing the cases into %s ...\n", qPrintable(dir.path()));
+    WriteCases(QDir(dir.path()));
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string path = dir.path().toStdString();
+    ::execl(self.c_str(), self.c_str(), "--measure", path.c_str(), static_cast<char*>(nullptr));
+    return 127;
+}
