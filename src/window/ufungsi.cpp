@@ -32,12 +32,33 @@ void showLoadError(QWidget* owner, const QString& text) {
 
 }  // namespace
 
+QString CannotStoreCharacter(const QString& field, const QString& text, qsizetype index) {
+    const char32_t code = CodePointAt(text, index);
+    const char32_t ucs4[1] = {code};
+    return QStringLiteral(
+               "The %1 holds the character \"%2\" (U+%3), which a riddle document cannot store. Please "
+               "remove it or type another one.")
+        .arg(field, QString::fromUcs4(ucs4, 1),
+             QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper());
+}
+
 std::string AuthorSettingsFromWindow(const Tfutama& w) {
-    const auto name = ToAnsi(w.authorName());
+    const QString typed = w.authorName();
+    qsizetype bad = -1;
+    const auto name = ToAnsi(typed, &bad);
     if (!name)
         throw HalvixError(HalvixError::Kind::BadSettings,
-                          QStringLiteral("The author name holds a character that a document cannot store"));
-    return BuildAuthorSettings(*name, w.rules(), static_cast<std::size_t>(w.lvModel()->rowCount()));
+                          CannotStoreCharacter(QStringLiteral("author name"), typed, bad));
+    std::string settings =
+        BuildAuthorSettings(*name, w.rules(), static_cast<std::size_t>(w.lvModel()->rowCount()));
+    if (settings.size() > kMaxTextBytes)
+        throw HalvixError(
+            HalvixError::Kind::BadSettings,
+            QStringLiteral("The author name has %1 characters, too many for a document: its settings "
+                           "can hold at most %2 bytes in all. Please shorten it.")
+                .arg(typed.size())
+                .arg(kMaxTextBytes));
+    return settings;
 }
 
 const std::string& FallbackPassword() { return fallbackPasswordStore(); }
@@ -82,6 +103,7 @@ void SaveDocument(Tfutama& w, const QString& path) {
         SplitSettingsLines(doc.sAuthor).size() >= 6 ? doc.sAuthor : AuthorSettingsFromWindow(w);
     SaveRiddleDocument(path, w.lvModel()->entries(), settings, doc.sPass);
     doc.isSaved = true;
+    doc.changed = false;
     if (iAfterSave == 1) RestartProgram();
 }
 
@@ -93,9 +115,21 @@ bool SaveRequest(Tfutama& w, SaveMode mode) {
         return false;
     }
     iAfterSave = mode == SaveMode::SaveThenRestart ? 1 : 0;
+    // Without a password every text is stored as it is: asked once a run, before the first such save.
+    DocumentState& doc = w.document();
+    if (doc.sPass.empty() && !doc.plainSaveConfirmed) {
+        const BoxAnswer answer = desktop().messageBox(
+            &w, QStringLiteral("Save Warning"),
+            QStringLiteral(
+                "The document has no password, so anyone can read its riddles in the file. Save it "
+                "without a password?"),
+            BoxIcon::Warning, BoxButtons::YesNo);
+        if (answer != BoxAnswer::Yes) return false;
+        doc.plainSaveConfirmed = true;
+    }
 
-    if (mode != SaveMode::SaveAs && QFileInfo(w.document().sFile).isFile()) {
-        SaveDocument(w, w.document().sFile);
+    if (mode != SaveMode::SaveAs && QFileInfo(doc.sFile).isFile()) {
+        SaveDocument(w, doc.sFile);
         return true;
     }
     const auto chosen =
@@ -125,6 +159,7 @@ bool OpenDocument(Tfutama& w, const QString& path) {
     doc.sFile = path;
     w.hideStartPanel();
     doc.isSaved = true;
+    doc.changed = false;
     // Saving the opened document again keeps its author settings.
     doc.sAuthor = std::move(opened.settingsText);
     return true;

@@ -19,6 +19,13 @@ struct DocumentState {
     QString sFile;         // path of the document file last opened
     std::string sPass;     // the document password (8-bit text)
     std::string sAuthor;   // the author settings text the next save writes into the trailer
+
+    // Something the author did since the start, the last save or the last open (riddles added, edited
+    // or deleted, the author box changed): closing the window asks first. Unlike isSaved, a window only
+    // started is unchanged.
+    bool changed = false;
+    // The author said yes, once this run, to saving riddles without a password.
+    bool plainSaveConfirmed = false;
 };
 
 // What a save request does: Save (to the document's file, or where the author picks), Save As (always
@@ -29,9 +36,10 @@ enum class SaveMode { Save, SaveAs, SaveThenRestart };
 // before it saves, so an action never carries over to a later request.
 extern std::int32_t iAfterSave;
 
-// Returns true when the document was written; false when nothing was written (an empty list, a
-// cancelled dialog). Throws HalvixError when the file cannot be written; the window's list and
-// isSaved are then as they were.
+// Before the first save of a run under an empty password, asks once whether to store the riddles
+// readable by anyone. Returns true when the document was written; false when nothing was written (an
+// empty list, that question answered No, a cancelled dialog). Throws HalvixError when the file cannot be
+// written; the window's list and isSaved are then as they were.
 bool SaveRequest(Tfutama& w, SaveMode mode);
 
 // Writes the window's riddle list with the trailer (caption kSignature, sub-item sAuthor) to `path`,
@@ -46,9 +54,14 @@ void SaveDocument(Tfutama& w, const QString& path);
 bool OpenDocument(Tfutama& w, const QString& path);
 
 // The author settings text of the window's fields as they are now: the name, the five rules and
-// the number of riddles listed. Throws HalvixError when the name holds a character the code page
-// cannot hold.
+// the number of riddles listed. Throws HalvixError (BadSettings) when the name holds a character the
+// code page cannot hold (naming it) or is too long for the settings text.
 std::string AuthorSettingsFromWindow(const Tfutama& w);
+
+// "The author name holds the character "☃" (U+2603), which a riddle document cannot store. Please
+// remove it or type another one.": the refusal of the character at `index` of `text`, as the window's
+// boxes word it. `field` names the text ("riddle", "author name").
+QString CannotStoreCharacter(const QString& field, const QString& text, qsizetype index);
 
 // Starts the program's own executable as an independent process without arguments and ends the
 // event loop. Nothing is asked or saved.

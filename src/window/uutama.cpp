@@ -3,6 +3,7 @@
 #include "uutama.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -124,6 +125,10 @@ void Tfutama::setUpControls() {
     ApplyMaskedLook(ui->eRiddle);
     ApplyMaskedLook(ui->eNP);
     ApplyMaskedLook(ui->eOP);
+    // A line edit cuts what is typed or pasted at its length without a word (32,767 characters unless
+    // told otherwise); these take everything, and what a document cannot store is refused when used.
+    for (QLineEdit* edit : {ui->eRiddle, ui->eRiddleI, ui->eAN, ui->eNP, ui->eNPi, ui->eOP, ui->eOPi})
+        edit->setMaxLength(kFieldLength);
 
     const std::pair<QToolButton*, const char*> speedButtons[] = {
         {ui->sbNew, Pictures::kNotePad}, {ui->sbOpen, Pictures::kOpenFolder}, {ui->sbSave, Pictures::kSave},
@@ -194,6 +199,9 @@ void Tfutama::wireHandlers() {
     connect(ui->eNP, &QLineEdit::textChanged, this, run(&Tfutama::eNPChange));
     connect(ui->eOP, &QLineEdit::textChanged, this, run(&Tfutama::eOPChange));
     connect(ui->bbAS, &QPushButton::clicked, this, run(&Tfutama::bbASClick));
+    // The author box's name and rules are the document's too: editing them is a change to keep.
+    connect(ui->eAN, &QLineEdit::textEdited, this, [this] { document_.changed = true; });
+    connect(ui->clbRule, &QListWidget::itemChanged, this, [this] { document_.changed = true; });
     // The PEEK buttons, the list's double click and the keys are seen by eventFilter.
 }
 
@@ -258,6 +266,29 @@ bool Tfutama::event(QEvent* e) {
         return true;
     }
     return QWidget::event(e);
+}
+
+void Tfutama::closeEvent(QCloseEvent* e) {
+    if (!document_.changed) {
+        e->accept();
+        return;
+    }
+    const BoxAnswer answer = desktop().messageBox(this, QStringLiteral("Save Changes"),
+                                                  QStringLiteral("Save changes to the riddle document?"),
+                                                  BoxIcon::Question, BoxButtons::YesNoCancel);
+    bool close = answer == BoxAnswer::No;
+    if (answer == BoxAnswer::Yes) {
+        // The Save command itself, with its dialog and its boxes; only a written document lets the window go.
+        try {
+            close = SaveRequest(*this, SaveMode::Save);
+        } catch (const HalvixError& error) {
+            desktop().showErrorReport(error.message());
+        }
+    }
+    if (close)
+        e->accept();
+    else
+        e->ignore();
 }
 
 bool Tfutama::ownsWidget(const QObject* object) const {

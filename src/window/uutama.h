@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +95,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;  // the private message 1224
+    // Closing with changes since the start, the last save or the last open asks whether to save them.
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -119,3 +122,7 @@ private:
 
 // The private message that asks the window to mask the password prompt (WM_USER + 200).
 inline constexpr int kMaskPromptEvent = 1224;
+
+// What a line edit (and the password prompt) takes: everything, so that nothing typed or pasted is ever
+// cut without a word. What a document cannot store is refused with a message where it is used.
+inline constexpr int kFieldLength = std::numeric_limits<int>::max();

@@ -35,9 +35,21 @@ void runOpenCommand(Tfutama& w) {
         if (!path || path->isEmpty()) return;
         // Handled by the prompt's own event loop once the prompt has been shown, before any key.
         QCoreApplication::postEvent(&w, new QEvent(QEvent::Type(kMaskPromptEvent)));
+        // The prompt cuts nothing: a password too long for any document is refused below, not shortened.
         const QString answer = desktop().inputBox(
             &w, QStringLiteral("Enter Password"),
-            QStringLiteral("Please Enter password to open ") + FileNameWithoutFolder(*path), QString(), 255);
+            QStringLiteral("Please Enter password to open ") + Printable(FileNameWithoutFolder(*path)),
+            QString(), kFieldLength);
+        if (static_cast<std::size_t>(answer.size()) > kMaxPasswordLength) {
+            desktop().messageBox(
+                &w, QStringLiteral("Load Error"),
+                QStringLiteral("The password has %1 characters, but a document's password has at "
+                               "most %2.")
+                    .arg(answer.size())
+                    .arg(kMaxPasswordLength),
+                BoxIcon::Error, BoxButtons::Ok);
+            return;
+        }
         const auto password = ToAnsi(answer);
         if (!password) {
             desktop().messageBox(&w, QStringLiteral("Load Error"),
@@ -68,10 +80,12 @@ void Tfutama::sbNewClick() {
         this, QStringLiteral("New Document Warning"),
         QStringLiteral("You have made change, do you want to save it first before create a new one ?"),
         BoxIcon::Warning, BoxButtons::YesNoCancel);
-    if (answer == BoxAnswer::Yes)
+    if (answer == BoxAnswer::Yes) {
         runSaveCommand(*this, SaveMode::SaveThenRestart);
-    else if (answer == BoxAnswer::No)
+    } else if (answer == BoxAnswer::No) {
+        document_.changed = false;  // given up on purpose: closing asks nothing more
         RestartProgram();
+    }
 }
 
 void Tfutama::sbOpenClick() { runOpenCommand(*this); }
@@ -101,12 +115,22 @@ void Tfutama::bbASClick() {
                              BoxIcon::Error, BoxButtons::Ok);
         return;
     }
-    const auto newPassword = ToAnsi(ui->eNP->text());
+    const QString typedPassword = ui->eNP->text();
+    qsizetype bad = -1;
+    const auto newPassword = ToAnsi(typedPassword, &bad);
     if (!newPassword) {
+        // The position, not the character: the password field is masked for a reason.
         desktop().messageBox(
             this, QStringLiteral("Save Error"),
-            QStringLiteral("The new password holds a character that a document cannot store"), BoxIcon::Error,
-            BoxButtons::Ok);
+            QStringLiteral("The new password holds a character that a document cannot store (its "
+                           "character number %1). Please type another one.")
+                .arg(bad + 1),
+            BoxIcon::Error, BoxButtons::Ok);
+        return;
+    }
+    if (const auto refusal = PasswordRefusal(static_cast<std::size_t>(typedPassword.size()))) {
+        desktop().messageBox(this, QStringLiteral("Save Error"), *refusal + u'.', BoxIcon::Error,
+                             BoxButtons::Ok);
         return;
     }
     std::string settings;
@@ -118,6 +142,7 @@ void Tfutama::bbASClick() {
     }
     document_.sAuthor = std::move(settings);
     document_.sPass = *newPassword;
+    document_.changed = true;
     ui->eNP->clear();
     ui->eNPi->clear();
     ui->eOP->clear();

@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
+#include "ufungsi.h"
 #include "ui_uutama.h"
 #include "uutama.h"
 
@@ -41,18 +42,9 @@ void Tfutama::refuseEntry(const EntryRefusal& refusal, const QString& riddle, co
             message = QStringLiteral("Riddle or Clue cannot be empty");
             break;
         case Reason::NotInCodePage:
-        case Reason::NulCharacter: {
-            const char32_t code = CodePointAt(text, refusal.index);
-            const char32_t ucs4[1] = {code};
-            message =
-                QStringLiteral(
-                    "The %1 holds the character \"%2\" (U+%3), which a riddle document "
-                    "cannot store. Please remove it or type another one.")
-                    .arg(
-                        field, QString::fromUcs4(ucs4, 1),
-                        QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper());
+        case Reason::NulCharacter:
+            message = CannotStoreCharacter(field, text, refusal.index);
             break;
-        }
         case Reason::NotRiddleCharacter:
             message = QStringLiteral(
                           "The riddle holds %1, which a riddle cannot hold: a riddle is made of the "
@@ -85,7 +77,8 @@ void Tfutama::bbISClick() {
     const std::vector<int> selected = isEditing ? selectedRows() : std::vector<int>{};
     if (isEditing && !selected.empty()) {
         ui->lv->setEnabled(true);
-        lvModel_->rewriteEntry(selected.front(), std::move(entry.caption), std::string(entry.subItems.front()));
+        lvModel_->rewriteEntry(selected.front(), std::move(entry.caption),
+                               std::string(entry.subItems.front()));
         isEditing = false;
     } else {
         // (Editing mode always has its entry selected: Delete waits until the edit ends. Should the
@@ -95,6 +88,7 @@ void Tfutama::bbISClick() {
         lvModel_->appendEntry(std::move(entry));
     }
     document_.isSaved = false;
+    document_.changed = true;
     bbICClick();
     ui->bbIC0->hide();
     ui->gbMenu->setEnabled(true);
@@ -173,6 +167,7 @@ void Tfutama::alDeleteExecute() {
     }
     lvModel_->removeRowsAt(std::move(selected));
     document_.isSaved = false;
+    document_.changed = true;
 }
 
 // --- The author box's masked fields --------------------------------------------------------------

@@ -129,6 +129,8 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         f = std::make_unique<WindowFixture>();
+        // Saving without a password is confirmed once up front here; the question has tests of its own.
+        f->w().document().plainSaveConfirmed = true;
     }
 
     void cleanup() {
@@ -498,7 +500,7 @@ private slots:
         QCOMPARE(d().inputBoxes[0].caption, QStringLiteral("Enter Password"));
         QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
         QCOMPARE(d().inputBoxes[0].defaultValue, QString());
-        QCOMPARE(d().inputBoxes[0].maxLength, 255);
+        QCOMPARE(d().inputBoxes[0].maxLength, kFieldLength);
 
         if (opens) {
             QVERIFY(d().boxes.isEmpty());
@@ -798,12 +800,16 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("new password") << "eNP"
-                                      << "\xd0\x9f\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c"
-                                      << "The new password holds a character that a document cannot store";
-        QTest::newRow("author name") << "eAN"
-                                     << "Ann \xe5\x90\x8d"
-                                     << "The author name holds a character that a document cannot store";
+        QTest::newRow("new password")
+            << "eNP"
+            << "\xd0\x9f\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c"
+            << "The new password holds a character that a document cannot store (its "
+               "character number 1). Please type another one.";
+        QTest::newRow("author name")
+            << "eAN"
+            << "Ann \xe5\x90\x8d"
+            << "The author name holds the character \"\xe5\x90\x8d\" (U+540D), which a riddle "
+               "document cannot store. Please remove it or type another one.";
         QTest::newRow("password prompt") << "prompt"
                                          << "\xe2\x82\xac\xe2\x82\xbd"
                                          << "The password holds a character that a document cannot use";
@@ -838,16 +844,200 @@ private slots:
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
-    void passwordFieldsTakeAtMost255Characters() {
+    // Nothing typed or pasted is cut without a word: the fields take it all, and what a document cannot
+    // store is refused with a message when it is used.
+    void fieldsCutNothing() {
         Tfutama& w = f->w();
         f->startNewDocument();
-        for (QLineEdit* e : {ui(w).eNP, ui(w).eOP}) {
-            QCOMPARE(e->maxLength(), 255);
-            e->setText(QString(300, u'k'));
-            QCOMPARE(e->text().size(), 255);
+        for (QLineEdit* e : {ui(w).eNP, ui(w).eOP, ui(w).eAN, ui(w).eRiddle}) {
+            e->setText(QString(70000, u'k'));
+            QCOMPARE(e->text().size(), 70000);
         }
-        // The mirrors follow what the field holds.
-        QCOMPARE(ui(w).eNPi->text().size(), 255);
+        QCOMPARE(ui(w).eNPi->text().size(), 70000);
+        QCOMPARE(ui(w).eRiddleI->text().size(), 70000);
+    }
+
+    // The new password of the author box: at most 255 characters, and not of a length that leaves the
+    // document unenciphered.
+    void newPasswordLengths_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("refusal");  // empty: accepted
+        QTest::newRow("254") << 254 << "";
+        QTest::newRow("255")
+            << 255
+            << "A password of 255 characters would leave the document unenciphered: the cipher moves "
+               "each character as many places as the password has characters, and 255 places bring "
+               "every character back to itself. Please choose a password of another length.";
+        QTest::newRow("300, pasted")
+            << 300
+            << "The password is longer than 255 characters (it has 300): the password prompt "
+               "of the open takes no more.";
+    }
+    void newPasswordLengths() {
+        QFETCH(int, length);
+        QFETCH(QString, refusal);
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        addRiddles(1);
+        ui(w).eNP->setText(QString(length, u'k'));
+        d().saveAnswers.push_back(path("saved"));
+        click(ui(w).bbAS);
+        if (refusal.isEmpty()) {
+            QCOMPARE(w.document().sPass, std::string(std::size_t(length), 'k'));
+            QVERIFY(QFile::exists(path("saved.rdz")));
+            return;
+        }
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
+        QCOMPARE(d().boxes[0].text, refusal);
+        QVERIFY(w.document().sPass.empty());
+        QVERIFY(!QFile::exists(path("saved.rdz")));
+    }
+
+    void promptRefusesAPasswordTooLongForAnyDocument() {
+        Tfutama& w = f->w();
+        writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "pw");
+        open("sbOpen", path("doc.rdz"), QString(256, u'p'));
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
+        QCOMPARE(
+            d().boxes[0].text,
+            QStringLiteral("The password has 256 characters, but a document's password has at most 255."));
+        QCOMPARE(w.lvModel()->rowCount(), 0);
+    }
+
+    void riddleAndAuthorNameTooLongAreRefused() {
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        ui(w).eRiddle->setText(QString(65536, u'a'));
+        ui(w).reClue->setPlainText(QStringLiteral("clue"));
+        click(ui(w).bbIS);
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].text,
+                 QStringLiteral("The riddle would take 65536 bytes in the document, but a text can hold "
+                                "at most 65535. Please shorten it."));
+        QCOMPARE(w.lvModel()->rowCount(), 0);
+        ui(w).eRiddle->setText(QString(40000, u'a'));  // more than a line edit takes unless told
+        click(ui(w).bbIS);
+        QCOMPARE(w.lvModel()->rowCount(), 1);
+        QCOMPARE(w.lvModel()->entry(0).caption.size(), std::size_t(40000));
+
+        ui(w).eAN->setText(QString(65530, u'n'));
+        d().saveAnswers.push_back(path("named"));
+        click(ui(w).bbAS);
+        QCOMPARE(d().boxes.size(), 2);
+        QCOMPARE(d().boxes[1].text,
+                 QStringLiteral("The author name has 65530 characters, too many for a document: its "
+                                "settings can hold at most 65535 bytes in all. Please shorten it."));
+        QVERIFY(!QFile::exists(path("named.rdz")));
+    }
+
+    // --- Keeping the author's work ------------------------------------------------------------
+
+    // Before the first save of a run without a password, the author is asked once whether to store the
+    // riddles readable by anyone.
+    void savingWithoutAPasswordIsAskedOnce() {
+        WindowFixture fresh;  // nothing confirmed yet
+        Tfutama& w = fresh.w();
+        fresh.startNewDocument();
+        fresh.addRiddle(QStringLiteral("Sun"), QStringLiteral("bright"));
+        ScriptedDesktop& desk = fresh.desktop;
+
+        desk.boxAnswers.push_back(BoxAnswer::No);
+        QTest::mouseClick(ui(w).sbSave, Qt::LeftButton);
+        QCOMPARE(desk.boxes.size(), 1);
+        QCOMPARE(desk.boxes[0].title, QStringLiteral("Save Warning"));
+        QCOMPARE(desk.boxes[0].text,
+                 QStringLiteral("The document has no password, so anyone can read its riddles in "
+                                "the file. Save it without a password?"));
+        QCOMPARE(desk.boxes[0].buttons, BoxButtons::YesNo);
+        QCOMPARE(desk.boxes[0].owner, &w);
+        QVERIFY(desk.fileDialogs.isEmpty());
+        QVERIFY(!w.document().isSaved);
+
+        desk.boxAnswers.push_back(BoxAnswer::Yes);
+        desk.saveAnswers.push_back(path("plain"));
+        QTest::mouseClick(ui(w).sbSave, Qt::LeftButton);
+        QVERIFY(QFile::exists(path("plain.rdz")));
+        // Once said, not asked again this run.
+        desk.saveAnswers.push_back(path("again"));
+        QTest::mouseClick(ui(w).sbSA, Qt::LeftButton);
+        QVERIFY(QFile::exists(path("again.rdz")));
+        QCOMPARE(desk.boxes.size(), 2);
+        QCOMPARE(desk.unanswered, 0);
+    }
+
+    void savingWithAPasswordAsksNothing() {
+        WindowFixture fresh;
+        Tfutama& w = fresh.w();
+        fresh.startNewDocument();
+        fresh.addRiddle(QStringLiteral("Sun"), QStringLiteral("bright"));
+        w.document().sPass = "secret";
+        fresh.desktop.saveAnswers.push_back(path("kept"));
+        QTest::mouseClick(ui(w).sbSave, Qt::LeftButton);
+        QVERIFY(fresh.desktop.boxes.isEmpty());
+        QVERIFY(QFile::exists(path("kept.rdz")));
+    }
+
+    // Closing the window (its close button, Alt+F4, the system menu) with work not saved asks first.
+    void closingAsksBeforeWorkIsLost_data() {
+        QTest::addColumn<QString>("done");       // what the author did before closing
+        QTest::addColumn<int>("answer");         // BoxAnswer to "Save changes...?", -1: no question expected
+        QTest::addColumn<bool>("saveDialogOk");  // the Save As dialog, when Yes leads to it
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("only started") << "nothing" << -1 << false << true << false;
+        QTest::newRow("riddle added, Yes") << "add" << int(BoxAnswer::Yes) << true << true << true;
+        QTest::newRow("riddle added, Yes, dialog cancelled")
+            << "add" << int(BoxAnswer::Yes) << false << false << false;
+        QTest::newRow("riddle added, No") << "add" << int(BoxAnswer::No) << false << true << false;
+        QTest::newRow("riddle added, Cancel") << "add" << int(BoxAnswer::Cancel) << false << false << false;
+        QTest::newRow("riddle deleted") << "delete" << int(BoxAnswer::Cancel) << false << false << false;
+        QTest::newRow("author name typed") << "name" << int(BoxAnswer::No) << false << true << false;
+        QTest::newRow("rule ticked") << "rule" << int(BoxAnswer::No) << false << true << false;
+        QTest::newRow("added, then saved") << "add+save" << -1 << false << true << false;
+        QTest::newRow("a document opened") << "open" << -1 << false << true << false;
+    }
+    void closingAsksBeforeWorkIsLost() {
+        QFETCH(QString, done);
+        QFETCH(int, answer);
+        QFETCH(bool, saveDialogOk);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        Tfutama& w = f->w();
+        if (done == "open") {
+            writeDocument(path("a.rdz"), docRiddles(), kDocSettings, "pw");
+            open("pLR", path("a.rdz"), QStringLiteral("pw"));
+        } else if (done != "nothing") {
+            f->startNewDocument();
+        }
+        if (done.startsWith("add")) addRiddles(1);
+        if (done == "delete") {
+            w.lvModel()->appendEntries(docRiddles());
+            f->select({0});
+            d().boxAnswers.push_back(BoxAnswer::Yes);
+            w.alDeleteExecute();
+        }
+        if (done == "name") QTest::keyClicks(ui(w).eAN, QStringLiteral("Ann"));
+        if (done == "rule") ui(w).clbRule->item(2)->setCheckState(Qt::Checked);
+        if (done == "add+save") {
+            d().saveAnswers.push_back(path("first"));
+            click(ui(w).sbSave);
+        }
+        const qsizetype boxesBefore = d().boxes.size();
+        if (answer >= 0) {
+            d().boxAnswers.push_back(BoxAnswer(answer));
+            d().saveAnswers.push_back(saveDialogOk ? std::optional<QString>(path("closing")) : std::nullopt);
+        }
+        QCOMPARE(w.close(), closes);
+        QCOMPARE(d().boxes.size() - boxesBefore, answer >= 0 ? 1 : 0);
+        if (answer >= 0) {
+            QCOMPARE(d().boxes[boxesBefore].title, QStringLiteral("Save Changes"));
+            QCOMPARE(d().boxes[boxesBefore].text, QStringLiteral("Save changes to the riddle document?"));
+            QCOMPARE(d().boxes[boxesBefore].buttons, BoxButtons::YesNoCancel);
+        }
+        QCOMPARE(QFile::exists(path("closing.rdz")), saved);
+        QCOMPARE(w.isVisible(), !closes);
     }
 
     // --- The fallback password -----------------------------------------------------------------

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(seen.found);
         QCOMPARE(seen.title, QStringLiteral("Enter Password"));
         QCOMPARE(seen.label, QStringLiteral("Please Enter password to open week1.rdz"));
-        QCOMPARE(seen.maxLength, 255);
+        QCOMPARE(seen.maxLength, kFieldLength);  // the prompt cuts nothing; too long is refused
         QCOMPARE(seen.echoBeforeFirstKey, QLineEdit::Password);
         QCOMPARE(seen.shownAfterEachKey.size(), keys.size());
         for (int i = 0; i < seen.shownAfterEachKey.size(); ++i)
