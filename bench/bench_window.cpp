@@ -44,6 +44,7 @@ public:
     }
     bool launchDetached(const QString&) override { return false; }
     void quitApplication() override {}
+    bool openUrl(const QUrl&) override { return false; }
     void showErrorReport(const QString&) override {}
 };
 

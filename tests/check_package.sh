@@ -105,10 +105,12 @@ appstream_valid() {  # appstream_valid validate FILE | appstream_valid validate-
 }
 
 # The guide opens from the disk without a network: no pictures, style sheets or scripts from elsewhere,
-# and every link inside it leads to a heading that exists.
+# every link inside it leads to a heading that exists, and a link out of it is to an https address (the
+# program opens it in the system's browser).
 guide_self_contained() {
     local f="$1" target ok=0
-    if grep -Eiq "(src|srcset)=|<link|url\(|@import|href=\"[^#]" "$f"; then
+    if grep -Eiq "(src|srcset)=|<link|url\(|@import" "$f" ||
+        grep -o 'href="[^"]*"' "$f" | grep -Ev '^href="(#|https://)' >/dev/null; then
         echo "guide.html refers to something outside itself"
         ok=1
     fi

@@ -5,6 +5,10 @@
 // them reports mouseDown, the release (wherever the pointer is by then) mouseUp, and clicked
 // follows only a left-button press and release over the same element. So pressing on a label and
 // releasing over the panel's bare area is no click, and neither is a press with another button.
+//
+// From the keyboard, a panel that has the focus (Tab reaches it; a click never gives it) is pressed
+// with Space, as a button is, and shows a focus frame; screen readers see a button named by its
+// accessible name, with a press action.
 #pragma once
 
 #include <QFrame>
@@ -20,6 +24,9 @@ public:
     void setPressedLook(bool pressed);
     bool hasPressedLook() const { return frameShadow() == QFrame::Sunken; }
 
+    // A press and release as the mouse gives them: mouseDown, mouseUp, clicked.
+    void click();
+
 signals:
     void mouseDown();
     void mouseUp();
@@ -27,10 +34,16 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool handleMouse(QWidget* element, QEvent* event);
 
     QWidget* pressedElement_ = nullptr;
     bool leftPressArmed_ = false;
+    bool spaceDown_ = false;
 };

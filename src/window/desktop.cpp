@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -125,6 +127,8 @@ public:
     bool launchDetached(const QString& program) override { return QProcess::startDetached(program, {}); }
 
     void quitApplication() override { QCoreApplication::exit(0); }
+
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 
     void showErrorReport(const QString& message) override {
         QString title = QGuiApplication::applicationDisplayName();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class QUrl;
 class QWidget;
 
 enum class BoxIcon { Error, Warning, Question, Information };
@@ -40,6 +41,9 @@ public:
     virtual bool launchDetached(const QString& program) = 0;
     // Asks the event loop to end.
     virtual void quitApplication() = 0;
+
+    // Opens `url` in the system's browser (or whatever the system opens it with). False when it could not.
+    virtual bool openUrl(const QUrl& url) = 0;
 
     // The application's error report for a failure no command handled: a box titled with the
     // application title, the message (with the full-stop rule of WithFinalFullStop), an error icon

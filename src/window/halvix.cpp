@@ -1,17 +1,81 @@
-// The program block: the application, its title, the one window, the event loop.
+// The program block: the application, its title, the one window, the event loop; and the command line,
+// which may name a document to open as Load Riddle would.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
 
+#include "halvixbuild.h"
 #include "pictures.h"
 #include "uutama.h"
 
+namespace {
+
+constexpr int kExitUsage = 64;
+
+const char* const kUsage =
+    "Usage: halvix [FILE.rdz]\n"
+    "Prepares riddle documents for the loader, a word-guessing game.\n"
+    "\n"
+    "  FILE.rdz     open this document, asking for its password, as Load Riddle does\n"
+    "  --help       show this help\n"
+    "  --version    show the version\n"
+    "\n"
+    "Qt's own options (such as -platform or -style) are taken by Qt before these.\n";
+
+void Print(std::FILE* to, const QByteArray& text) {
+    std::fputs(text.constData(), to);
+    std::fflush(to);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // --help and --version answer before the application starts, so that they need no display.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") {
+            Print(stdout, kUsage);
+            return 0;
+        }
+        if (arg == "--version") {
+            Print(stdout, "halvix " HALVIX_VERSION "\n");
+            return 0;
+        }
+    }
+
     QApplication application(argc, argv);
     // The name alone: the display name falls back to it, and a display name set explicitly would be
     // appended to every box's title (" — Halvix" after "Delete Riddle").
     QApplication::setApplicationName(QStringLiteral("Halvix"));
     QApplication::setWindowIcon(ProgramIcon());
 
-    Tfutama window;  // the first window made: `futama`, the main window
+    // What Qt left of the command line: one document at most, --help and --version; nothing else.
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE.rdz"), QStringLiteral("The document to open."));
+    if (!parser.parse(QApplication::arguments())) {
+        // Only the option's name: what follows "=" is not repeated.
+        const QString what =
+            parser.unknownOptionNames().isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("unknown option '%1'").arg(parser.unknownOptionNames().constFirst());
+        Print(stderr, QStringLiteral("halvix: %1\nTry 'halvix --help'.\n").arg(what).toUtf8());
+        return kExitUsage;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        Print(stderr, QByteArray("halvix: one document at a time\nTry 'halvix --help'.\n"));
+        return kExitUsage;
+    }
+
+    Tfutama window;  // the program's one window
     window.show();
+    if (!files.isEmpty()) {
+        // Once the window is up, as if the author had chosen the file in the open dialog.
+        const QString path = QFileInfo(files.constFirst()).absoluteFilePath();
+        QTimer::singleShot(0, &window, [&window, path] { window.openGivenDocument(path); });
+    }
     return QApplication::exec();
 }

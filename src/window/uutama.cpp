@@ -4,15 +4,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSet>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTableView>
 
+#include "bevelpanel.h"
 #include "desktop.h"
 #include "halvixbuild.h"
 #include "halvixerror.h"
@@ -49,6 +54,16 @@ int RoomOf(const QLabel* label) {
 bool RunsOutOfRoom(const QLabel* label) {
     // A trailing blank needs no room of its own.
     return label->fontMetrics().horizontalAdvance(label->text().trimmed()) > RoomOf(label);
+}
+
+// A smaller size of the label's font until its text fits the label's own width.
+void FitToWidth(QLabel* label) {
+    QFont font = label->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (size > 6 && QFontMetrics(font).horizontalAdvance(label->text().trimmed()) > label->width()) {
+        font.setPixelSize(--size);
+    }
+    label->setFont(font);
 }
 
 void Condense(QLabel* label) {
@@ -98,12 +113,57 @@ Tfutama::~Tfutama() {
     hints_ = nullptr;
 }
 
+void Tfutama::setUpAccessibility() {
+    // Every control is named for screen readers; its hint, the status bar's text for it, describes it.
+    const std::pair<QWidget*, const char*> names[] = {
+        {ui->eRiddle, "Riddle"},
+        {ui->eRiddleI, "Riddle, shown"},
+        {ui->bIPP, "Peek at the riddle"},
+        {ui->reClue, "Clue"},
+        {ui->bbIS, "Add"},
+        {ui->bbIC, "Clear"},
+        {ui->bbIC0, "Cancel editing"},
+        {ui->eAN, "Author name"},
+        {ui->clbRule, "Rules"},
+        {ui->eNP, "New password"},
+        {ui->eNPi, "New password, shown"},
+        {ui->bNPP, "Peek at the new password"},
+        {ui->eOP, "Last used password"},
+        {ui->eOPi, "Last used password, shown"},
+        {ui->bOPP, "Peek at the last used password"},
+        {ui->bbAS, "Save the author settings"},
+        {ui->lv, "Riddle list"},
+        {ui->sbNew, "New document"},
+        {ui->sbOpen, "Open document"},
+        {ui->sbSave, "Save document"},
+        {ui->sbSA, "Save document as"},
+        {ui->sbHelp, "Help"},
+        {ui->sbAbout, "About Halvix"},
+        {ui->pNR, "New Riddle"},
+        {ui->pLR, "Load Riddle"},
+        {ui->pLog, "Start"},
+        {ui->stb, "Status"},
+    };
+    for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromLatin1(name));
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QString hint = widget->property(kHintProperty).toString();
+        if (!hint.isEmpty()) widget->setAccessibleDescription(hint);
+    }
+    // The start panel's two choices: Tab reaches them, Enter or Space presses them (the mouse never gives
+    // them the focus, so clicking works as before).
+    for (BevelPanel* panel : {ui->pNR, ui->pLR}) panel->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(ui->lv, ui->pNR);
+    setTabOrder(ui->pNR, ui->pLR);
+}
+
 void Tfutama::setUpWindow() {
     // A fixed border and a title bar with the system menu and the close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(754, 420);
     move(322, 180);
+    // A document dropped on the window opens (see eventFilter).
+    setAcceptDrops(true);
     setWindowIcon(ProgramIcon());
 }
 
@@ -157,7 +217,17 @@ void Tfutama::setUpControls() {
 
     ui->pNR->watchElements();
     ui->pLR->watchElements();
+    // The big buttons' captions keep to their boxes: with a wider fallback font they take a smaller
+    // size rather than run past the box the layout gives them.
+    for (QLabel* caption : {ui->Label9, ui->Label11}) FitToWidth(caption);
     WidenClippedLabels(this);
+    // The group boxes draw their frame through the middle of their title, as Windows does, so that the
+    // controls the layout places just under the title sit inside the frame whatever the style.
+    static QStyle* const classicFrames = QStyleFactory::create(QStringLiteral("Windows"));
+    if (classicFrames)
+        for (QGroupBox* box : {ui->gbInput, ui->gbAuthor, ui->gbMenu, ui->GroupBox1})
+            box->setStyle(classicFrames);
+    setUpAccessibility();
 
     ui->miEdit->setText(ui->alEdit->text());
     ui->miEdit->setShortcut(ui->alEdit->shortcut());
@@ -185,6 +255,8 @@ void Tfutama::wireHandlers() {
     connect(ui->sbOpen, &QToolButton::clicked, this, run(&Tfutama::sbOpenClick));
     connect(ui->sbSave, &QToolButton::clicked, this, run(&Tfutama::sbSaveClick));
     connect(ui->sbSA, &QToolButton::clicked, this, run(&Tfutama::sbSAClick));
+    connect(ui->sbHelp, &QToolButton::clicked, this, run(&Tfutama::sbHelpClick));
+    connect(ui->sbAbout, &QToolButton::clicked, this, run(&Tfutama::sbAboutClick));
 
     connect(ui->eRiddle, &QLineEdit::textChanged, this, run(&Tfutama::eRiddleChange));
     connect(ui->bbIS, &QPushButton::clicked, this, run(&Tfutama::bbISClick));
@@ -300,9 +372,22 @@ bool Tfutama::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::ToolTip:
             // Hints go to the status bar only.
             return ownsWidget(watched);
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            // Files are the window's, wherever they are dropped; text dropped into a field stays the field's.
+            if (!ownsWidget(watched)) return false;
+            auto* drop = static_cast<QDropEvent*>(e);
+            if (!drop->mimeData()->hasUrls()) return false;
+            drop->acceptProposedAction();
+            if (e->type() == QEvent::Drop) dropFiles(drop->mimeData()->urls());
+            return true;
+        }
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             if (!ownsWidget(watched)) return false;
+            if (e->type() == QEvent::KeyPress && filterStartPanelKeys(static_cast<QKeyEvent*>(e)))
+                return true;
             if (filterKeyRoles(watched, static_cast<QKeyEvent*>(e))) return true;
             if (watched == ui->eRiddle && e->type() == QEvent::KeyPress) return filterRiddleTyping(e);
             return false;
@@ -326,6 +411,28 @@ bool Tfutama::eventFilter(QObject* watched, QEvent* e) {
         default:
             return false;
     }
+}
+
+bool Tfutama::filterStartPanelKeys(QKeyEvent* key) {
+    // While the start panel covers the window, its two choices are all there is to reach: Tab and
+    // Shift+Tab go between them, and Enter presses the one that has the focus (Space does too, by itself).
+    if (!ui->pLog->isVisible()) return false;
+    const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier);
+    const bool backtab =
+        key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
+    if (tab || backtab) {
+        QWidget* focused = focusWidget();
+        BevelPanel* next = (tab ? focused == ui->pNR : focused != ui->pLR) ? ui->pLR : ui->pNR;
+        next->setFocus(tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (auto* panel = qobject_cast<BevelPanel*>(focusWidget())) {
+            panel->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Tfutama::filterKeyRoles(QObject* watched, QKeyEvent* key) {

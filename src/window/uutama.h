@@ -16,7 +16,9 @@
 #include "riddledocument.h"
 #include "ufungsi.h"
 
+class HelpWindow;
 class HintTracker;
+class QUrl;
 class QKeyEvent;
 class QPushButton;
 class RiddleListModel;
@@ -79,7 +81,16 @@ public:
     void sbOpenClick();
     void sbSaveClick();
     void sbSAClick();
+    void sbHelpClick();   // the user guide, in a window of its own
+    void sbAboutClick();  // name, version, licence and Qt version
     void InputBoxSetPasswordChar();
+    // Opens `path` as Load Riddle does after its dialog: the password prompt, the open, the same boxes.
+    // For a document named on the command line or dropped on the window.
+    void openGivenDocument(const QString& path);
+    // Files dropped on the window: one .rdz document opens; anything else is refused with a message.
+    void dropFiles(const QList<QUrl>& urls);
+
+    HelpWindow* helpWindow() const { return help_; }
 
     // Author box.
     void eNPChange();
@@ -102,12 +113,14 @@ protected:
 private:
     void setUpWindow();
     void setUpControls();
+    void setUpAccessibility();
     void wireHandlers();
     // Runs a handler; a failure it does not handle itself goes to the application's error report.
     void runGuarded(void (Tfutama::*handler)());
 
     bool ownsWidget(const QObject* object) const;
     bool filterKeyRoles(QObject* watched, QKeyEvent* key);
+    bool filterStartPanelKeys(QKeyEvent* key);
     bool filterRiddleTyping(QEvent* e);
     bool pressFirstUsable(std::initializer_list<QPushButton*> buttons);
     // Tells the author why the typed riddle and clue cannot be added.
@@ -117,6 +130,7 @@ private:
     DocumentState document_;
     RiddleListModel* lvModel_ = nullptr;
     HintTracker* hints_ = nullptr;
+    HelpWindow* help_ = nullptr;
     bool refilteringInput_ = false;
 };
 

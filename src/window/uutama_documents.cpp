@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QUrl>
 #include <exception>
 
 #include "ansitext.h"
 #include "desktop.h"
+#include "halvixbuild.h"
 #include "halvixerror.h"
+#include "helpwindow.h"
 #include "maskedfield.h"
 #include "riddledocument.h"
 #include "ufungsi.h"
@@ -28,10 +31,13 @@ bool runSaveCommand(Tfutama& w, SaveMode mode) {
     }
 }
 
-void runOpenCommand(Tfutama& w) {
+// The open command: the file from the open dialog, or the one given (on the command line, dropped on
+// the window), then the password prompt and the open.
+void runOpenCommand(Tfutama& w, std::optional<QString> given = std::nullopt) {
     try {
-        const auto path =
-            desktop().openFileName(&w, QStringLiteral("Load Halvix Document"), DocumentDialogFilter());
+        const auto path = given ? given
+                                : desktop().openFileName(&w, QStringLiteral("Load Halvix Document"),
+                                                         DocumentDialogFilter());
         if (!path || path->isEmpty()) return;
         // Handled by the prompt's own event loop once the prompt has been shown, before any key.
         QCoreApplication::postEvent(&w, new QEvent(QEvent::Type(kMaskPromptEvent)));
@@ -91,6 +97,41 @@ void Tfutama::sbNewClick() {
 void Tfutama::sbOpenClick() { runOpenCommand(*this); }
 
 void Tfutama::pLRClick() { runOpenCommand(*this); }
+
+void Tfutama::sbHelpClick() {
+    if (!help_) help_ = new HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void Tfutama::sbAboutClick() {
+    desktop().messageBox(this, QStringLiteral("About Halvix"),
+                         QStringLiteral("Halvix %1\n"
+                                        "Prepares riddle documents for the loader, a word-guessing game.\n\n"
+                                        "Licence: GNU General Public License, version 3 or later.\n"
+                                        "Qt %2 (built with Qt %3)")
+                             .arg(QStringLiteral(HALVIX_VERSION), QString::fromLatin1(qVersion()),
+                                  QStringLiteral(QT_VERSION_STR)),
+                         BoxIcon::Information, BoxButtons::Ok);
+}
+
+void Tfutama::dropFiles(const QList<QUrl>& urls) {
+    const auto refuse = [this](const QString& text) {
+        desktop().messageBox(this, QStringLiteral("Drop Error"), text, BoxIcon::Error, BoxButtons::Ok);
+    };
+    // As the open commands are, while a riddle is being edited.
+    if (isEditing) return refuse(QStringLiteral("Please finish or cancel editing the riddle first."));
+    if (urls.size() != 1) return refuse(QStringLiteral("Please drop one document at a time."));
+    const QString path = urls.front().toLocalFile();
+    if (path.isEmpty() || !path.endsWith(QStringLiteral(".rdz"), Qt::CaseInsensitive))
+        return refuse(QStringLiteral("Only a Halvix document (.rdz) can be dropped here; %1 is not one.")
+                          .arg(Printable(path.isEmpty() ? urls.front().toDisplayString()
+                                                        : FileNameWithoutFolder(path))));
+    openGivenDocument(path);
+}
+
+void Tfutama::openGivenDocument(const QString& path) { runOpenCommand(*this, path); }
 
 void Tfutama::sbSaveClick() { runSaveCommand(*this, SaveMode::Save); }
 

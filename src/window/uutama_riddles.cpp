@@ -143,6 +143,11 @@ void Tfutama::alEditExecute() {
     isEditing = true;
     ui->bbIC0->show();
     ui->gbMenu->setEnabled(false);
+    // Into the riddle, the cursor at its end and nothing selected, so that the first key adds to the
+    // riddle rather than replacing it (the list giving up the focus would move it on selecting all).
+    ui->eRiddle->setFocus(Qt::OtherFocusReason);
+    ui->eRiddle->deselect();
+    ui->eRiddle->end(false);
 }
 
 void Tfutama::lvContextPopup() {

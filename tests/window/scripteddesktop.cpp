@@ -1,5 +1,7 @@
 #include "scripteddesktop.h"
 
+#include <QUrl>
+
 namespace {
 
 // Moves the oldest answer into `answer`; false when none is left.
@@ -67,5 +69,10 @@ bool ScriptedDesktop::launchDetached(const QString& program) {
 }
 
 void ScriptedDesktop::quitApplication() { ++quits; }
+
+bool ScriptedDesktop::openUrl(const QUrl& url) {
+    openedUrls.append(url.toString());
+    return true;
+}
 
 void ScriptedDesktop::showErrorReport(const QString& message) { errorReports.append(message); }

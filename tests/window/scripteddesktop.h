@@ -58,6 +58,7 @@ public:
     QList<FileDialog> fileDialogs;
     QList<InputBox> inputBoxes;
     QStringList launches;
+    QStringList openedUrls;
     int quits = 0;
     QStringList errorReports;
     int unanswered = 0;
@@ -72,5 +73,6 @@ public:
                      const QString& defaultValue, int maxLength) override;
     bool launchDetached(const QString& program) override;
     void quitApplication() override;
+    bool openUrl(const QUrl& url) override;
     void showErrorReport(const QString& message) override;
 };

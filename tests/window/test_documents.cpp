@@ -4,13 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <memory>
 
 #include "ansitext.h"
 #include "filelock.h"
+#include "helpwindow.h"
 #include "riddlefile.h"
 #include "riddlemodel.h"
 #include "testsupport.h"
@@ -930,6 +935,171 @@ private slots:
                  QStringLiteral("The author name has 65530 characters, too many for a document: its "
                                 "settings can hold at most 65535 bytes in all. Please shorten it."));
         QVERIFY(!QFile::exists(path("named.rdz")));
+    }
+
+    // --- Opening from elsewhere: the command line, a drop ---------------------------------------
+
+    // A document named on the command line opens exactly as Load Riddle would open it after its dialog.
+    void givenDocumentOpensAsLoadRiddleWould_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("a document") << true;
+        QTest::newRow("a missing file") << false;
+    }
+    void givenDocumentOpensAsLoadRiddleWould() {
+        QFETCH(bool, exists);
+        Tfutama& w = f->w();
+        if (exists) writeDocument(path("week1.rdz"), docRiddles(), kDocSettings, "pw");
+        d().inputAnswers.push_back(QStringLiteral("pw"));
+        w.openGivenDocument(path("week1.rdz"));
+        QVERIFY(d().fileDialogs.isEmpty());
+        QCOMPARE(d().inputBoxes.size(), 1);
+        QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
+        if (exists) {
+            QVERIFY(d().boxes.isEmpty());
+            QVERIFY(!ui(w).pLog->isVisible());
+            QCOMPARE(w.document().sFile, path("week1.rdz"));
+            QCOMPARE(w.lvModel()->entries(), docRiddles());
+        } else {
+            QCOMPARE(d().boxes.size(), 1);
+            QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
+            QCOMPARE(d().boxes[0].text,
+                     QStringLiteral("File week1.rdz is probably not exist or the file is being used"));
+            QVERIFY(ui(w).pLog->isVisible());
+            QCOMPARE(w.lvModel()->rowCount(), 0);
+        }
+    }
+
+    // The program's own command line: --help and --version answer without a window; anything else is
+    // refused with exit status 64.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "halvix 1.0.0\n"
+                                   << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: halvix [FILE.rdz]\n"
+                                << "";
+        QTest::newRow("unknown option, its value not repeated")
+            << QStringList{"--colour=secret"} << 64 << ""
+            << "halvix: unknown option 'colour'\nTry 'halvix --help'.\n";
+        QTest::newRow("two documents") << QStringList{"a.rdz", "b.rdz"} << 64 << ""
+                                       << "halvix: one document at a time\nTry 'halvix --help'.\n";
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess program;
+        program.setProgram(QStringLiteral(HALVIX_PATH));
+        program.setArguments(QStringList{"-platform", "offscreen"} + args);
+        program.start();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), status);
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(output.left(out.size()), out);
+        if (out.isEmpty()) QVERIFY2(output.isEmpty(), qPrintable(output));
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(error.right(err.size()), err);
+        QVERIFY(!error.contains("secret"));
+    }
+
+    // Files dropped on the window: one .rdz opens as Load Riddle would; anything else is refused.
+    void drops_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("refusal");  // empty: opened
+        QTest::newRow("a document") << QStringList{"week1.rdz"} << false << "";
+        QTest::newRow("a document named in capitals") << QStringList{"WEEK1.RDZ"} << false << "";
+        QTest::newRow("a text file")
+            << QStringList{"notes.txt"} << false
+            << "Only a Halvix document (.rdz) can be dropped here; notes.txt is not one.";
+        QTest::newRow("two documents")
+            << QStringList{"week1.rdz", "week2.rdz"} << false << "Please drop one document at a time.";
+        QTest::newRow("while editing a riddle")
+            << QStringList{"week1.rdz"} << true << "Please finish or cancel editing the riddle first.";
+    }
+    void drops() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, editing);
+        QFETCH(QString, refusal);
+        Tfutama& w = f->w();
+        QList<QUrl> urls;
+        for (const QString& name : files) {
+            writeDocument(path(name), docRiddles(), kDocSettings, "pw");
+            urls.append(QUrl::fromLocalFile(path(name)));
+        }
+        if (editing) {
+            f->startNewDocument();
+            addRiddles(1);
+            f->select({0});
+            w.alEditExecute();
+        }
+        auto* mime = new QMimeData;
+        mime->setUrls(urls);
+        // Dropped on the riddle list, which takes no drops itself: the window does.
+        QWidget* target = ui(w).lv->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        d().inputAnswers.push_back(QStringLiteral("pw"));
+        QCoreApplication::sendEvent(target, &drop);
+        delete mime;
+        if (refusal.isEmpty()) {
+            QVERIFY(d().boxes.isEmpty());
+            QCOMPARE(w.document().sFile, path(files.front()));
+            QCOMPARE(w.lvModel()->rowCount(), 2);
+        } else {
+            QCOMPARE(d().boxes.size(), 1);
+            QCOMPARE(d().boxes[0].title, QStringLiteral("Drop Error"));
+            QCOMPARE(d().boxes[0].text, refusal);
+            QVERIFY(d().inputBoxes.isEmpty());
+            QVERIFY(w.document().sFile.isEmpty());
+        }
+    }
+
+    // --- Help and about --------------------------------------------------------------------------
+
+    void helpOpensTheGuideInAWindowOfItsOwn() {
+        Tfutama& w = f->w();
+        click(ui(w).sbHelp);
+        HelpWindow* help = w.helpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Halvix Help"));
+        const QString guide = help->browser()->toPlainText();
+        for (const char* part : {"Your first document", "Passwords", "not strong encryption", "halvix-doc"})
+            QVERIFY2(guide.contains(QString::fromLatin1(part)), part);
+        // Within the guide a link moves within it; a link out of it goes to the system's browser.
+        help->follow(QUrl(QStringLiteral("#saving")));
+        QVERIFY(d().openedUrls.isEmpty());
+        help->follow(QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
+        QCOMPARE(d().openedUrls, QStringList{"https://www.gnu.org/licenses/gpl-3.0.html"});
+        // One guide window, however often asked.
+        click(ui(w).sbHelp);
+        QCOMPARE(w.helpWindow(), help);
+        QCOMPARE(ui(w).sbHelp->property("hint").toString(),
+                 QStringLiteral("Little directions of how to use this tool"));
+    }
+
+    void aboutBox() {
+        Tfutama& w = f->w();
+        click(ui(w).sbAbout);
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].title, QStringLiteral("About Halvix"));
+        QCOMPARE(d().boxes[0].icon, BoxIcon::Information);
+        QCOMPARE(d().boxes[0].owner, &w);
+        const QString text = d().boxes[0].text;
+        for (const QString& part :
+             {QStringLiteral("Halvix 1.0.0"), QStringLiteral("riddle documents for the loader"),
+              QStringLiteral("GNU General Public License, version 3 or later"),
+              QStringLiteral("Qt ") + QString::fromLatin1(qVersion())})
+            QVERIFY2(text.contains(part), qPrintable(part));
+        QCOMPARE(ui(w).sbAbout->property("hint").toString(), QStringLiteral("About this tool creator"));
     }
 
     // --- Keeping the author's work ------------------------------------------------------------

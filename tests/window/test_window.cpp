@@ -1,4 +1,5 @@
 // The main window as it starts: layout, state, the start panel, the hint display, the icon.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
@@ -216,6 +218,91 @@ private slots:
         QCOMPARE(QApplication::widgetAt(w.mapToGlobal(QPoint(200, 300))), ui(w).pLog);
     }
 
+    // The start panel's two choices from the keyboard: Tab and Shift+Tab go between them, Enter or Space
+    // presses the one with the focus, just as a click would.
+    void startPanelFromTheKeyboard_data() {
+        QTest::addColumn<int>("tabs");   // Tab presses from the start, negative for Shift+Tab
+        QTest::addColumn<int>("press");  // Qt::Key_Return or Qt::Key_Space
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Tab, Enter: New Riddle") << 1 << int(Qt::Key_Return) << "pNR";
+        QTest::newRow("Tab, Space: New Riddle") << 1 << int(Qt::Key_Space) << "pNR";
+        QTest::newRow("Tab twice, Enter: Load Riddle") << 2 << int(Qt::Key_Return) << "pLR";
+        QTest::newRow("Tab three times comes round again") << 3 << int(Qt::Key_Space) << "pNR";
+        QTest::newRow("Shift+Tab: Load Riddle") << -1 << int(Qt::Key_Return) << "pLR";
+    }
+    void startPanelFromTheKeyboard() {
+        QFETCH(int, tabs);
+        QFETCH(int, press);
+        QFETCH(QString, chosen);
+        Tfutama& w = f->w();
+        for (int i = 0; i < std::abs(tabs); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), chosen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(press));
+        if (chosen == "pNR") {
+            QVERIFY(!ui(w).pLog->isVisible());
+            QVERIFY(f->desktop.fileDialogs.isEmpty());
+        } else {
+            // Load Riddle asks for the file (the scripted dialog is cancelled): the panel stays.
+            QCOMPARE(f->desktop.fileDialogs.size(), 1);
+            QVERIFY(ui(w).pLog->isVisible());
+        }
+    }
+
+    // Every control that takes the focus has a name for screen readers, and its hint as description.
+    void everyFocusableControlIsNamed() {
+        Tfutama& w = f->w();
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&w)};
+        int focusable = 0;
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeFirst();
+            QVERIFY(node);
+            for (int i = 0; i < node->childCount(); ++i) pending.append(node->child(i));
+            if (!node->object() || !node->object()->isWidgetType()) continue;
+            auto* widget = static_cast<QWidget*>(node->object());
+            if (widget->focusPolicy() == Qt::NoFocus) continue;
+            ++focusable;
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->objectName() + " has no name"));
+            const QString hint = widget->property("hint").toString();
+            if (!hint.isEmpty()) QCOMPARE(node->text(QAccessible::Description), hint);
+        }
+        QVERIFY(focusable >= 17);
+        // The big buttons are buttons to screen readers, and can be pressed through them.
+        QAccessibleInterface* newRiddle = QAccessible::queryAccessibleInterface(ui(w).pNR);
+        QCOMPARE(newRiddle->role(), QAccessible::Button);
+        QCOMPARE(newRiddle->text(QAccessible::Name), QStringLiteral("New Riddle"));
+        newRiddle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!ui(w).pLog->isVisible());
+    }
+
+    // The controls the layout puts under the "Change Password" title sit inside its frame.
+    void changePasswordFrameHoldsItsControls() {
+        Tfutama& w = f->w();
+        w.pNRClick();
+        QGroupBox* box = ui(w).GroupBox1;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+        for (QWidget* inside : {static_cast<QWidget*>(ui(w).Label4), static_cast<QWidget*>(ui(w).eNP),
+                                static_cast<QWidget*>(ui(w).bNPP)})
+            QVERIFY2(inside->geometry().top() > frame.top(), qPrintable(inside->objectName()));
+    }
+
+    // The big buttons' captions fit the boxes the layout gives them, whatever font stands in.
+    void bigCaptionsFitTheirBoxes() {
+        Tfutama& w = f->w();
+        for (QLabel* caption : {ui(w).Label9, ui(w).Label11}) {
+            QCOMPARE(caption->width(), caption == ui(w).Label9 ? 138 : 141);
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text().trimmed()) <= caption->width(),
+                     qPrintable(caption->text()));
+        }
+    }
+
     void tabOrderFollowsTheLayout() {
         Tfutama& w = f->w();
         const QList<QWidget*> expected = {ui(w).eRiddle, ui(w).bIPP, ui(w).reClue, ui(w).bbIS,    ui(w).bbIC,
@@ -236,7 +323,9 @@ private slots:
             QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(!b->icon().isNull());
         }
-        QCOMPARE(ui(w).pNR->focusPolicy(), Qt::NoFocus);
+        // The start panel's buttons take it from the keyboard only (a click never gives it them).
+        QCOMPARE(ui(w).pNR->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(ui(w).pLR->focusPolicy(), Qt::TabFocus);
         // The hand is over the whole of each big button, its picture and labels included.
         for (QWidget* part : {static_cast<QWidget*>(ui(w).pLR), static_cast<QWidget*>(ui(w).Image2),
                               static_cast<QWidget*>(ui(w).Label11), static_cast<QWidget*>(ui(w).Label12)}) {
