@@ -1,6 +1,8 @@
 #include "ansitext.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -59,15 +61,29 @@ int ByteFor(char16_t u) {
 }  // namespace
 
 std::optional<std::string> ToAnsi(const QString& text, qsizetype* badPosition) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = ByteFor(text[i].unicode());
+    const qsizetype size = text.size();
+    std::string out(static_cast<std::size_t>(size), '\0');
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
+    char* dst = out.data();
+    for (qsizetype i = 0; i < size;) {
+        // Most text is ASCII: four characters at a time while it lasts.
+        if (i + 4 <= size) {
+            std::uint64_t four;
+            std::memcpy(&four, src + i, sizeof four);
+            if ((four & 0xFF80FF80FF80FF80ull) == 0) {
+                for (int k = 0; k < 4; ++k) dst[i + k] = static_cast<char>(src[i + k]);
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t u = src[i];
+        // Latin-1 letters stand in Windows-1252 at the same values.
+        const int b = (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) ? u : ByteFor(u);
         if (b < 0) {
             if (badPosition) *badPosition = i;
             return std::nullopt;
         }
-        out.push_back(static_cast<char>(b));
+        dst[i++] = static_cast<char>(b);
     }
     return out;
 }

@@ -51,6 +51,16 @@ CsvField CsvReader::readField() {
     if (i_ < size() && ch() == '"') {
         field.quoted = true;
         const qsizetype opening = i_++;
+        // Without a doubled quote the field's text is the bytes between its quotes, decoded at once.
+        const qsizetype closing = in_.indexOf('"', i_);
+        if (closing >= 0 && (closing + 1 >= size() || in_.at(closing + 1) != '"')) {
+            checkLength(opening, closing - opening);
+            field.text = QString::fromUtf8(in_.constData() + i_, closing - i_);
+            i_ = closing + 1;
+            if (i_ < size() && ch() != ',' && !atLineBreak())
+                refuse(i_, QStringLiteral("a closing quote must be followed by a comma or a line break"));
+            return field;
+        }
         QByteArray bytes;
         for (;;) {
             if (i_ >= size()) refuse(opening, QStringLiteral("the quoted field that starts here never ends"));

@@ -1,5 +1,7 @@
 #include "riddledocument.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "ansitext.h"
@@ -11,19 +13,31 @@ QString FieldName(EntryRefusal::Field field) {
     return field == EntryRefusal::Field::Riddle ? QStringLiteral("the riddle") : QStringLiteral("the clue");
 }
 
-// Every line break (CR LF, LF or a lone CR) as CR LF, the form the clue field hands out.
-std::string WithCrLfBreaks(const std::string& text) {
+// The stored clue form in one pass: every line break (CR LF, LF or a lone CR) as the clue field hands it
+// out, CR LF, with the CR then stored as CR ", " (ToStoredClue): "\r, \n".
+std::string StoredClueForm(const std::string& text) {
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out += "\r\n";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += c;
-        }
+    out.reserve(text.size() + 16);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // The next CR and the next LF, each found by memchr and looked for again only once passed.
+    const auto find = [end](const char* from, char c) {
+        const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return hit ? static_cast<const char*>(hit) : end;
+    };
+    const char* from = begin;
+    const char* cr = find(from, '\r');
+    const char* lf = find(from, '\n');
+    while (cr != end || lf != end) {
+        const char* at = std::min(cr, lf);
+        out.append(from, static_cast<std::size_t>(at - from));
+        out += "\r, \n";
+        from = at + 1;
+        if (at == cr && lf == at + 1) ++from;  // CR LF is one break
+        if (cr < from) cr = find(from, '\r');
+        if (lf < from) lf = find(from, '\n');
     }
+    out.append(from, static_cast<std::size_t>(end - from));
     return out;
 }
 
@@ -38,11 +52,12 @@ QString WithLfBreaks(const QString& text) {
 // The text in the document's code page, or the refusal of its first character that a document
 // cannot store.
 std::variant<std::string, EntryRefusal> ToDocumentText(const QString& text, EntryRefusal::Field field) {
-    const qsizetype nul = text.indexOf(QChar(0));
     qsizetype bad = -1;
     std::optional<std::string> bytes = ToAnsi(text, &bad);
-    if (nul >= 0 && (bytes || nul < bad))
-        return EntryRefusal{field, EntryRefusal::Reason::NulCharacter, nul, 0};
+    // U+0000 becomes byte 0, one byte per character: found in the bytes, it stands at the same index.
+    const qsizetype nul =
+        bytes ? static_cast<qsizetype>(bytes->find('\0')) : text.left(bad).indexOf(QChar(0));
+    if (nul >= 0) return EntryRefusal{field, EntryRefusal::Reason::NulCharacter, nul, 0};
     if (!bytes) return EntryRefusal{field, EntryRefusal::Reason::NotInCodePage, bad, 0};
     return *std::move(bytes);
 }
@@ -111,10 +126,14 @@ std::variant<RiddleEntry, EntryRefusal> MakeRiddleEntry(const QString& riddle, c
         return EntryRefusal{Field::Clue, Reason::TooLong, -1, static_cast<std::size_t>(clue.size())};
     auto clueBytes = ToDocumentText(clue, Field::Clue);
     if (auto* refusal = std::get_if<EntryRefusal>(&clueBytes)) return *refusal;
-    std::string stored = ToStoredClue(WithCrLfBreaks(std::get<std::string>(clueBytes)));
+    std::string stored = StoredClueForm(std::get<std::string>(clueBytes));
     if (stored.size() > kMaxTextBytes) return EntryRefusal{Field::Clue, Reason::TooLong, -1, stored.size()};
 
-    return RiddleEntry{ScrambleRiddle(riddle.toStdString()), {std::move(stored)}, 0};
+    // Letters and digits only, so one byte each, as they are.
+    std::string plain(static_cast<std::size_t>(riddle.size()), '\0');
+    for (qsizetype i = 0; i < riddle.size(); ++i)
+        plain[static_cast<std::size_t>(i)] = static_cast<char>(riddle.at(i).unicode());
+    return RiddleEntry{ScrambleRiddle(plain), TextList::of(std::move(stored)), 0};
 }
 
 QString RiddleOf(const RiddleEntry& entry) { return FromAnsi(UnscrambleRiddle(entry.caption)); }

@@ -11,6 +11,14 @@ TextList::TextList(std::initializer_list<std::string_view> texts) {
     for (std::string_view t : texts) push_back(t);
 }
 
+TextList TextList::of(std::string&& text) {
+    if (text.size() > UINT32_MAX) throw std::length_error("more sub-item bytes than an entry holds");
+    TextList list;
+    list.ends_.push_back(static_cast<std::uint32_t>(text.size()));
+    list.bytes_ = std::move(text);
+    return list;
+}
+
 void TextList::push_back(std::string_view text) {
     // The offsets are 32-bit: enough for the 65,535 texts of 65,535 bytes an entry of a document can hold.
     if (bytes_.size() + text.size() > UINT32_MAX)

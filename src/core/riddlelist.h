@@ -15,6 +15,8 @@ class TextList {
 public:
     TextList() = default;
     TextList(std::initializer_list<std::string_view> texts);
+    // A list of the one text, its buffer taken over.
+    static TextList of(std::string&& text);
 
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }

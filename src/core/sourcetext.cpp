@@ -1,5 +1,8 @@
 #include "sourcetext.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "ansitext.h"
 #include "halvixerror.h"
 #include "riddledocument.h"
@@ -40,6 +43,7 @@ qsizetype DecodeStrict(const QByteArray& bytes, Take&& take) {
             ++i;
             continue;
         }
+
         char32_t c;
         std::size_t length;
         if (b >= 0xC2 && b <= 0xDF) {
@@ -94,8 +98,24 @@ SourceText SourceText::fromUtf8(const QByteArray& bytes, const QString& name) {
 }
 
 void CheckUtf8(const QByteArray& bytes, const QString& name) {
-    const qsizetype bad = DecodeStrict(bytes, [](char32_t) {});
-    if (bad >= 0) RefuseUtf8(bytes, bad, name);
+    // Most input is ASCII: whole words of it are passed over at once, and only the rest decoded.
+    const char* p = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull) break;
+        i += 8;
+    }
+    if (i == size) return;
+    // From the start of the character that holds the first byte above ASCII, so that positions and the
+    // byte-order mark come out as a whole decoding gives them.
+    while (i > 0 && (static_cast<unsigned char>(p[i]) & 0xC0) == 0x80) --i;
+    if (i < 3) i = 0;
+    const qsizetype bad =
+        DecodeStrict(i == 0 ? bytes : QByteArray::fromRawData(p + i, size - i), [](char32_t) {});
+    if (bad >= 0) RefuseUtf8(bytes, bad + i, name);
 }
 
 TextPos SourceText::position(qsizetype index) const {

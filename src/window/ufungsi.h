@@ -26,6 +26,8 @@ struct DocumentState {
     bool changed = false;
     // The author said yes, once this run, to saving riddles without a password.
     bool plainSaveConfirmed = false;
+    // The author was told, once this run, that an export holds the riddles readable by anyone.
+    bool exportConfirmed = false;
 };
 
 // What a save request does: Save (to the document's file, or where the author picks), Save As (always

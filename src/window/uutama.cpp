@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSet>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
@@ -233,6 +234,12 @@ void Tfutama::setUpControls() {
     ui->miEdit->setShortcut(ui->alEdit->shortcut());
     ui->miDelete->setText(ui->alDelete->text());
     ui->miDelete->setShortcut(ui->alDelete->shortcut());
+    for (const auto& [item, action] :
+         {std::pair{ui->miImport, ui->alImport}, std::pair{ui->miExport, ui->alExport}}) {
+        item->setText(action->text());
+        item->setShortcut(action->shortcut());
+        item->setStatusTip(action->statusTip());
+    }
     ui->al->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
 
     // The status bar starts with the credit text, which is also its own hint.
@@ -267,6 +274,15 @@ void Tfutama::wireHandlers() {
     connect(ui->alDelete, &QAction::triggered, this, run(&Tfutama::alDeleteExecute));
     connect(ui->miEdit, &QAction::triggered, ui->alEdit, &QAction::trigger);
     connect(ui->miDelete, &QAction::triggered, ui->alDelete, &QAction::trigger);
+    connect(ui->alImport, &QAction::triggered, this, run(&Tfutama::alImportExecute));
+    connect(ui->alExport, &QAction::triggered, this, run(&Tfutama::alExportExecute));
+    connect(ui->miImport, &QAction::triggered, ui->alImport, &QAction::trigger);
+    connect(ui->miExport, &QAction::triggered, ui->alExport, &QAction::trigger);
+    // Export waits for something to export.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(lvModel_, signal, this, &Tfutama::updateCommands);
+    connect(lvModel_, &QAbstractItemModel::modelReset, this, &Tfutama::updateCommands);
+    updateCommands();
 
     connect(ui->eNP, &QLineEdit::textChanged, this, run(&Tfutama::eNPChange));
     connect(ui->eOP, &QLineEdit::textChanged, this, run(&Tfutama::eOPChange));
@@ -335,6 +351,12 @@ void Tfutama::pLRMouseUp() { ui->pLR->setPressedLook(false); }
 bool Tfutama::event(QEvent* e) {
     if (e->type() == static_cast<QEvent::Type>(kMaskPromptEvent)) {
         runGuarded(&Tfutama::InputBoxSetPasswordChar);
+        return true;
+    }
+    // The popup menu's items tell what they do in the status bar, as the controls' hints do.
+    if (e->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        ShowHint(tip.isEmpty() ? hints_->currentHint() : tip);
         return true;
     }
     return QWidget::event(e);
@@ -436,6 +458,21 @@ bool Tfutama::filterStartPanelKeys(QKeyEvent* key) {
 }
 
 bool Tfutama::filterKeyRoles(QObject* watched, QKeyEvent* key) {
+    // Ctrl+I and Ctrl+E import and export from anywhere in the window, taken before an edit sees them
+    // (a line edit would move to the line's end on Ctrl+E).
+    const bool importKey =
+        key->key() == Qt::Key_I && (key->modifiers() & kChordModifiers) == Qt::ControlModifier;
+    const bool exportKey =
+        key->key() == Qt::Key_E && (key->modifiers() & kChordModifiers) == Qt::ControlModifier;
+    if (importKey || exportKey) {
+        if (key->type() == QEvent::ShortcutOverride) {
+            key->accept();
+            return true;
+        }
+        QAction* action = importKey ? ui->alImport : ui->alExport;
+        if (action->isEnabled()) action->trigger();
+        return true;
+    }
     if (key->modifiers() & kChordModifiers) return false;
     const int code = key->key();
     const bool command = code == Qt::Key_F2 || code == Qt::Key_Delete;

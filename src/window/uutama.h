@@ -75,6 +75,11 @@ public:
     void lvContextPopup();
     void alEditExecute();
     void alDeleteExecute();
+    // Riddles in bulk (uutama_exchange.cpp): a CSV or JSON file's riddles appended to the list, all or
+    // none; the listed riddles written to such a file in plain text.
+    void alImportExecute();
+    void alExportExecute();
+    void importRiddlesFrom(const QString& path);
 
     // Document commands.
     void sbNewClick();
@@ -123,6 +128,8 @@ private:
     bool filterStartPanelKeys(QKeyEvent* key);
     bool filterRiddleTyping(QEvent* e);
     bool pressFirstUsable(std::initializer_list<QPushButton*> buttons);
+    // Greys what waits while a riddle is being edited: the list, the menu group, import and export.
+    void updateCommands();
     // Tells the author why the typed riddle and clue cannot be added.
     void refuseEntry(const EntryRefusal& refusal, const QString& riddle, const QString& clue);
 

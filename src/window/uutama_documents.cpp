@@ -14,6 +14,7 @@
 #include "helpwindow.h"
 #include "maskedfield.h"
 #include "riddledocument.h"
+#include "riddleexchange.h"
 #include "ufungsi.h"
 #include "ui_uutama.h"
 #include "uutama.h"
@@ -124,10 +125,14 @@ void Tfutama::dropFiles(const QList<QUrl>& urls) {
     if (isEditing) return refuse(QStringLiteral("Please finish or cancel editing the riddle first."));
     if (urls.size() != 1) return refuse(QStringLiteral("Please drop one document at a time."));
     const QString path = urls.front().toLocalFile();
+    // A spreadsheet's riddles are imported; a document opens; nothing else is taken.
+    if (!path.isEmpty() && ExchangeFormatOf(path)) return importRiddlesFrom(path);
     if (path.isEmpty() || !path.endsWith(QStringLiteral(".rdz"), Qt::CaseInsensitive))
-        return refuse(QStringLiteral("Only a Halvix document (.rdz) can be dropped here; %1 is not one.")
-                          .arg(Printable(path.isEmpty() ? urls.front().toDisplayString()
-                                                        : FileNameWithoutFolder(path))));
+        return refuse(
+            QStringLiteral("Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped "
+                           "here; %1 is none of them.")
+                .arg(Printable(path.isEmpty() ? urls.front().toDisplayString()
+                                              : FileNameWithoutFolder(path))));
     openGivenDocument(path);
 }
 

@@ -92,6 +92,13 @@ void Tfutama::bbISClick() {
     bbICClick();
     ui->bbIC0->hide();
     ui->gbMenu->setEnabled(true);
+    updateCommands();
+}
+
+void Tfutama::updateCommands() {
+    for (QAction* import : {ui->alImport, ui->miImport}) import->setEnabled(!isEditing);
+    for (QAction* exportTo : {ui->alExport, ui->miExport})
+        exportTo->setEnabled(!isEditing && lvModel_->rowCount() > 0);
 }
 
 void Tfutama::bbICClick() {
@@ -106,6 +113,7 @@ void Tfutama::bbIC0Click() {
     ui->bbIC0->hide();
     ui->gbMenu->setEnabled(true);
     isEditing = false;
+    updateCommands();
 }
 
 // --- The riddle list -----------------------------------------------------------------------------
@@ -143,6 +151,7 @@ void Tfutama::alEditExecute() {
     isEditing = true;
     ui->bbIC0->show();
     ui->gbMenu->setEnabled(false);
+    updateCommands();
     // Into the riddle, the cursor at its end and nothing selected, so that the first key adds to the
     // riddle rather than replacing it (the list giving up the focus would move it on selecting all).
     ui->eRiddle->setFocus(Qt::OtherFocusReason);
@@ -151,10 +160,12 @@ void Tfutama::alEditExecute() {
 }
 
 void Tfutama::lvContextPopup() {
+    // Edit and Delete act on the selection; Import and Export are always offered (greyed while editing,
+    // Export too with nothing to export).
     const std::vector<int> selected = selectedRows();
-    if (selected.empty()) return;
     ui->miEdit->setVisible(selected.size() == 1);
-    ui->miDelete->setVisible(true);
+    ui->miDelete->setVisible(!selected.empty());
+    updateCommands();
     // At the pointer, also when the request came from the keyboard.
     ui->pm->popup(QCursor::pos());
 }

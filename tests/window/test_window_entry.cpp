@@ -418,19 +418,20 @@ private slots:
 
     // --- The popup menu ---
 
+    // Edit for exactly one selected riddle, Delete for any; Import and Export always.
     void popupShowsItsItemsByTheSelection_data() {
         QTest::addColumn<QList<int>>("selected");
-        QTest::addColumn<bool>("menuShown");
         QTest::addColumn<bool>("editShown");
+        QTest::addColumn<bool>("deleteShown");
         QTest::newRow("none selected") << QList<int>{} << false << false;
         QTest::newRow("one selected") << QList<int>{1} << true << true;
-        QTest::newRow("two selected") << QList<int>{0, 1} << true << false;
+        QTest::newRow("two selected") << QList<int>{0, 1} << false << true;
     }
 
     void popupShowsItsItemsByTheSelection() {
         QFETCH(QList<int>, selected);
-        QFETCH(bool, menuShown);
         QFETCH(bool, editShown);
+        QFETCH(bool, deleteShown);
         f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
         f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
         f->select({});
@@ -440,23 +441,27 @@ private slots:
         }
         // Where the whole menu fits on the test screen, so that it is not moved to fit.
         w().move(0, 0);
-        const QPoint pointer = ui(w()).lv->viewport()->mapToGlobal(QPoint(150, 200));
+        const QPoint pointer = ui(w()).lv->viewport()->mapToGlobal(QPoint(20, 200));
         QCursor::setPos(pointer);
         // A request from the keyboard: the menu still opens at the pointer.
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
                                   ui(w()).lv->viewport()->mapToGlobal(QPoint(1, 1)));
         QCoreApplication::sendEvent(ui(w()).lv->viewport(), &request);
-        QCOMPARE(ui(w()).pm->isVisible(), menuShown);
-        if (menuShown) {
-            QCOMPARE(ui(w()).miEdit->isVisible(), editShown);
-            QVERIFY(ui(w()).miDelete->isVisible());
-            QCOMPARE(ui(w()).pm->pos(), pointer);
-            QCOMPARE(ui(w()).miEdit->text(), QStringLiteral("Edit"));
-            QCOMPARE(ui(w()).miEdit->shortcut(), QKeySequence(Qt::Key_F2));
-            QCOMPARE(ui(w()).miDelete->text(), QStringLiteral("Delete"));
-            QCOMPARE(ui(w()).miDelete->shortcut(), QKeySequence(Qt::Key_Delete));
-            ui(w()).pm->close();
-        }
+        QVERIFY(ui(w()).pm->isVisible());
+        QCOMPARE(ui(w()).miEdit->isVisible(), editShown);
+        QCOMPARE(ui(w()).miDelete->isVisible(), deleteShown);
+        QVERIFY(ui(w()).miImport->isVisible() && ui(w()).miImport->isEnabled());
+        QVERIFY(ui(w()).miExport->isVisible() && ui(w()).miExport->isEnabled());
+        QCOMPARE(ui(w()).pm->pos(), pointer);
+        QCOMPARE(ui(w()).miEdit->text(), QStringLiteral("Edit"));
+        QCOMPARE(ui(w()).miEdit->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(ui(w()).miDelete->text(), QStringLiteral("Delete"));
+        QCOMPARE(ui(w()).miDelete->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(ui(w()).miImport->text(), QStringLiteral("Import riddles…"));
+        QCOMPARE(ui(w()).miImport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(ui(w()).miExport->text(), QStringLiteral("Export riddles…"));
+        QCOMPARE(ui(w()).miExport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        ui(w()).pm->close();
     }
 
     void popupItemsRunTheirCommands() {

@@ -79,6 +79,10 @@ struct Controls {
     QAction* alDelete = find<QAction>("alDelete");
     QAction* miEdit = find<QAction>("miEdit");
     QAction* miDelete = find<QAction>("miDelete");
+    QAction* alImport = find<QAction>("alImport");
+    QAction* alExport = find<QAction>("alExport");
+    QAction* miImport = find<QAction>("miImport");
+    QAction* miExport = find<QAction>("miExport");
     QActionGroup* al = find<QActionGroup>("al");
     QLabel* Label1 = find<QLabel>("Label1");
     QLabel* Label2 = find<QLabel>("Label2");
