@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "documentwriter.h"
 #include "riddlelist.h"
 
 inline constexpr const char* kSignature = "VORNEKRIDDLE";
@@ -45,8 +46,6 @@ std::string SerializeRiddleDocument(const RiddleList& list, const std::string& p
 // The same for `riddles` followed by `trailer`, without copying the riddles into one list.
 std::string SerializeRiddleDocument(const RiddleList& riddles, const RiddleEntry& trailer,
                                     const std::string& password);
-// Writes `bytes` to `path` atomically, with the checks and messages of SaveRiddleList.
-void WriteDocumentFile(const QString& path, const std::string& bytes);
 
 // The name of a file without its folder (the part after the last "/", "\" or ":"), as messages and
 // the password prompt name a document.
