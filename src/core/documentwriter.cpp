@@ -1,12 +1,22 @@
 #include "documentwriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 
 #include "filelock.h"
 #include "halvixerror.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,35 +29,302 @@ QString NativeAbsolute(const QString& path) {
                       QStringLiteral("Cannot create file \"%1\". %2").arg(NativeAbsolute(path), reason));
 }
 
+// Only a document that was there can be "unchanged"; a new one is simply not made.
+[[noreturn]] void ThrowWriteFailed(const QString& path, const QString& reason, bool hadPrevious) {
+    throw HalvixError(HalvixError::Kind::WriteFailed,
+                      QStringLiteral("Cannot write file \"%1\". %2%3")
+                          .arg(NativeAbsolute(path), reason,
+                               hadPrevious ? QStringLiteral(". The previous file is unchanged") : QString()));
+}
+
+// One failed system call: the system's words for it, and what the writer makes of it.
+struct Failure {
+    QString reason;
+    bool denied = false;  // no right to do it
+    bool taken = false;   // the name is taken
+};
+
+// --- The system's calls -----------------------------------------------------------------------
+
+#ifdef _WIN32
+
+using Handle = HANDLE;
+const Handle kNoHandle = INVALID_HANDLE_VALUE;
+
+std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+
+Failure LastFailure() {
+    const DWORD code = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    Failure failure;
+    failure.reason = length > 0 ? TrimReason(QString::fromWCharArray(text, static_cast<int>(length)))
+                                : QStringLiteral("System error %1").arg(code);
+    if (text) LocalFree(text);
+    failure.denied = code == ERROR_ACCESS_DENIED;
+    failure.taken = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+    return failure;
+}
+
+#else
+
+using Handle = int;
+constexpr Handle kNoHandle = -1;
+
+QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
+
+Failure FailureOf(int error) {
+    Failure failure;
+    failure.reason = SystemReason(error);
+    failure.denied = error == EACCES || error == EPERM;
+    failure.taken = error == EEXIST;
+    return failure;
+}
+
+Failure LastFailure() { return FailureOf(errno); }
+
+#endif
+
+bool Fail(Failure* failure) {
+    if (failure) *failure = LastFailure();
+    return false;
+}
+
+// One open file, closed when it goes.
+class File {
+public:
+    File() = default;
+    ~File() { close(); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Makes a file under a name nothing has: with `ownerOnly` readable by its maker alone (until
+    // it is given the mode it is meant to have), else with the mode a new file gets by default.
+    bool create(const QString& path, bool ownerOnly, Failure* failure) {
+        close();
+#ifdef _WIN32
+        (void)ownerOnly;  // the folder's access rules apply
+        handle_ = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+#else
+        handle_ = ::open(Encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+#endif
+        return handle_ != kNoHandle || Fail(failure);
+    }
+
+    // Writes `size` bytes at the start of the file; `written` tells how many of them are there.
+    bool writeAtStart(const char* data, std::size_t size, std::size_t* written, Failure* failure) {
+        *written = 0;
+#ifdef _WIN32
+        LARGE_INTEGER start{};
+        if (!SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN)) return Fail(failure);
+        while (*written < size) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - *written, 1u << 30));
+            DWORD done = 0;
+            if (!WriteFile(handle_, data + *written, chunk, &done, nullptr)) return Fail(failure);
+            *written += done;
+        }
+#else
+        while (*written < size) {
+            const ssize_t done =
+                ::pwrite(handle_, data + *written, size - *written, static_cast<off_t>(*written));
+            if (done < 0) {
+                if (errno == EINTR) continue;
+                return Fail(failure);
+            }
+            *written += static_cast<std::size_t>(done);
+        }
+#endif
+        return true;
+    }
+
+    // Flushes what was written to the disk.
+    bool sync(Failure* failure) {
+#ifdef _WIN32
+        return FlushFileBuffers(handle_) || Fail(failure);
+#else
+        while (::fsync(handle_) != 0) {
+            if (errno != EINTR) return Fail(failure);
+        }
+        return true;
+#endif
+    }
+
+    // False when the system reports, on closing, a failure of an earlier write.
+    bool close(Failure* failure = nullptr) {
+        if (handle_ == kNoHandle) return true;
+        const Handle handle = handle_;
+        handle_ = kNoHandle;
+#ifdef _WIN32
+        return CloseHandle(handle) || Fail(failure);
+#else
+        return ::close(handle) == 0 || errno == EINTR || Fail(failure);
+#endif
+    }
+
+    Handle handle() const { return handle_; }
+
+private:
+    Handle handle_ = kNoHandle;
+};
+
+bool RemoveFile(const QString& path) {
+#ifdef _WIN32
+    return DeleteFileW(Wide(path).c_str());
+#else
+    return ::unlink(Encoded(path).constData()) == 0;
+#endif
+}
+
+// `from` takes the name `to`, replacing what had it, in one step.
+bool MoveOver(const QString& from, const QString& to, Failure* failure) {
+#ifdef _WIN32
+    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+           Fail(failure);
+#else
+    return ::rename(Encoded(from).constData(), Encoded(to).constData()) == 0 || Fail(failure);
+#endif
+}
+
+// Makes a rename in `folder` last: on POSIX a renamed file is on the disk only once its folder is.
+// (Windows writes the move through itself.) A folder that cannot be flushed changes nothing for the
+// author: the document already has its name.
+void SyncFolder(const QString& folder) {
+#ifdef _WIN32
+    (void)folder;
+#else
+    const int fd = ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+#endif
+}
+
+#ifndef _WIN32
+// The new file gets the old one's owner and group where the system allows it: anybody may keep
+// their own, root may keep anybody's, and a user who belongs to the old file's group keeps that.
+// Then its permissions, after the owner (changing the owner clears the set-ID bits).
+bool TakeOwnerAndMode(int fd, const struct stat& old, Failure* failure) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return Fail(failure);
+    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    if ((now.st_mode & 07777) != (old.st_mode & 07777) || now.st_uid != old.st_uid) {
+        if (::fchmod(fd, old.st_mode & 07777) != 0) return Fail(failure);
+    }
+    return true;
+}
+#endif
+
+// --- Names ----------------------------------------------------------------------------------
+
+// A name beside `target` for the writer's own file (`role`: what it holds), made unlikely to be
+// taken by a random part. Cut so that a long document name still leaves room for the suffix.
+QString NameBeside(const QString& target, const QString& role) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i) suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+    const QFileInfo info(target);
+    return info.absolutePath() + u'/' + info.fileName().left(180) + u'.' + role + u'-' + suffix;
+}
+
+// Makes a file of its own beside `target`; its name goes to `made`.
+bool CreateBeside(const QString& target, const QString& role, bool ownerOnly, File& file, QString* made,
+                  Failure* failure) {
+    Failure last;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = NameBeside(target, role);
+        if (file.create(name, ownerOnly, &last)) {
+            *made = name;
+            return true;
+        }
+        if (!last.taken) break;  // only a taken name is worth another draw
+    }
+    if (failure) *failure = last;
+    return false;
+}
+
+// A file of the writer's own that goes unless it was kept.
+class OwnFile {
+public:
+    OwnFile() = default;
+    ~OwnFile() {
+        file.close();
+        if (!path.isEmpty()) RemoveFile(path);
+    }
+    OwnFile(const OwnFile&) = delete;
+    OwnFile& operator=(const OwnFile&) = delete;
+
+    void keep() { path.clear(); }
+
+    File file;
+    QString path;
+};
+
+// --- Where the bytes go ---------------------------------------------------------------------
+
+// The file `path` names: the path itself, or the file its symbolic links lead to. A link that
+// leads nowhere is refused, naming the place it points to.
+QString ResolveTarget(const QString& path) {
+    const QFileInfo given(path);
+    if (!given.isSymbolicLink()) return given.absoluteFilePath();
+    if (given.exists()) return given.canonicalFilePath();
+    QString pointsTo = given.symLinkTarget();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo next(pointsTo);
+        if (!next.isSymbolicLink()) {
+            ThrowCannotCreate(path, QStringLiteral("It is a symbolic link to \"%1\", a file that does not exist")
+                                        .arg(QDir::toNativeSeparators(pointsTo)));
+        }
+        pointsTo = next.symLinkTarget();
+    }
+    ThrowCannotCreate(path, SystemReason(ELOOP));
+}
+
 }  // namespace
 
 void WriteDocumentFile(const QString& path, const std::string& bytes) {
-    const QFileInfo target(path);
+    const QString targetPath = ResolveTarget(path);
+    const QFileInfo target(targetPath);
     if (target.isDir()) ThrowCannotCreate(path, SystemReason(EISDIR));
     if (!target.dir().exists()) ThrowCannotCreate(path, SystemReason(ENOENT));
+    const bool existed = target.exists();
     // A read-only document stays as it is, whoever saves (the replacement would otherwise succeed
     // for anyone who may write the folder).
     const bool readOnly =
         !(target.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-    if (target.exists() && (readOnly || !target.isWritable())) {
+    if (existed && (readOnly || !target.isWritable())) {
         ThrowCannotCreate(path, SystemReason(EACCES));
     }
 
     ReplaceGuard guard;
-    if (!guard.hold(path)) {
+    if (!guard.hold(targetPath)) {
         ThrowCannotCreate(path, QStringLiteral("The file is being used by another program"));
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ThrowCannotCreate(path, TrimReason(file.errorString()));
+#ifndef _WIN32
+    struct stat old {};
+    if (existed && ::stat(Encoded(targetPath).constData(), &old) != 0) ThrowCannotCreate(path, LastFailure().reason);
+#endif
+
+    OwnFile temp;
+    Failure failure;
+    if (!CreateBeside(targetPath, QStringLiteral("new"), existed, temp.file, &temp.path, &failure))
+        ThrowCannotCreate(path, failure.reason);
+#ifndef _WIN32
+    if (existed && !TakeOwnerAndMode(temp.file.handle(), old, &failure)) ThrowCannotCreate(path, failure.reason);
+#endif
+    std::size_t written = 0;
+    if (!temp.file.writeAtStart(bytes.data(), bytes.size(), &written, &failure) || !temp.file.sync(&failure) ||
+        !temp.file.close(&failure)) {
+        ThrowWriteFailed(path, failure.reason, existed);
     }
-    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written != static_cast<qint64>(bytes.size()) || !file.commit()) {
-        const QString reason = TrimReason(file.errorString());
-        file.cancelWriting();
-        throw HalvixError(HalvixError::Kind::WriteFailed,
-                          QStringLiteral("Cannot write file \"%1\". %2. The previous file is unchanged")
-                              .arg(NativeAbsolute(path), reason));
-    }
+    if (!MoveOver(temp.path, targetPath, &failure)) ThrowWriteFailed(path, failure.reason, existed);
+    temp.keep();
+    SyncFolder(target.absolutePath());
 }

@@ -1,0 +1,271 @@
+// Writing a document file: where the bytes go when the name is a link, has other names, sits in a
+// folder the author may not write, or must not exist yet; and what the author is told when it fails.
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+#include "halvixerror.h"
+#include "riddlefile.h"
+#include "testsupport.h"
+
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+namespace {
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+QStringList Entries(const QString& dir) {
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+std::optional<HalvixError> FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const HalvixError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+// Bytes that cannot all be written under the limits the tests set.
+std::string BigBytes() {
+    std::string bytes(200 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 23);
+    return bytes;
+}
+
+#ifndef _WIN32
+struct stat StatOf(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) info.st_ino = 0;
+    return info;
+}
+
+// Files may grow to `bytes` while it lives; a write past that fails with EFBIG instead of a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous_);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    struct sigaction previous_ {};
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
+// A small file system of its own (root only), to fill up.
+class SmallFileSystem {
+public:
+    SmallFileSystem() {
+        if (::geteuid() != 0 || !dir_.isValid()) return;
+        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) ::umount(QFile::encodeName(dir_.path()).constData());
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+#endif
+
+}  // namespace
+
+class TestDocumentWriter : public QObject {
+    Q_OBJECT
+private slots:
+    // A link whose target does not exist is refused: writing through it would create a file
+    // somewhere the author never named, and replacing it would turn the link into a file.
+    void danglingSymlinkRefused_data() {
+        QTest::addColumn<QString>("pointsTo");     // the link's text; {dir} is the folder
+        QTest::addColumn<QString>("nowhere");      // the missing file the message names
+        QTest::newRow("file beside the link") << "gone.rdz" << "{dir}/gone.rdz";
+        QTest::newRow("file in a missing folder") << "{dir}/no/such/x.rdz" << "{dir}/no/such/x.rdz";
+        QTest::newRow("another link that points nowhere") << "second" << "{dir}/gone.rdz";
+    }
+    void danglingSymlinkRefused() {
+#ifdef _WIN32
+        QSKIP("symbolic links");
+#else
+        QFETCH(QString, pointsTo);
+        QFETCH(QString, nowhere);
+        QTemporaryDir dir;
+        pointsTo.replace("{dir}", dir.path());
+        nowhere.replace("{dir}", dir.path());
+        const QString link = dir.filePath("doc.rdz");
+        QVERIFY(QFile::link(pointsTo, link));
+        QVERIFY(QFile::link("gone.rdz", dir.filePath("second")));
+        const QStringList before = Entries(dir.path());
+
+        const auto failure = FailureOf([&] { WriteDocumentFile(link, "new"); });
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HalvixError::Kind::CannotCreate);
+        QCOMPARE(failure->message(),
+                 QStringLiteral("Cannot create file \"%1\". It is a symbolic link to \"%2\", a file that "
+                                "does not exist")
+                     .arg(Native(link), Native(nowhere)));
+        QCOMPARE(Entries(dir.path()), before);
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(pointsTo.startsWith('/') ? pointsTo
+                                                                                     : dir.filePath(pointsTo))
+                                                      .absoluteFilePath());
+#endif
+    }
+
+    // A link to a document: the document is replaced, the link stays a link.
+    void symlinkToDocumentReplacesTheDocument_data() {
+        QTest::addColumn<bool>("fromAnotherFolder");
+        QTest::newRow("link beside the document") << false;
+        QTest::newRow("link in another folder") << true;
+    }
+    void symlinkToDocumentReplacesTheDocument() {
+#ifdef _WIN32
+        QSKIP("symbolic links");
+#else
+        QFETCH(bool, fromAnotherFolder);
+        QTemporaryDir dir;
+        QTemporaryDir other;
+        const QString document = dir.filePath("doc.rdz");
+        QVERIFY(WriteBytes(document, "old"));
+        const QString link = (fromAnotherFolder ? other.path() : dir.path()) + "/link.rdz";
+        QVERIFY(QFile::link(fromAnotherFolder ? document : QStringLiteral("doc.rdz"), link));
+
+        WriteDocumentFile(link, "new bytes");
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), document);
+        QCOMPARE(ReadBytes(document), std::string("new bytes"));
+        const QStringList besideDocument =
+            fromAnotherFolder ? QStringList{"doc.rdz"} : QStringList{"doc.rdz", "link.rdz"};
+        QCOMPARE(Entries(dir.path()), besideDocument);
+        if (fromAnotherFolder) QCOMPARE(Entries(other.path()), QStringList{"link.rdz"});
+#endif
+    }
+
+    // Root saving somebody else's document leaves it theirs.
+    void replacingKeepsOwnerAndGroup() {
+#ifdef _WIN32
+        QSKIP("POSIX owners");
+#else
+        if (::geteuid() != 0) QSKIP("only root may give a file away");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("theirs.rdz");
+        QVERIFY(WriteBytes(path, "old"));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+        WriteDocumentFile(path, "new");
+        const struct stat info = StatOf(path);
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_gid, gid_t(65534));
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        QCOMPARE(ReadBytes(path), std::string("new"));
+#endif
+    }
+
+    // An ordinary user cannot give the new file the old owner, but keeps the group when they belong to it.
+    void ordinaryUserKeepsTheGroup() {
+#ifdef _WIN32
+        QSKIP("POSIX owners");
+#else
+        if (::geteuid() != 0) QSKIP("the test makes a user of group 100 out of root");
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        const QString path = dir.filePath("shared.rdz");
+        QVERIFY(WriteBytes(path, "old"));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 1234, 100), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+
+        std::vector<gid_t> groups(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        groups.resize(static_cast<std::size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
+        const gid_t member[] = {100};
+        if (::setgroups(1, member) != 0) QSKIP("cannot change the supplementary groups here");
+        std::optional<HalvixError> failure;
+        {
+            AsOrdinaryUser user;
+            failure = FailureOf([&] { WriteDocumentFile(path, "new"); });
+        }
+        QCOMPARE(::setgroups(groups.size(), groups.data()), 0);
+        QVERIFY2(!failure, failure ? qPrintable(failure->message()) : "");
+        const struct stat info = StatOf(path);
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_gid, gid_t(100));
+        QCOMPARE(info.st_mode & 07777, mode_t(0664));
+        QCOMPARE(ReadBytes(path), std::string("new"));
+#endif
+    }
+
+    // The system's reason reaches the author, and "unchanged" is said only of a file that was there.
+    void failureSaysWhy_data() {
+        QTest::addColumn<bool>("fullDisk");  // else the file size limit
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk, new file") << true << false << "No space left on device";
+        QTest::newRow("full disk, existing file") << true << true << "No space left on device";
+        QTest::newRow("size limit, new file") << false << false << "File too large";
+        QTest::newRow("size limit, existing file") << false << true << "File too large";
+    }
+    void failureSaysWhy() {
+#ifdef _WIN32
+        QSKIP("POSIX resource limits and mounts");
+#else
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, existing);
+        QFETCH(QString, reason);
+        QTemporaryDir plain;
+        SmallFileSystem small;
+        if (fullDisk && !small.mounted()) QSKIP("cannot mount a small file system here (needs root)");
+        const QString folder = fullDisk ? small.path() : plain.path();
+        const QString path = folder + "/doc.rdz";
+        if (existing) QVERIFY(WriteBytes(path, "old"));
+
+        std::optional<HalvixError> failure;
+        {
+            FileSizeLimit limited(fullDisk ? RLIM_INFINITY : 4096);
+            failure = FailureOf([&] { WriteDocumentFile(path, BigBytes()); });
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HalvixError::Kind::WriteFailed);
+        QCOMPARE(failure->message(),
+                 QStringLiteral("Cannot write file \"%1\". %2%3")
+                     .arg(Native(path), reason,
+                          existing ? QStringLiteral(". The previous file is unchanged") : QString()));
+        QCOMPARE(Entries(folder), existing ? QStringList{"doc.rdz"} : QStringList{});
+        if (existing) QCOMPARE(ReadBytes(path), std::string("old"));
+#endif
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDocumentWriter)
+#include "test_documentwriter.moc"
