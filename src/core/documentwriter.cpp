@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>  // renameat2
 #endif
 
 namespace {
@@ -286,14 +288,60 @@ QString ResolveTarget(const QString& path) {
     ThrowCannotCreate(path, SystemReason(ELOOP));
 }
 
+const QString kAlreadyExists = QStringLiteral("The file already exists");
+
 }  // namespace
 
-void WriteDocumentFile(const QString& path, const std::string& bytes) {
+MoveResult MoveWithoutReplacing(const QString& from, const QString& to, QString* reason, NoReplaceWay way) {
+#ifdef _WIN32
+    (void)way;
+    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) return MoveResult::Moved;
+    const Failure failure = LastFailure();
+    if (failure.taken) return MoveResult::NameTaken;
+    if (reason) *reason = failure.reason;
+    return MoveResult::Failed;
+#else
+    const QByteArray source = Encoded(from);
+    const QByteArray name = Encoded(to);
+#ifdef RENAME_NOREPLACE
+    if (way == NoReplaceWay::Best) {
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+            return MoveResult::Moved;
+        const int error = errno;
+        if (error == EEXIST) return MoveResult::NameTaken;
+        // Anything but "this kernel or file system cannot" is a real failure.
+        if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP) {
+            if (reason) *reason = SystemReason(error);
+            return MoveResult::Failed;
+        }
+    }
+#else
+    (void)way;
+#endif
+    // A second name for the file fails if the name is taken; then the first name goes.
+    if (::link(source.constData(), name.constData()) != 0) {
+        const int error = errno;
+        if (error == EEXIST) return MoveResult::NameTaken;
+        if (reason) *reason = SystemReason(error);
+        return MoveResult::Failed;
+    }
+    ::unlink(source.constData());
+    return MoveResult::Moved;
+#endif
+}
+
+void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode) {
+    WriteDocumentFile(path, bytes, mode, {});
+}
+
+void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode,
+                       const std::function<void(WriteStep)>& hook) {
     const QString targetPath = ResolveTarget(path);
     const QFileInfo target(targetPath);
     if (target.isDir()) ThrowCannotCreate(path, SystemReason(EISDIR));
     if (!target.dir().exists()) ThrowCannotCreate(path, SystemReason(ENOENT));
     const bool existed = target.exists();
+    if (existed && mode == WriteMode::CreateNew) ThrowCannotCreate(path, kAlreadyExists);
     // A read-only document stays as it is, whoever saves (the replacement would otherwise succeed
     // for anyone who may write the folder).
     const bool readOnly =
@@ -324,7 +372,19 @@ void WriteDocumentFile(const QString& path, const std::string& bytes) {
         !temp.file.close(&failure)) {
         ThrowWriteFailed(path, failure.reason, existed);
     }
-    if (!MoveOver(temp.path, targetPath, &failure)) ThrowWriteFailed(path, failure.reason, existed);
+    if (hook) hook(WriteStep::FinalStep);
+    if (mode == WriteMode::CreateNew) {
+        switch (MoveWithoutReplacing(temp.path, targetPath, &failure.reason)) {
+            case MoveResult::Moved:
+                break;
+            case MoveResult::NameTaken:
+                ThrowCannotCreate(path, kAlreadyExists);
+            case MoveResult::Failed:
+                ThrowWriteFailed(path, failure.reason, false);
+        }
+    } else if (!MoveOver(temp.path, targetPath, &failure)) {
+        ThrowWriteFailed(path, failure.reason, existed);
+    }
     temp.keep();
     SyncFolder(target.absolutePath());
 }

@@ -173,6 +173,112 @@ private slots:
 #endif
     }
 
+    // CreateNew never replaces: neither what has the name when the write starts nor what takes it
+    // while the new file is being written. Replace, for contrast, does.
+    void createNew_data() {
+        QTest::addColumn<bool>("createNew");
+        QTest::addColumn<QString>("atStart");      // what has the name when the write starts
+        QTest::addColumn<QString>("atFinalStep");  // what takes the name just before the last step
+        QTest::addColumn<bool>("written");
+        QTest::newRow("free name") << true << "" << "" << true;
+        QTest::newRow("a file has the name") << true << "file" << "" << false;
+        QTest::newRow("a link to a file has the name") << true << "link" << "" << false;
+        QTest::newRow("a file takes the name meanwhile") << true << "" << "file" << false;
+        QTest::newRow("a link takes the name meanwhile") << true << "" << "link" << false;
+        QTest::newRow("replacing, a file takes the name meanwhile") << false << "" << "file" << true;
+    }
+    void createNew() {
+        QFETCH(bool, createNew);
+        QFETCH(QString, atStart);
+        QFETCH(QString, atFinalStep);
+        QFETCH(bool, written);
+#ifdef _WIN32
+        if (atStart == "link" || atFinalStep == "link") QSKIP("symbolic links");
+#endif
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.rdz");
+        const auto place = [&](const QString& what) {
+            if (what == "file") {
+                QVERIFY(WriteBytes(path, "theirs"));
+            } else if (what == "link") {
+                QVERIFY(WriteBytes(dir.filePath("elsewhere.rdz"), "theirs"));
+                QVERIFY(QFile::link("elsewhere.rdz", path));
+            }
+        };
+        place(atStart);
+        int finalSteps = 0;
+        const auto failure = FailureOf([&] {
+            WriteDocumentFile(path, "new", createNew ? WriteMode::CreateNew : WriteMode::Replace,
+                              [&](WriteStep step) {
+                                  if (step != WriteStep::FinalStep) return;
+                                  ++finalSteps;
+                                  place(atFinalStep);
+                              });
+        });
+        const bool link = atStart == "link" || atFinalStep == "link";
+        QCOMPARE(Entries(dir.path()), link ? (QStringList{"doc.rdz", "elsewhere.rdz"}) : QStringList{"doc.rdz"});
+        if (written) {
+            QVERIFY2(!failure, failure ? qPrintable(failure->message()) : "");
+            QCOMPARE(ReadBytes(path), std::string("new"));
+        } else {
+            QVERIFY(failure);
+            QCOMPARE(failure->kind(), HalvixError::Kind::CannotCreate);
+            QCOMPARE(failure->message(),
+                     QStringLiteral("Cannot create file \"%1\". The file already exists").arg(Native(path)));
+            QCOMPARE(ReadBytes(path), std::string("theirs"));
+            QCOMPARE(QFileInfo(path).isSymbolicLink(), link);
+            // A name taken at the start is refused before anything is written.
+            QCOMPARE(finalSteps, atStart.isEmpty() ? 1 : 0);
+        }
+    }
+
+    // The last step of CreateNew, both ways: the system's rename that never replaces, and the link
+    // and unlink it falls back on.
+    void moveWithoutReplacing_data() {
+        QTest::addColumn<bool>("linkThenUnlink");
+        QTest::addColumn<QString>("atTarget");  // what has the target name before the move
+        QTest::addColumn<bool>("sourceExists");
+        QTest::addColumn<int>("result");
+        for (const bool link : {false, true}) {
+            const char* way = link ? "link, unlink" : "best way";
+            QTest::addRow("%s: free name", way) << link << "" << true << int(MoveResult::Moved);
+            QTest::addRow("%s: a file has the name", way) << link << "file" << true << int(MoveResult::NameTaken);
+            QTest::addRow("%s: nothing to move", way) << link << "" << false << int(MoveResult::Failed);
+        }
+    }
+    void moveWithoutReplacing() {
+        QFETCH(bool, linkThenUnlink);
+        QFETCH(QString, atTarget);
+        QFETCH(bool, sourceExists);
+        QFETCH(int, result);
+        QTemporaryDir dir;
+        const QString from = dir.filePath("new.tmp");
+        const QString to = dir.filePath("doc.rdz");
+        if (sourceExists) QVERIFY(WriteBytes(from, "moving"));
+        if (atTarget == "file") QVERIFY(WriteBytes(to, "staying"));
+        QString reason;
+        QCOMPARE(int(MoveWithoutReplacing(from, to, &reason,
+                                          linkThenUnlink ? NoReplaceWay::LinkThenUnlink : NoReplaceWay::Best)),
+                 result);
+        switch (MoveResult(result)) {
+            case MoveResult::Moved:
+                QCOMPARE(ReadBytes(to), std::string("moving"));
+                QCOMPARE(Entries(dir.path()), QStringList{"doc.rdz"});
+#ifndef _WIN32
+                QCOMPARE(StatOf(to).st_nlink, nlink_t(1));
+#endif
+                break;
+            case MoveResult::NameTaken:
+                QCOMPARE(ReadBytes(to), std::string("staying"));
+                QCOMPARE(ReadBytes(from), std::string("moving"));
+                break;
+            case MoveResult::Failed:
+                QVERIFY2(!reason.isEmpty(), "no reason given");
+                QVERIFY(!QFileInfo::exists(to));
+                break;
+        }
+    }
+
     // Root saving somebody else's document leaves it theirs.
     void replacingKeepsOwnerAndGroup() {
 #ifdef _WIN32
