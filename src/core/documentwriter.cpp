@@ -116,6 +116,38 @@ public:
         return handle_ != kNoHandle || Fail(failure);
     }
 
+    // Opens a file that exists, to read and write it where it is.
+    bool open(const QString& path, Failure* failure) {
+        close();
+#ifdef _WIN32
+        handle_ = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+#else
+        // The path was resolved already: a link put in its place meanwhile is not followed.
+        handle_ = ::open(Encoded(path).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+#endif
+        return handle_ != kNoHandle || Fail(failure);
+    }
+
+    bool readAll(std::string& out, Failure* failure) {
+        out.clear();
+        char buffer[1 << 16];
+        while (true) {
+#ifdef _WIN32
+            DWORD got = 0;
+            if (!ReadFile(handle_, buffer, sizeof buffer, &got, nullptr)) return Fail(failure);
+#else
+            const ssize_t got = ::read(handle_, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                return Fail(failure);
+            }
+#endif
+            if (got == 0) return true;
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
     // Writes `size` bytes at the start of the file; `written` tells how many of them are there.
     bool writeAtStart(const char* data, std::size_t size, std::size_t* written, Failure* failure) {
         *written = 0;
@@ -140,6 +172,20 @@ public:
         }
 #endif
         return true;
+    }
+
+    // Cuts or extends the file to `size` bytes.
+    bool resize(std::size_t size, Failure* failure) {
+#ifdef _WIN32
+        LARGE_INTEGER end{};
+        end.QuadPart = static_cast<LONGLONG>(size);
+        return (SetFilePointerEx(handle_, end, nullptr, FILE_BEGIN) && SetEndOfFile(handle_)) || Fail(failure);
+#else
+        while (::ftruncate(handle_, static_cast<off_t>(size)) != 0) {
+            if (errno != EINTR) return Fail(failure);
+        }
+        return true;
+#endif
     }
 
     // Flushes what was written to the disk.
@@ -171,6 +217,20 @@ public:
 private:
     Handle handle_ = kNoHandle;
 };
+
+#ifdef _WIN32
+// How many names the file has (hard links); 1 when that cannot be told.
+unsigned LinkCount(const QString& path) {
+    const HANDLE handle = CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return 1;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
+    return known ? static_cast<unsigned>(info.nNumberOfLinks) : 1;
+}
+#endif
 
 bool RemoveFile(const QString& path) {
 #ifdef _WIN32
@@ -290,6 +350,71 @@ QString ResolveTarget(const QString& path) {
 
 const QString kAlreadyExists = QStringLiteral("The file already exists");
 
+// Writes the document where it is, for the two cases where a new file must not or cannot take its
+// name: the document has other names (hard links), which would go on showing the old bytes; or the
+// author may write the document but not its folder, so no file can be made beside it. The old bytes
+// are kept first, in a backup file beside the document when `withBackup` and the folder allows one
+// (it outlasts a crash), else in memory, and are put back if the new ones cannot be written. Only
+// if even that fails is the backup kept, and named.
+void WriteInPlace(const QString& path, const QString& targetPath, const std::string& bytes, bool withBackup,
+                  const std::function<void(WriteStep)>& hook) {
+    File file;
+    Failure failure;
+    std::string old;
+    if (!file.open(targetPath, &failure) || !file.readAll(old, &failure)) ThrowCannotCreate(path, failure.reason);
+
+    OwnFile backup;
+    if (withBackup) {
+        if (CreateBeside(targetPath, QStringLiteral("old"), true, backup.file, &backup.path, &failure)) {
+#ifndef _WIN32
+            struct stat info {};
+            if (::fstat(file.handle(), &info) != 0 || !TakeOwnerAndMode(backup.file.handle(), info, &failure))
+                ThrowCannotCreate(path, failure.reason);
+#endif
+            std::size_t written = 0;
+            if (!backup.file.writeAtStart(old.data(), old.size(), &written, &failure) ||
+                !backup.file.sync(&failure) || !backup.file.close(&failure)) {
+                ThrowWriteFailed(path, failure.reason, true);
+            }
+        } else if (!failure.denied) {
+            ThrowWriteFailed(path, failure.reason, true);
+        }
+        // A folder the author may not write: the old bytes stay in memory only.
+    }
+
+    if (hook) hook(WriteStep::FinalStep);
+    std::size_t written = 0;
+    const bool wroteAll = file.writeAtStart(bytes.data(), bytes.size(), &written, &failure);
+    if (wroteAll && file.resize(bytes.size(), &failure) && file.sync(&failure)) {
+        file.close();
+        if (!backup.path.isEmpty()) {
+            backup.file.close();
+            RemoveFile(backup.path);
+            backup.keep();
+            SyncFolder(QFileInfo(targetPath).absolutePath());
+        }
+        return;
+    }
+
+    if (hook) hook(WriteStep::PuttingBack);
+    // Only the part the failed write reached needs its old bytes again (all of them once the file
+    // may have been cut), and the old length.
+    const std::size_t reached = wroteAll ? old.size() : std::min(written, old.size());
+    Failure again;
+    std::size_t putBack = 0;
+    if (file.writeAtStart(old.data(), reached, &putBack, &again) && file.resize(old.size(), &again) &&
+        file.sync(&again)) {
+        ThrowWriteFailed(path, failure.reason, true);
+    }
+    QString lost = QStringLiteral("The previous file could not be put back");
+    if (!backup.path.isEmpty()) {
+        lost += QStringLiteral("; it is kept as \"%1\"").arg(NativeAbsolute(backup.path));
+        backup.keep();
+    }
+    throw HalvixError(HalvixError::Kind::WriteFailed,
+                      QStringLiteral("Cannot write file \"%1\". %2. %3").arg(NativeAbsolute(path), failure.reason, lost));
+}
+
 }  // namespace
 
 MoveResult MoveWithoutReplacing(const QString& from, const QString& to, QString* reason, NoReplaceWay way) {
@@ -360,10 +485,25 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
     if (existed && ::stat(Encoded(targetPath).constData(), &old) != 0) ThrowCannotCreate(path, LastFailure().reason);
 #endif
 
+#ifdef _WIN32
+    const unsigned links = existed ? LinkCount(targetPath) : 0;
+#else
+    const auto links = existed ? old.st_nlink : 0;
+#endif
+    if (links > 1) {
+        WriteInPlace(path, targetPath, bytes, true, hook);
+        return;
+    }
+
     OwnFile temp;
     Failure failure;
-    if (!CreateBeside(targetPath, QStringLiteral("new"), existed, temp.file, &temp.path, &failure))
+    if (!CreateBeside(targetPath, QStringLiteral("new"), existed, temp.file, &temp.path, &failure)) {
+        if (existed && failure.denied) {
+            WriteInPlace(path, targetPath, bytes, false, hook);
+            return;
+        }
         ThrowCannotCreate(path, failure.reason);
+    }
 #ifndef _WIN32
     if (existed && !TakeOwnerAndMode(temp.file.handle(), old, &failure)) ThrowCannotCreate(path, failure.reason);
 #endif

@@ -22,6 +22,11 @@ enum class WriteMode {
 // takes the document's name, so that the name always holds a whole document. A replaced document's
 // owner, group and permissions pass to the new file as far as the system lets the writer give them.
 //
+// Two documents are written in place instead: one with other names (hard links), which must all
+// show the new bytes, after a backup copy beside it; and a document the author may write in a
+// folder they may not, after its bytes are kept in memory. If the write fails the old bytes are put
+// back; if even that fails the message says so and names the backup, which is kept.
+//
 // With CreateNew a name that is taken, when the write starts or by the time the new file would take
 // it, is refused as CannotCreate ("The file already exists") and what has the name stays as it is.
 //
@@ -31,7 +36,8 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
 
 // The moments of a write that a test can step into.
 enum class WriteStep {
-    FinalStep,  // every byte is written and flushed; next the new file takes the document's name
+    FinalStep,    // next the new file takes the document's name, or the bytes are written in place
+    PuttingBack,  // a write in place failed; next the old bytes are put back
 };
 // WriteDocumentFile calling `hook` at each of those moments, so that a test can change the world
 // exactly there (make a file under the name, say) without waiting for it to happen by chance.

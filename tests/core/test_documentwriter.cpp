@@ -2,6 +2,7 @@
 // folder the author may not write, or must not exist yet; and what the author is told when it fails.
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -329,6 +330,180 @@ private slots:
         QCOMPARE(info.st_gid, gid_t(100));
         QCOMPARE(info.st_mode & 07777, mode_t(0664));
         QCOMPARE(ReadBytes(path), std::string("new"));
+#endif
+    }
+
+    // A document with a second name is written in place, so that both names show the new bytes.
+    void hardLinksKept_data() {
+        QTest::addColumn<QString>("savedAs");
+        QTest::newRow("through the first name") << "a.rdz";
+        QTest::newRow("through the second name") << "b.rdz";
+    }
+    void hardLinksKept() {
+#ifdef _WIN32
+        QSKIP("hard links");
+#else
+        QFETCH(QString, savedAs);
+        QTemporaryDir dir;
+        QVERIFY(WriteBytes(dir.filePath("a.rdz"), "the old document, longer than the new"));
+        QCOMPARE(::link(QFile::encodeName(dir.filePath("a.rdz")).constData(),
+                        QFile::encodeName(dir.filePath("b.rdz")).constData()),
+                 0);
+        const ino_t inode = StatOf(dir.filePath("a.rdz")).st_ino;
+
+        WriteDocumentFile(dir.filePath(savedAs), "new");
+        for (const char* name : {"a.rdz", "b.rdz"}) {
+            QCOMPARE(ReadBytes(dir.filePath(name)), std::string("new"));
+            QCOMPARE(StatOf(dir.filePath(name)).st_ino, inode);
+            QCOMPARE(StatOf(dir.filePath(name)).st_nlink, nlink_t(2));
+        }
+        QCOMPARE(Entries(dir.path()), (QStringList{"a.rdz", "b.rdz"}));
+#endif
+    }
+
+    // A write in place that fails part way puts the old bytes back under both names.
+    void hardLinksFailedWriteKeepsOldBytes_data() {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("nothing may be written") << 0;
+        QTest::newRow("less than the old document") << 100;
+        QTest::newRow("the old document, not the new") << 4096;
+        QTest::newRow("half the new document") << int(BigBytes().size() / 2);
+        QTest::newRow("one byte short") << int(BigBytes().size() - 1);
+    }
+    void hardLinksFailedWriteKeepsOldBytes() {
+#ifdef _WIN32
+        QSKIP("hard links and resource limits");
+#else
+        QFETCH(int, limit);
+        QTemporaryDir dir;
+        const std::string old(1000, 'o');
+        QVERIFY(WriteBytes(dir.filePath("a.rdz"), old));
+        QCOMPARE(::link(QFile::encodeName(dir.filePath("a.rdz")).constData(),
+                        QFile::encodeName(dir.filePath("b.rdz")).constData()),
+                 0);
+        const ino_t inode = StatOf(dir.filePath("a.rdz")).st_ino;
+        std::optional<HalvixError> failure;
+        {
+            FileSizeLimit limited(static_cast<rlim_t>(limit));
+            QVERIFY(limited.ok());
+            failure = FailureOf([&] { WriteDocumentFile(dir.filePath("a.rdz"), BigBytes()); });
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HalvixError::Kind::WriteFailed);
+        QCOMPARE(failure->message(),
+                 QStringLiteral("Cannot write file \"%1\". File too large. The previous file is unchanged")
+                     .arg(Native(dir.filePath("a.rdz"))));
+        for (const char* name : {"a.rdz", "b.rdz"}) {
+            QCOMPARE(ReadBytes(dir.filePath(name)), old);
+            QCOMPARE(StatOf(dir.filePath(name)).st_ino, inode);
+        }
+        QCOMPARE(Entries(dir.path()), (QStringList{"a.rdz", "b.rdz"}));
+#endif
+    }
+
+    // A folder the author may not write, holding a document they may: the document is written in
+    // place (no temporary file can be made beside it), and the old bytes come back when that fails.
+    void writableFileInReadOnlyFolder_data() {
+        QTest::addColumn<int>("limit");  // -1: no limit
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << -1 << true;
+        QTest::newRow("nothing may be written") << 0 << false;
+        QTest::newRow("half the new document") << int(BigBytes().size() / 2) << false;
+    }
+    void writableFileInReadOnlyFolder() {
+#ifdef _WIN32
+        QSKIP("POSIX permissions");
+#else
+        QFETCH(int, limit);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mine.rdz");
+        const std::string old(700, 'o');
+        QVERIFY(WriteBytes(path, old));
+        if (::geteuid() == 0) QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+        const ino_t inode = StatOf(path).st_ino;
+
+        std::optional<HalvixError> failure;
+        {
+            std::optional<FileSizeLimit> limited;
+            if (limit >= 0) limited.emplace(static_cast<rlim_t>(limit));
+            AsOrdinaryUser user;
+            failure = FailureOf([&] { WriteDocumentFile(path, BigBytes()); });
+        }
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        if (saved) {
+            QVERIFY2(!failure, failure ? qPrintable(failure->message()) : "");
+            QVERIFY(ReadBytes(path) == BigBytes());
+        } else {
+            QVERIFY(failure);
+            QCOMPARE(failure->kind(), HalvixError::Kind::WriteFailed);
+            QCOMPARE(failure->message(),
+                     QStringLiteral("Cannot write file \"%1\". File too large. The previous file is unchanged")
+                         .arg(Native(path)));
+            QCOMPARE(ReadBytes(path), old);
+        }
+        QCOMPARE(StatOf(path).st_ino, inode);
+        QCOMPARE(StatOf(path).st_mode & 07777, mode_t(0644));
+        QCOMPARE(Entries(dir.path()), QStringList{"mine.rdz"});
+#endif
+    }
+
+    // When the old bytes cannot be put back either, the author is told so; a backup is kept and named.
+    void inPlaceWriteThatCannotBePutBack_data() {
+        QTest::addColumn<bool>("hardLinks");  // else a writable file in a read-only folder
+        QTest::newRow("hard links, backup beside") << true;
+        QTest::newRow("read-only folder, old bytes in memory") << false;
+    }
+    void inPlaceWriteThatCannotBePutBack() {
+#ifdef _WIN32
+        QSKIP("hard links, POSIX permissions and resource limits");
+#else
+        QFETCH(bool, hardLinks);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.rdz");
+        const std::string old(1000, 'o');
+        QVERIFY(WriteBytes(path, old));
+        if (hardLinks) {
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("b.rdz")).constData()),
+                     0);
+        } else {
+            if (::geteuid() == 0) QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+        }
+
+        // The new bytes stop after 300, and then not even the old ones can be written again.
+        std::optional<FileSizeLimit> limited;
+        std::optional<HalvixError> failure;
+        {
+            std::optional<AsOrdinaryUser> user;
+            if (!hardLinks) user.emplace();
+            failure = FailureOf([&] {
+                WriteDocumentFile(path, BigBytes(), WriteMode::Replace, [&](WriteStep step) {
+                    limited.reset();
+                    limited.emplace(step == WriteStep::FinalStep ? 300 : 0);
+                });
+            });
+            limited.reset();
+        }
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HalvixError::Kind::WriteFailed);
+        const QString lost = QStringLiteral("Cannot write file \"%1\". File too large. The previous file could not be "
+                                            "put back")
+                                 .arg(Native(path));
+        QVERIFY(ReadBytes(path) != old);
+        if (hardLinks) {
+            const QStringList kept = Entries(dir.path()).filter(QRegularExpression("^doc\\.rdz\\.old-"));
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(failure->message(), lost + QStringLiteral("; it is kept as \"%1\"").arg(Native(dir.filePath(kept[0]))));
+            QCOMPARE(ReadBytes(dir.filePath(kept[0])), old);
+            QCOMPARE(Entries(dir.path()), (QStringList{"b.rdz", "doc.rdz", kept[0]}));
+        } else {
+            QCOMPARE(failure->message(), lost);
+            QCOMPARE(Entries(dir.path()), QStringList{"doc.rdz"});
+        }
 #endif
     }
 
