@@ -273,12 +273,14 @@ bool TakeOwnerAndMode(int fd, const struct stat& old, Failure* failure) {
     struct stat now {};
     if (::fstat(fd, &now) != 0) return Fail(failure);
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        // EPERM is the ordinary answer to a user who tries to give a file away; not a failure.
         if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fstat(fd, &now) != 0) return Fail(failure);
     }
-    if ((now.st_mode & 07777) != (old.st_mode & 07777) || now.st_uid != old.st_uid) {
-        if (::fchmod(fd, old.st_mode & 07777) != 0) return Fail(failure);
-    }
+    // Only when it differs: some file systems (FAT) refuse any change of mode at all.
+    if ((now.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return Fail(failure);
     return true;
 }
 #endif
@@ -286,13 +288,19 @@ bool TakeOwnerAndMode(int fd, const struct stat& old, Failure* failure) {
 // --- Names ----------------------------------------------------------------------------------
 
 // A name beside `target` for the writer's own file (`role`: what it holds), made unlikely to be
-// taken by a random part. Cut so that a long document name still leaves room for the suffix.
+// taken by a random part. The document's name is cut so that the whole stays within the 255 bytes
+// (POSIX) or characters (Windows) a name may have.
 QString NameBeside(const QString& target, const QString& role) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString suffix;
+    QString suffix = u'.' + role + u'-';
     for (int i = 0; i < 6; ++i) suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
     const QFileInfo info(target);
-    return info.absolutePath() + u'/' + info.fileName().left(180) + u'.' + role + u'-' + suffix;
+    QString base = info.fileName();
+    while (base.size() > 200 || QFile::encodeName(base).size() > 200) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate()) base.chop(1);
+    }
+    return info.absolutePath() + u'/' + base + suffix;
 }
 
 // Makes a file of its own beside `target`; its name goes to `made`.

@@ -280,6 +280,22 @@ private slots:
         }
     }
 
+    // A document whose name is as long as names may be still gets files of the writer's own beside it.
+    void longestNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 ASCII characters") << QString(251, u'a') + ".rdz";
+        QTest::newRow("253 bytes of three-byte characters") << QString(83, QChar(0x20AC)) + ".rdz";
+    }
+    void longestNames() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        WriteDocumentFile(path, "first", WriteMode::CreateNew);
+        WriteDocumentFile(path, "second");
+        QCOMPARE(ReadBytes(path), std::string("second"));
+        QCOMPARE(Entries(dir.path()), QStringList{name});
+    }
+
     // Root saving somebody else's document leaves it theirs.
     void replacingKeepsOwnerAndGroup() {
 #ifdef _WIN32
