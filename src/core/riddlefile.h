@@ -25,11 +25,9 @@ inline constexpr std::size_t kMaxTextBytes = 65535;  // text lengths are 16-bit
 inline constexpr std::size_t kMaxSubItems = 65535;
 
 // Writes every entry of `list` in order, each text enciphered under `password`. The list is
-// expected to end with the trailer entry. The save is atomic: the data goes to a temporary file
-// beside `path`, which replaces the old file only once every byte is written and flushed. A target
-// that cannot be created or replaced (missing folder, no right to write, read-only file, file held
-// by another Halvix process) is refused before anything is written; so is a list the format cannot
-// hold. On any failure the old file is left as it was and no temporary file remains.
+// expected to end with the trailer entry. A list the format cannot hold is refused before anything
+// is written; the file is written as WriteDocumentFile (documentwriter.h) writes it: atomically
+// where it can, and on any failure with the old file as it was and no temporary file left.
 void SaveRiddleList(const RiddleList& list, const QString& path, const std::string& password);
 
 // Reads the file at `path` into `list`, deciphering with `password`. The list is replaced only on
