@@ -53,7 +53,17 @@ struct Failure {
 using Handle = HANDLE;
 const Handle kNoHandle = INVALID_HANDLE_VALUE;
 
-std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+// The path for the wide calls. One past MAX_PATH gets the extended-length prefix, as Qt's own file
+// engine gives it, or the system would refuse a document that QFile reads and writes. (The paths
+// here are absolute and clean, as that prefix requires.)
+std::wstring Wide(const QString& path) {
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
+    if (native.size() >= MAX_PATH && !native.startsWith(QLatin1String("\\\\?\\"))) {
+        native = native.startsWith(QLatin1String("\\\\")) ? QLatin1String("\\\\?\\UNC\\") + native.mid(2)
+                                                      : QLatin1String("\\\\?\\") + native;
+    }
+    return native.toStdWString();
+}
 
 Failure LastFailure() {
     const DWORD code = GetLastError();
@@ -289,14 +299,14 @@ bool TakeOwnerAndMode(int fd, const struct stat& old, Failure* failure) {
 
 // A name beside `target` for the writer's own file (`role`: what it holds), made unlikely to be
 // taken by a random part. The document's name is cut so that the whole stays within the 255 bytes
-// (POSIX) or characters (Windows) a name may have.
+// of UTF-8 (POSIX, and wine's names on Linux) or characters (Windows) a name may have.
 QString NameBeside(const QString& target, const QString& role) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString suffix = u'.' + role + u'-';
     for (int i = 0; i < 6; ++i) suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
     const QFileInfo info(target);
     QString base = info.fileName();
-    while (base.size() > 200 || QFile::encodeName(base).size() > 200) {
+    while (base.size() > 200 || base.toUtf8().size() > 200) {
         base.chop(1);
         if (!base.isEmpty() && base.back().isHighSurrogate()) base.chop(1);
     }

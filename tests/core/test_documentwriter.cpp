@@ -12,7 +12,9 @@
 #include "riddlefile.h"
 #include "testsupport.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -46,6 +48,42 @@ std::string BigBytes() {
     std::string bytes(200 * 1024, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 23);
     return bytes;
+}
+
+bool HardLink(const QString& existing, const QString& name) {
+#ifdef _WIN32
+    return CreateHardLinkW(QDir::toNativeSeparators(name).toStdWString().c_str(),
+                           QDir::toNativeSeparators(existing).toStdWString().c_str(), nullptr);
+#else
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) == 0;
+#endif
+}
+
+// Which file a name leads to, and how many names that file has.
+struct Identity {
+    quint64 file = 0;
+    quint64 names = 0;
+};
+Identity IdentityOf(const QString& path) {
+    Identity identity;
+#ifdef _WIN32
+    const HANDLE handle = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info)) {
+        identity.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        identity.names = info.nNumberOfLinks;
+    }
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+#else
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        identity.file = info.st_ino;
+        identity.names = info.st_nlink;
+    }
+#endif
+    return identity;
 }
 
 #ifndef _WIN32
@@ -290,8 +328,13 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        WriteDocumentFile(path, "first", WriteMode::CreateNew);
-        WriteDocumentFile(path, "second");
+        for (const bool createNew : {true, false}) {
+            const auto failure = FailureOf([&] {
+                WriteDocumentFile(path, createNew ? "first" : "second",
+                                  createNew ? WriteMode::CreateNew : WriteMode::Replace);
+            });
+            QVERIFY2(!failure, failure ? qPrintable(failure->message()) : "");
+        }
         QCOMPARE(ReadBytes(path), std::string("second"));
         QCOMPARE(Entries(dir.path()), QStringList{name});
     }
@@ -356,25 +399,20 @@ private slots:
         QTest::newRow("through the second name") << "b.rdz";
     }
     void hardLinksKept() {
-#ifdef _WIN32
-        QSKIP("hard links");
-#else
         QFETCH(QString, savedAs);
         QTemporaryDir dir;
         QVERIFY(WriteBytes(dir.filePath("a.rdz"), "the old document, longer than the new"));
-        QCOMPARE(::link(QFile::encodeName(dir.filePath("a.rdz")).constData(),
-                        QFile::encodeName(dir.filePath("b.rdz")).constData()),
-                 0);
-        const ino_t inode = StatOf(dir.filePath("a.rdz")).st_ino;
+        QVERIFY(HardLink(dir.filePath("a.rdz"), dir.filePath("b.rdz")));
+        const Identity before = IdentityOf(dir.filePath("a.rdz"));
+        QCOMPARE(before.names, quint64(2));
 
         WriteDocumentFile(dir.filePath(savedAs), "new");
         for (const char* name : {"a.rdz", "b.rdz"}) {
             QCOMPARE(ReadBytes(dir.filePath(name)), std::string("new"));
-            QCOMPARE(StatOf(dir.filePath(name)).st_ino, inode);
-            QCOMPARE(StatOf(dir.filePath(name)).st_nlink, nlink_t(2));
+            QCOMPARE(IdentityOf(dir.filePath(name)).file, before.file);
+            QCOMPARE(IdentityOf(dir.filePath(name)).names, quint64(2));
         }
         QCOMPARE(Entries(dir.path()), (QStringList{"a.rdz", "b.rdz"}));
-#endif
     }
 
     // A write in place that fails part way puts the old bytes back under both names.
@@ -394,9 +432,7 @@ private slots:
         QTemporaryDir dir;
         const std::string old(1000, 'o');
         QVERIFY(WriteBytes(dir.filePath("a.rdz"), old));
-        QCOMPARE(::link(QFile::encodeName(dir.filePath("a.rdz")).constData(),
-                        QFile::encodeName(dir.filePath("b.rdz")).constData()),
-                 0);
+        QVERIFY(HardLink(dir.filePath("a.rdz"), dir.filePath("b.rdz")));
         const ino_t inode = StatOf(dir.filePath("a.rdz")).st_ino;
         std::optional<HalvixError> failure;
         {
@@ -482,8 +518,7 @@ private slots:
         const std::string old(1000, 'o');
         QVERIFY(WriteBytes(path, old));
         if (hardLinks) {
-            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("b.rdz")).constData()),
-                     0);
+            QVERIFY(HardLink(path, dir.filePath("b.rdz")));
         } else {
             if (::geteuid() == 0) QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
             QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
