@@ -195,6 +195,6 @@ std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string
 }
 
 void SaveRiddleDocument(const QString& path, const RiddleList& riddles, const std::string& settingsText,
-                        const std::string& password) {
-    WriteDocumentFile(path, SerializeRiddleDocument(riddles, settingsText, password));
+                        const std::string& password, WriteMode mode) {
+    WriteDocumentFile(path, SerializeRiddleDocument(riddles, settingsText, password), mode);
 }

@@ -83,9 +83,10 @@ struct OpenedDocument {
 OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password);
 
 // Writes `riddles` followed by the trailer that carries `settingsText` to `path`, every text
-// enciphered under `password`, atomically (see SaveRiddleList). The list itself is not touched.
+// enciphered under `password`, as WriteDocumentFile writes (with CreateNew only where no file has
+// the name). The list itself is not touched.
 void SaveRiddleDocument(const QString& path, const RiddleList& riddles, const std::string& settingsText,
-                        const std::string& password);
+                        const std::string& password, WriteMode mode = WriteMode::Replace);
 // The bytes SaveRiddleDocument writes.
 std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string& settingsText,
                                     const std::string& password);

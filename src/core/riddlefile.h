@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "documentwriter.h"
 #include "riddlelist.h"
 
 inline constexpr const char* kSignature = "VORNEKRIDDLE";
@@ -28,11 +29,9 @@ inline constexpr std::size_t kMaxSubItems = 65535;
 inline constexpr std::uint64_t kMaxOpenBytes = 1024ull * 1024 * 1024;
 
 // Writes every entry of `list` in order, each text enciphered under `password`. The list is
-// expected to end with the trailer entry. The save is atomic: the data goes to a temporary file
-// beside `path`, which replaces the old file only once every byte is written and flushed. A target
-// that cannot be created or replaced (missing folder, no right to write, read-only file, file held
-// by another Halvix process) is refused before anything is written; so is a list the format cannot
-// hold. On any failure the old file is left as it was and no temporary file remains.
+// expected to end with the trailer entry. A list the format cannot hold is refused before anything
+// is written; the file is written as WriteDocumentFile (documentwriter.h) writes it: atomically
+// where it can, and on any failure with the old file as it was and no temporary file left.
 void SaveRiddleList(const RiddleList& list, const QString& path, const std::string& password);
 
 // Reads the file at `path` into `list`, deciphering with `password`. The list is replaced only on
@@ -50,8 +49,6 @@ std::string SerializeRiddleDocument(const RiddleList& list, const std::string& p
 // The same for `riddles` followed by `trailer`, without copying the riddles into one list.
 std::string SerializeRiddleDocument(const RiddleList& riddles, const RiddleEntry& trailer,
                                     const std::string& password);
-// Writes `bytes` to `path` atomically, with the checks and messages of SaveRiddleList.
-void WriteDocumentFile(const QString& path, const std::string& bytes);
 
 // The name of a file without its folder (the part after the last "/", "\" or ":"), as messages and
 // the password prompt name a document.

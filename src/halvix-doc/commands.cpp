@@ -191,7 +191,10 @@ int runCreate(const Invocation& in) {
         if (!rules)
             usage(QStringLiteral("--rules must be five digits 0 or 1, such as 10100, not '%1'").arg(*digits));
     }
-    if (QFileInfo::exists(in.file()) && !in.isSet(QStringLiteral("force")))
+    const bool force = in.isSet(QStringLiteral("force"));
+    // Said early, before the input is read and a password asked for; the write itself checks again
+    // at its very last step, for a file that appears meanwhile.
+    if (QFileInfo::exists(in.file()) && !force)
         throw HalvixError(HalvixError::Kind::CannotCreate,
                           QStringLiteral("File %1 already exists; add --force to replace it").arg(in.file()));
 
@@ -216,7 +219,8 @@ int runCreate(const Invocation& in) {
         BuildAuthorSettings(author, rules.value_or(input.rules.value_or(RuleFlags{})), input.entries.size());
 
     const std::string password = passwordFor(in, true);
-    SaveRiddleDocument(in.file(), input.entries, settings, password);
+    SaveRiddleDocument(in.file(), input.entries, settings, password,
+                       force ? WriteMode::Replace : WriteMode::CreateNew);
     const std::size_t riddles = input.entries.size();
     writeOut(QStringLiteral("Created %1 with %2 riddle%3\n")
                  .arg(in.file())

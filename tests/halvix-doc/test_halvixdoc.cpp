@@ -460,6 +460,15 @@ private slots:
         QTest::newRow("create over an existing file")
             << "good" << QStringList{"create", "{doc}", "--from", "{dir}/ok.csv", "--password-file", "{pw}"}
             << 2 << "already exists; add --force to replace it";
+        // The early check does not see a link that leads nowhere; the writer refuses it, --force or not.
+        for (const bool force : {false, true}) {
+            QStringList args{"create", "{doc}", "--from", "{dir}/ok.csv", "--password-file", "{pw}"};
+            if (force) args << "--force";
+            QTest::addRow("create over a link to a missing file%s", force ? ", forced" : "")
+                << "dangling link" << args << 2
+                << "halvix-doc: Cannot create file \"{doc}\". It is a symbolic link to \"{dir}/gone.rdz\", a "
+                   "file that does not exist\n";
+        }
 
         QTest::newRow("no command") << "none" << QStringList{} << 64 << "a command is needed";
         QTest::newRow("unknown command")
@@ -537,6 +546,11 @@ private slots:
             if (fixture == "held") QCOMPARE(holder.openForReading(doc, &reason), ExclusiveFile::Result::Ok);
         } else if (fixture == "folder") {
             QVERIFY(QDir(here.path()).mkdir("doc.rdz"));
+        } else if (fixture == "dangling link") {
+#ifdef _WIN32
+            QSKIP("symbolic links");
+#endif
+            QVERIFY(QFile::link(here.filePath("gone.rdz"), doc));
         } else if (fixture == "lowercase signature") {
             WriteBytes(doc, "vornekriddle" + good.substr(12));
         } else if (fixture == "7 bytes") {
@@ -560,6 +574,7 @@ private slots:
                             .replace("{pw}", here.filePath("pw.txt"))
                             .replace("{bad}", here.filePath("bad.txt"))
                             .replace("{dir}", here.path());
+        message.replace("{doc}", doc).replace("{dir}", here.path());
         const Result r = RunTool(expanded);
         QCOMPARE(r.status, status);
         const QString shown = QString::fromUtf8(status == 0 ? r.out : r.err);
@@ -567,6 +582,10 @@ private slots:
         if (status != 0) QVERIFY2(r.out.isEmpty(), r.out.constData());
         if (status == 0) QVERIFY2(r.err.isEmpty(), r.err.constData());
         if (fixture == "none" && status != 0) QVERIFY(!QFileInfo::exists(doc));
+        if (fixture == "dangling link") {
+            QVERIFY(!QFileInfo::exists(here.filePath("gone.rdz")));
+            QVERIFY(QFileInfo(doc).isSymbolicLink());
+        }
     }
 
     void existingDocumentIsReplacedOnlyWithForce() {
