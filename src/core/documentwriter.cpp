@@ -60,7 +60,7 @@ std::wstring Wide(const QString& path) {
     QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
     if (native.size() >= MAX_PATH && !native.startsWith(QLatin1String("\\\\?\\"))) {
         native = native.startsWith(QLatin1String("\\\\")) ? QLatin1String("\\\\?\\UNC\\") + native.mid(2)
-                                                      : QLatin1String("\\\\?\\") + native;
+                                                          : QLatin1String("\\\\?\\") + native;
     }
     return native.toStdWString();
 }
@@ -68,9 +68,9 @@ std::wstring Wide(const QString& path) {
 Failure LastFailure() {
     const DWORD code = GetLastError();
     wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     Failure failure;
     failure.reason = length > 0 ? TrimReason(QString::fromWCharArray(text, static_cast<int>(length)))
                                 : QStringLiteral("System error %1").arg(code);
@@ -121,7 +121,8 @@ public:
         handle_ = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
 #else
-        handle_ = ::open(Encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+        handle_ = ::open(Encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                         ownerOnly ? 0600 : 0666);
 #endif
         return handle_ != kNoHandle || Fail(failure);
     }
@@ -189,7 +190,8 @@ public:
 #ifdef _WIN32
         LARGE_INTEGER end{};
         end.QuadPart = static_cast<LONGLONG>(size);
-        return (SetFilePointerEx(handle_, end, nullptr, FILE_BEGIN) && SetEndOfFile(handle_)) || Fail(failure);
+        return (SetFilePointerEx(handle_, end, nullptr, FILE_BEGIN) && SetEndOfFile(handle_)) ||
+               Fail(failure);
 #else
         while (::ftruncate(handle_, static_cast<off_t>(size)) != 0) {
             if (errno != EINTR) return Fail(failure);
@@ -253,7 +255,8 @@ bool RemoveFile(const QString& path) {
 // `from` takes the name `to`, replacing what had it, in one step.
 bool MoveOver(const QString& from, const QString& to, Failure* failure) {
 #ifdef _WIN32
-    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
            Fail(failure);
 #else
     return ::rename(Encoded(from).constData(), Encoded(to).constData()) == 0 || Fail(failure);
@@ -358,8 +361,9 @@ QString ResolveTarget(const QString& path) {
     for (int hop = 0; hop < 40; ++hop) {
         const QFileInfo next(pointsTo);
         if (!next.isSymbolicLink()) {
-            ThrowCannotCreate(path, QStringLiteral("It is a symbolic link to \"%1\", a file that does not exist")
-                                        .arg(QDir::toNativeSeparators(pointsTo)));
+            ThrowCannotCreate(path,
+                              QStringLiteral("It is a symbolic link to \"%1\", a file that does not exist")
+                                  .arg(QDir::toNativeSeparators(pointsTo)));
         }
         pointsTo = next.symLinkTarget();
     }
@@ -379,7 +383,8 @@ void WriteInPlace(const QString& path, const QString& targetPath, const std::str
     File file;
     Failure failure;
     std::string old;
-    if (!file.open(targetPath, &failure) || !file.readAll(old, &failure)) ThrowCannotCreate(path, failure.reason);
+    if (!file.open(targetPath, &failure) || !file.readAll(old, &failure))
+        ThrowCannotCreate(path, failure.reason);
 
     OwnFile backup;
     if (withBackup) {
@@ -429,8 +434,9 @@ void WriteInPlace(const QString& path, const QString& targetPath, const std::str
         lost += QStringLiteral("; it is kept as \"%1\"").arg(NativeAbsolute(backup.path));
         backup.keep();
     }
-    throw HalvixError(HalvixError::Kind::WriteFailed,
-                      QStringLiteral("Cannot write file \"%1\". %2. %3").arg(NativeAbsolute(path), failure.reason, lost));
+    throw HalvixError(
+        HalvixError::Kind::WriteFailed,
+        QStringLiteral("Cannot write file \"%1\". %2. %3").arg(NativeAbsolute(path), failure.reason, lost));
 }
 
 }  // namespace
@@ -483,6 +489,11 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
     const QFileInfo target(targetPath);
     if (target.isDir()) ThrowCannotCreate(path, SystemReason(EISDIR));
     if (!target.dir().exists()) ThrowCannotCreate(path, SystemReason(ENOENT));
+    // A named pipe, a device or a socket is never replaced by a document (root saving over a device
+    // node would otherwise take it away from the whole system).
+    if (target.exists() && !target.isFile())
+        ThrowCannotCreate(path,
+                          QStringLiteral("It is not a regular file (a named pipe, a device or a socket)"));
     const bool existed = target.exists();
     if (existed && mode == WriteMode::CreateNew) ThrowCannotCreate(path, kAlreadyExists);
     // A read-only document stays as it is, whoever saves (the replacement would otherwise succeed
@@ -500,7 +511,8 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
 
 #ifndef _WIN32
     struct stat old {};
-    if (existed && ::stat(Encoded(targetPath).constData(), &old) != 0) ThrowCannotCreate(path, LastFailure().reason);
+    if (existed && ::stat(Encoded(targetPath).constData(), &old) != 0)
+        ThrowCannotCreate(path, LastFailure().reason);
 #endif
 
 #ifdef _WIN32
@@ -523,11 +535,12 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
         ThrowCannotCreate(path, failure.reason);
     }
 #ifndef _WIN32
-    if (existed && !TakeOwnerAndMode(temp.file.handle(), old, &failure)) ThrowCannotCreate(path, failure.reason);
+    if (existed && !TakeOwnerAndMode(temp.file.handle(), old, &failure))
+        ThrowCannotCreate(path, failure.reason);
 #endif
     std::size_t written = 0;
-    if (!temp.file.writeAtStart(bytes.data(), bytes.size(), &written, &failure) || !temp.file.sync(&failure) ||
-        !temp.file.close(&failure)) {
+    if (!temp.file.writeAtStart(bytes.data(), bytes.size(), &written, &failure) ||
+        !temp.file.sync(&failure) || !temp.file.close(&failure)) {
         ThrowWriteFailed(path, failure.reason, existed);
     }
     if (hook) hook(WriteStep::FinalStep);

@@ -19,6 +19,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -29,7 +30,8 @@ namespace {
 QString Native(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 QStringList Entries(const QString& dir) {
-    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -67,9 +69,10 @@ struct Identity {
 Identity IdentityOf(const QString& path) {
     Identity identity;
 #ifdef _WIN32
-    const HANDLE handle = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
     BY_HANDLE_FILE_INFORMATION info{};
     if (handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info)) {
         identity.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
@@ -148,11 +151,14 @@ private slots:
     // A link whose target does not exist is refused: writing through it would create a file
     // somewhere the author never named, and replacing it would turn the link into a file.
     void danglingSymlinkRefused_data() {
-        QTest::addColumn<QString>("pointsTo");     // the link's text; {dir} is the folder
-        QTest::addColumn<QString>("nowhere");      // the missing file the message names
-        QTest::newRow("file beside the link") << "gone.rdz" << "{dir}/gone.rdz";
-        QTest::newRow("file in a missing folder") << "{dir}/no/such/x.rdz" << "{dir}/no/such/x.rdz";
-        QTest::newRow("another link that points nowhere") << "second" << "{dir}/gone.rdz";
+        QTest::addColumn<QString>("pointsTo");  // the link's text; {dir} is the folder
+        QTest::addColumn<QString>("nowhere");   // the missing file the message names
+        QTest::newRow("file beside the link") << "gone.rdz"
+                                              << "{dir}/gone.rdz";
+        QTest::newRow("file in a missing folder") << "{dir}/no/such/x.rdz"
+                                                  << "{dir}/no/such/x.rdz";
+        QTest::newRow("another link that points nowhere") << "second"
+                                                          << "{dir}/gone.rdz";
     }
     void danglingSymlinkRefused() {
 #ifdef _WIN32
@@ -177,9 +183,42 @@ private slots:
                      .arg(Native(link), Native(nowhere)));
         QCOMPARE(Entries(dir.path()), before);
         QVERIFY(!QFileInfo::exists(nowhere));
-        QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(pointsTo.startsWith('/') ? pointsTo
-                                                                                     : dir.filePath(pointsTo))
-                                                      .absoluteFilePath());
+        QCOMPARE(QFileInfo(link).symLinkTarget(),
+                 QFileInfo(pointsTo.startsWith('/') ? pointsTo : dir.filePath(pointsTo)).absoluteFilePath());
+#endif
+    }
+
+    // What is no regular file is never replaced by a document: a named pipe, or a device node (made here
+    // in the test's own folder, as root can).
+    void noRegularFileIsReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("device node") << "device";
+    }
+    void noRegularFileIsReplaced() {
+#ifdef _WIN32
+        QSKIP("no named pipes or device nodes in the file system");
+#else
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.rdz");
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+            QSKIP("device nodes can be made by root only");
+        }
+        const auto failure = FailureOf([&] { WriteDocumentFile(path, "new"); });
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HalvixError::Kind::CannotCreate);
+        QCOMPARE(failure->message(),
+                 QStringLiteral("Cannot create file \"%1\". It is not a regular file (a named "
+                                "pipe, a device or a socket)")
+                     .arg(Native(path)));
+        struct stat info {};
+        QCOMPARE(::lstat(native.constData(), &info), 0);
+        QVERIFY(kind == "fifo" ? S_ISFIFO(info.st_mode) : S_ISCHR(info.st_mode));
+        QCOMPARE(Entries(dir.path()), QStringList{"doc.rdz"});
 #endif
     }
 
@@ -219,12 +258,18 @@ private slots:
         QTest::addColumn<QString>("atStart");      // what has the name when the write starts
         QTest::addColumn<QString>("atFinalStep");  // what takes the name just before the last step
         QTest::addColumn<bool>("written");
-        QTest::newRow("free name") << true << "" << "" << true;
-        QTest::newRow("a file has the name") << true << "file" << "" << false;
-        QTest::newRow("a link to a file has the name") << true << "link" << "" << false;
-        QTest::newRow("a file takes the name meanwhile") << true << "" << "file" << false;
-        QTest::newRow("a link takes the name meanwhile") << true << "" << "link" << false;
-        QTest::newRow("replacing, a file takes the name meanwhile") << false << "" << "file" << true;
+        QTest::newRow("free name") << true << ""
+                                   << "" << true;
+        QTest::newRow("a file has the name") << true << "file"
+                                             << "" << false;
+        QTest::newRow("a link to a file has the name") << true << "link"
+                                                       << "" << false;
+        QTest::newRow("a file takes the name meanwhile") << true << ""
+                                                         << "file" << false;
+        QTest::newRow("a link takes the name meanwhile") << true << ""
+                                                         << "link" << false;
+        QTest::newRow("replacing, a file takes the name meanwhile") << false << ""
+                                                                    << "file" << true;
     }
     void createNew() {
         QFETCH(bool, createNew);
@@ -255,7 +300,8 @@ private slots:
                               });
         });
         const bool link = atStart == "link" || atFinalStep == "link";
-        QCOMPARE(Entries(dir.path()), link ? (QStringList{"doc.rdz", "elsewhere.rdz"}) : QStringList{"doc.rdz"});
+        QCOMPARE(Entries(dir.path()),
+                 link ? (QStringList{"doc.rdz", "elsewhere.rdz"}) : QStringList{"doc.rdz"});
         if (written) {
             QVERIFY2(!failure, failure ? qPrintable(failure->message()) : "");
             QCOMPARE(ReadBytes(path), std::string("new"));
@@ -281,7 +327,8 @@ private slots:
         for (const bool link : {false, true}) {
             const char* way = link ? "link, unlink" : "best way";
             QTest::addRow("%s: free name", way) << link << "" << true << int(MoveResult::Moved);
-            QTest::addRow("%s: a file has the name", way) << link << "file" << true << int(MoveResult::NameTaken);
+            QTest::addRow("%s: a file has the name", way)
+                << link << "file" << true << int(MoveResult::NameTaken);
             QTest::addRow("%s: nothing to move", way) << link << "" << false << int(MoveResult::Failed);
         }
     }
@@ -296,8 +343,8 @@ private slots:
         if (sourceExists) QVERIFY(WriteBytes(from, "moving"));
         if (atTarget == "file") QVERIFY(WriteBytes(to, "staying"));
         QString reason;
-        QCOMPARE(int(MoveWithoutReplacing(from, to, &reason,
-                                          linkThenUnlink ? NoReplaceWay::LinkThenUnlink : NoReplaceWay::Best)),
+        QCOMPARE(int(MoveWithoutReplacing(
+                     from, to, &reason, linkThenUnlink ? NoReplaceWay::LinkThenUnlink : NoReplaceWay::Best)),
                  result);
         switch (MoveResult(result)) {
             case MoveResult::Moved:
@@ -491,9 +538,10 @@ private slots:
         } else {
             QVERIFY(failure);
             QCOMPARE(failure->kind(), HalvixError::Kind::WriteFailed);
-            QCOMPARE(failure->message(),
-                     QStringLiteral("Cannot write file \"%1\". File too large. The previous file is unchanged")
-                         .arg(Native(path)));
+            QCOMPARE(
+                failure->message(),
+                QStringLiteral("Cannot write file \"%1\". File too large. The previous file is unchanged")
+                    .arg(Native(path)));
             QCOMPARE(ReadBytes(path), old);
         }
         QCOMPARE(StatOf(path).st_ino, inode);
@@ -541,14 +589,16 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         QVERIFY(failure);
         QCOMPARE(failure->kind(), HalvixError::Kind::WriteFailed);
-        const QString lost = QStringLiteral("Cannot write file \"%1\". File too large. The previous file could not be "
-                                            "put back")
+        const QString lost = QStringLiteral(
+                                 "Cannot write file \"%1\". File too large. The previous file could not be "
+                                 "put back")
                                  .arg(Native(path));
         QVERIFY(ReadBytes(path) != old);
         if (hardLinks) {
             const QStringList kept = Entries(dir.path()).filter(QRegularExpression("^doc\\.rdz\\.old-"));
             QCOMPARE(kept.size(), 1);
-            QCOMPARE(failure->message(), lost + QStringLiteral("; it is kept as \"%1\"").arg(Native(dir.filePath(kept[0]))));
+            QCOMPARE(failure->message(),
+                     lost + QStringLiteral("; it is kept as \"%1\"").arg(Native(dir.filePath(kept[0]))));
             QCOMPARE(ReadBytes(dir.filePath(kept[0])), old);
             QCOMPARE(Entries(dir.path()), (QStringList{"b.rdz", "doc.rdz", kept[0]}));
         } else {
