@@ -48,7 +48,7 @@ halvix_can_have_packages() {
 }
 
 # What building and running the program needs.
-HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
                        qt6-qpa-plugins fonts-dejavu-core)
 # What the tests need on top: a virtual X server, xwininfo and xdotool for the smoke test, clang for the fuzzer,
 # Google Benchmark so the benchmarks keep compiling.

@@ -1,4 +1,5 @@
 // The author settings text of a document's trailer.
+#include <QCoreApplication>
 #include <QString>
 #include <cctype>
 
@@ -98,7 +99,8 @@ AuthorSettings ParseAuthorSettings(const std::string& text) {
     if (lines.size() < 6) {
         throw HalvixError(
             HalvixError::Kind::BadSettings,
-            QStringLiteral("The author settings have %1 line(s), but the author name and five rules need 6")
+            QCoreApplication::translate(
+                "Halvix", "The author settings have %1 line(s), but the author name and five rules need 6")
                 .arg(lines.size()));
     }
     AuthorSettings settings;
@@ -107,7 +109,8 @@ AuthorSettings ParseAuthorSettings(const std::string& text) {
         const auto flag = ReadRuleFlag(lines[k + 1]);
         if (!flag) {
             throw HalvixError(HalvixError::Kind::BadSettings,
-                              QStringLiteral("Line %1 of the author settings, \"%2\", is not a rule flag")
+                              QCoreApplication::translate(
+                                  "Halvix", "Line %1 of the author settings, \"%2\", is not a rule flag")
                                   .arg(k + 2)
                                   .arg(FromAnsi(lines[k + 1])));
         }
@@ -117,10 +120,11 @@ AuthorSettings ParseAuthorSettings(const std::string& text) {
     return settings;
 }
 
-const std::array<QString, 5>& RuleTexts() {
-    static const std::array<QString, 5> texts = {
-        QStringLiteral("Allow loader, to peek the riddle"),
-        QStringLiteral("Allow loader, to choose depend clue"), QStringLiteral("Allow Fifty-fifty helper"),
-        QStringLiteral("Allow One Letter helper"), QStringLiteral("Allow 1 UP helper")};
-    return texts;
+std::array<QString, 5> RuleTexts() {
+    // Each time: in the language of the moment.
+    return {QCoreApplication::translate("Halvix", "Allow loader, to peek the riddle"),
+            QCoreApplication::translate("Halvix", "Allow loader, to choose depend clue"),
+            QCoreApplication::translate("Halvix", "Allow Fifty-fifty helper"),
+            QCoreApplication::translate("Halvix", "Allow One Letter helper"),
+            QCoreApplication::translate("Halvix", "Allow 1 UP helper")};
 }

@@ -1,5 +1,7 @@
 #include "csv.h"
 
+#include <QCoreApplication>
+
 #include "halvixerror.h"
 
 CsvReader::CsvReader(const QByteArray& input, const QString& name, bool firstIsHeader,
@@ -15,16 +17,18 @@ void CsvReader::skipLineBreak() {
 
 void CsvReader::refuse(qsizetype offset, const QString& reason) const {
     const int row = firstIsHeader_ ? recordIndex_ : recordIndex_ + 1;
-    const QString label = row == 0 ? QStringLiteral("the header: ") : QStringLiteral("row %1: ").arg(row);
+    const QString label = row == 0 ? QCoreApplication::translate("Halvix", "the header: ")
+                                   : QCoreApplication::translate("Halvix", "row %1: ").arg(row);
     throw HalvixError(HalvixError::Kind::BadInput, where(offset) + label + reason);
 }
 
 void CsvReader::checkLength(qsizetype fieldBegin, qsizetype length) const {
     if (length > maxFieldBytes_)
-        refuse(fieldBegin,
-               QStringLiteral("the field that starts here is longer than %1 bytes, far more than a "
-                              "document can store in a text")
-                   .arg(maxFieldBytes_));
+        refuse(fieldBegin, QCoreApplication::translate(
+                               "Halvix",
+                               "the field that starts here is longer than %1 bytes, far more than a "
+                               "document can store in a text")
+                               .arg(maxFieldBytes_));
 }
 
 bool CsvReader::next(CsvRecord& record) {
@@ -58,12 +62,15 @@ CsvField CsvReader::readField() {
             field.text = QString::fromUtf8(in_.constData() + i_, closing - i_);
             i_ = closing + 1;
             if (i_ < size() && ch() != ',' && !atLineBreak())
-                refuse(i_, QStringLiteral("a closing quote must be followed by a comma or a line break"));
+                refuse(i_, QCoreApplication::translate(
+                               "Halvix", "a closing quote must be followed by a comma or a line break"));
             return field;
         }
         QByteArray bytes;
         for (;;) {
-            if (i_ >= size()) refuse(opening, QStringLiteral("the quoted field that starts here never ends"));
+            if (i_ >= size())
+                refuse(opening,
+                       QCoreApplication::translate("Halvix", "the quoted field that starts here never ends"));
             // Runs without a quote are taken whole.
             qsizetype quote = in_.indexOf('"', i_);
             if (quote < 0) quote = size();
@@ -80,15 +87,16 @@ CsvField CsvReader::readField() {
             break;
         }
         if (i_ < size() && ch() != ',' && !atLineBreak())
-            refuse(i_, QStringLiteral("a closing quote must be followed by a comma or a line break"));
+            refuse(i_, QCoreApplication::translate(
+                           "Halvix", "a closing quote must be followed by a comma or a line break"));
         field.text = QString::fromUtf8(bytes);
         return field;
     }
     const qsizetype start = i_;
     while (i_ < size() && ch() != ',' && !atLineBreak()) {
         if (ch() == '"')
-            refuse(i_,
-                   QStringLiteral("a double quote inside a field needs the whole field in double quotes"));
+            refuse(i_, QCoreApplication::translate(
+                           "Halvix", "a double quote inside a field needs the whole field in double quotes"));
         ++i_;
         if (((i_ - start) & 0xFFFF) == 0) checkLength(start, i_ - start);
     }

@@ -1,5 +1,6 @@
 #include "documentwriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,15 +29,18 @@ QString NativeAbsolute(const QString& path) {
 
 [[noreturn]] void ThrowCannotCreate(const QString& path, const QString& reason) {
     throw HalvixError(HalvixError::Kind::CannotCreate,
-                      QStringLiteral("Cannot create file \"%1\". %2").arg(NativeAbsolute(path), reason));
+                      QCoreApplication::translate("Halvix", "Cannot create file \"%1\". %2")
+                          .arg(NativeAbsolute(path), reason));
 }
 
 // Only a document that was there can be "unchanged"; a new one is simply not made.
 [[noreturn]] void ThrowWriteFailed(const QString& path, const QString& reason, bool hadPrevious) {
-    throw HalvixError(HalvixError::Kind::WriteFailed,
-                      QStringLiteral("Cannot write file \"%1\". %2%3")
-                          .arg(NativeAbsolute(path), reason,
-                               hadPrevious ? QStringLiteral(". The previous file is unchanged") : QString()));
+    throw HalvixError(
+        HalvixError::Kind::WriteFailed,
+        QCoreApplication::translate("Halvix", "Cannot write file \"%1\". %2%3")
+            .arg(NativeAbsolute(path), reason,
+                 hadPrevious ? QCoreApplication::translate("Halvix", ". The previous file is unchanged")
+                             : QString()));
 }
 
 // One failed system call: the system's words for it, and what the writer makes of it.
@@ -73,7 +77,7 @@ Failure LastFailure() {
         code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     Failure failure;
     failure.reason = length > 0 ? TrimReason(QString::fromWCharArray(text, static_cast<int>(length)))
-                                : QStringLiteral("System error %1").arg(code);
+                                : QCoreApplication::translate("Halvix", "System error %1").arg(code);
     if (text) LocalFree(text);
     failure.denied = code == ERROR_ACCESS_DENIED;
     failure.taken = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
@@ -362,7 +366,8 @@ QString ResolveTarget(const QString& path) {
         const QFileInfo next(pointsTo);
         if (!next.isSymbolicLink()) {
             ThrowCannotCreate(path,
-                              QStringLiteral("It is a symbolic link to \"%1\", a file that does not exist")
+                              QCoreApplication::translate(
+                                  "Halvix", "It is a symbolic link to \"%1\", a file that does not exist")
                                   .arg(QDir::toNativeSeparators(pointsTo)));
         }
         pointsTo = next.symLinkTarget();
@@ -370,7 +375,7 @@ QString ResolveTarget(const QString& path) {
     ThrowCannotCreate(path, SystemReason(ELOOP));
 }
 
-const QString kAlreadyExists = QStringLiteral("The file already exists");
+QString AlreadyExists() { return QCoreApplication::translate("Halvix", "The file already exists"); }
 
 // Writes the document where it is, for the two cases where a new file must not or cannot take its
 // name: the document has other names (hard links), which would go on showing the old bytes; or the
@@ -429,14 +434,15 @@ void WriteInPlace(const QString& path, const QString& targetPath, const std::str
         file.sync(&again)) {
         ThrowWriteFailed(path, failure.reason, true);
     }
-    QString lost = QStringLiteral("The previous file could not be put back");
+    QString lost = QCoreApplication::translate("Halvix", "The previous file could not be put back");
     if (!backup.path.isEmpty()) {
-        lost += QStringLiteral("; it is kept as \"%1\"").arg(NativeAbsolute(backup.path));
+        lost +=
+            QCoreApplication::translate("Halvix", "; it is kept as \"%1\"").arg(NativeAbsolute(backup.path));
         backup.keep();
     }
-    throw HalvixError(
-        HalvixError::Kind::WriteFailed,
-        QStringLiteral("Cannot write file \"%1\". %2. %3").arg(NativeAbsolute(path), failure.reason, lost));
+    throw HalvixError(HalvixError::Kind::WriteFailed,
+                      QCoreApplication::translate("Halvix", "Cannot write file \"%1\". %2. %3")
+                          .arg(NativeAbsolute(path), failure.reason, lost));
 }
 
 }  // namespace
@@ -493,9 +499,10 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
     // node would otherwise take it away from the whole system).
     if (target.exists() && !target.isFile())
         ThrowCannotCreate(path,
-                          QStringLiteral("It is not a regular file (a named pipe, a device or a socket)"));
+                          QCoreApplication::translate(
+                              "Halvix", "It is not a regular file (a named pipe, a device or a socket)"));
     const bool existed = target.exists();
-    if (existed && mode == WriteMode::CreateNew) ThrowCannotCreate(path, kAlreadyExists);
+    if (existed && mode == WriteMode::CreateNew) ThrowCannotCreate(path, AlreadyExists());
     // A read-only document stays as it is, whoever saves (the replacement would otherwise succeed
     // for anyone who may write the folder).
     const bool readOnly =
@@ -506,7 +513,8 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
 
     ReplaceGuard guard;
     if (!guard.hold(targetPath)) {
-        ThrowCannotCreate(path, QStringLiteral("The file is being used by another program"));
+        ThrowCannotCreate(path,
+                          QCoreApplication::translate("Halvix", "The file is being used by another program"));
     }
 
 #ifndef _WIN32
@@ -549,7 +557,7 @@ void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode 
             case MoveResult::Moved:
                 break;
             case MoveResult::NameTaken:
-                ThrowCannotCreate(path, kAlreadyExists);
+                ThrowCannotCreate(path, AlreadyExists());
             case MoveResult::Failed:
                 ThrowWriteFailed(path, failure.reason, false);
         }

@@ -1,5 +1,6 @@
 #include "inputfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <vector>
@@ -21,7 +22,7 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& what, const QString& path, const QString& reason) {
     throw HalvixError(HalvixError::Kind::BadInput,
-                      QStringLiteral("cannot read %1 %2: %3").arg(what, path, reason));
+                      QCoreApplication::translate("Halvix", "cannot read %1 %2: %3").arg(what, path, reason));
 }
 
 // An open input file: regular, with its size.
@@ -45,7 +46,8 @@ public:
 #endif
         if (!regular)
             Refuse(what, path,
-                   QStringLiteral("it is not a regular file (a named pipe, a device or a folder)"));
+                   QCoreApplication::translate(
+                       "Halvix", "it is not a regular file (a named pipe, a device or a folder)"));
         size_ = static_cast<std::uint64_t>(info.st_size);
     }
     ~InputFile() {
@@ -85,16 +87,18 @@ private:
 }  // namespace
 
 QString DescribeSize(std::uint64_t bytes) {
-    if (bytes < 1024 * 1024) return QStringLiteral("%1 bytes").arg(bytes);
-    return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+    if (bytes < 1024 * 1024) return QCoreApplication::translate("Halvix", "%1 bytes").arg(bytes);
+    return QCoreApplication::translate("Halvix", "%1 MB")
+        .arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
 QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t maxBytes) {
     InputFile file(path, what);
     if (file.size() > maxBytes)
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          QStringLiteral("%1 %2 is too large: %3, where at most %4 is read")
-                              .arg(what, path, DescribeSize(file.size()), DescribeSize(maxBytes)));
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            QCoreApplication::translate("Halvix", "%1 %2 is too large: %3, where at most %4 is read")
+                .arg(what, path, DescribeSize(file.size()), DescribeSize(maxBytes)));
     // Sized from the file; a file that grows while it is read is cut at the limit and refused.
     QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
     std::size_t used = 0;
@@ -104,7 +108,7 @@ QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t
                 char probe;
                 if (file.read(&probe, 1) == 0) break;
                 throw HalvixError(HalvixError::Kind::BadInput,
-                                  QStringLiteral("%1 %2 is too large: more than %3")
+                                  QCoreApplication::translate("Halvix", "%1 %2 is too large: more than %3")
                                       .arg(what, path, DescribeSize(maxBytes)));
             }
             bytes.resize(static_cast<qsizetype>(std::min<std::uint64_t>(maxBytes, used + (1 << 16))));
@@ -128,17 +132,19 @@ QByteArray ReadFirstLineOfFile(const QString& path, const QString& what, std::si
         const std::size_t end = chunk.find('\n');
         line.append(buffer, static_cast<qsizetype>(std::min(end, got)));
         if (static_cast<std::size_t>(line.size()) > maxLineBytes + 1)
-            throw HalvixError(HalvixError::Kind::BadInput,
-                              QStringLiteral("the first line of %1 %2 is longer than %3 bytes")
-                                  .arg(what, path)
-                                  .arg(maxLineBytes));
+            throw HalvixError(
+                HalvixError::Kind::BadInput,
+                QCoreApplication::translate("Halvix", "the first line of %1 %2 is longer than %3 bytes")
+                    .arg(what, path)
+                    .arg(maxLineBytes));
         if (end != std::string_view::npos) break;
     }
     if (line.endsWith('\r')) line.chop(1);
     if (static_cast<std::size_t>(line.size()) > maxLineBytes)
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          QStringLiteral("the first line of %1 %2 is longer than %3 bytes")
-                              .arg(what, path)
-                              .arg(maxLineBytes));
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            QCoreApplication::translate("Halvix", "the first line of %1 %2 is longer than %3 bytes")
+                .arg(what, path)
+                .arg(maxLineBytes));
     return line;
 }

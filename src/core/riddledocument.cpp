@@ -1,5 +1,6 @@
 #include "riddledocument.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -10,7 +11,8 @@
 namespace {
 
 QString FieldName(EntryRefusal::Field field) {
-    return field == EntryRefusal::Field::Riddle ? QStringLiteral("the riddle") : QStringLiteral("the clue");
+    return field == EntryRefusal::Field::Riddle ? QCoreApplication::translate("Halvix", "the riddle")
+                                                : QCoreApplication::translate("Halvix", "the clue");
 }
 
 // The stored clue form in one pass: every line break (CR LF, LF or a lone CR) as the clue field hands it
@@ -80,25 +82,30 @@ QString DescribeCharacter(char32_t c) {
     const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return code;
     const char32_t ucs4[1] = {c};
-    return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(ucs4, 1), code);
+    return QCoreApplication::translate("Halvix", "\"%1\" (%2)").arg(QString::fromUcs4(ucs4, 1), code);
 }
 
 QString EntryRefusal::describe(const QString& text) const {
     const QString what = FieldName(field);
     switch (reason) {
         case Reason::Empty:
-            return QStringLiteral("Riddle or Clue cannot be empty");
+            return QCoreApplication::translate("Halvix", "Riddle or Clue cannot be empty");
         case Reason::NotRiddleCharacter:
-            return what + QStringLiteral(" holds ") + DescribeCharacter(CodePointAt(text, index)) +
-                   QStringLiteral(
+            return what + QCoreApplication::translate("Halvix", " holds ") +
+                   DescribeCharacter(CodePointAt(text, index)) +
+                   QCoreApplication::translate(
+                       "Halvix",
                        "; a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only");
         case Reason::NotInCodePage:
-            return what + QStringLiteral(" holds ") + DescribeCharacter(CodePointAt(text, index)) +
-                   QStringLiteral(", which the document's code page cannot hold");
+            return what + QCoreApplication::translate("Halvix", " holds ") +
+                   DescribeCharacter(CodePointAt(text, index)) +
+                   QCoreApplication::translate("Halvix", ", which the document's code page cannot hold");
         case Reason::NulCharacter:
-            return what + QStringLiteral(" holds U+0000, which a document cannot store");
+            return what +
+                   QCoreApplication::translate("Halvix", " holds U+0000, which a document cannot store");
         case Reason::TooLong:
-            return QStringLiteral("%1 takes %2 bytes in the document, more than the %3 a text can hold")
+            return QCoreApplication::translate(
+                       "Halvix", "%1 takes %2 bytes in the document, more than the %3 a text can hold")
                 .arg(what)
                 .arg(bytes)
                 .arg(kMaxTextBytes);
@@ -145,13 +152,15 @@ QString ClueOf(const RiddleEntry& entry) {
 
 std::optional<QString> PasswordRefusal(std::size_t length) {
     if (length > kMaxPasswordLength)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Halvix",
                    "The password is longer than %1 characters (it has %2): the password prompt of the "
                    "open takes no more")
             .arg(kMaxPasswordLength)
             .arg(length);
     if (length > 0 && length % 255 == 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Halvix",
                    "A password of %1 characters would leave the document unenciphered: the cipher moves "
                    "each character as many places as the password has characters, and %1 places bring "
                    "every character back to itself. Please choose a password of another length")
@@ -167,12 +176,15 @@ OpenedDocument OpenRiddleDocument(const QString& path, const std::string& passwo
         if (list.empty())
             throw HalvixError(
                 HalvixError::Kind::NoRecords,
-                QStringLiteral("File %1 holds no records, probably file is corrupted").arg(fileName));
+                QCoreApplication::translate("Halvix", "File %1 holds no records, probably file is corrupted")
+                    .arg(fileName));
         if (!HasValidTrailer(list))
-            throw HalvixError(HalvixError::Kind::WrongPassword, QStringLiteral("Password is incorrect"));
+            throw HalvixError(HalvixError::Kind::WrongPassword,
+                              QCoreApplication::translate("Halvix", "Password is incorrect"));
         if (list.back().subItems.empty())
             throw HalvixError(HalvixError::Kind::BadSettings,
-                              QStringLiteral("File %1 carries no author settings, probably file is corrupted")
+                              QCoreApplication::translate(
+                                  "Halvix", "File %1 carries no author settings, probably file is corrupted")
                                   .arg(fileName));
 
         OpenedDocument doc;
@@ -184,8 +196,9 @@ OpenedDocument OpenRiddleDocument(const QString& path, const std::string& passwo
         doc.riddles = std::move(list);
         return doc;
     } catch (const std::bad_alloc&) {
-        throw HalvixError(HalvixError::Kind::TooLarge,
-                          QStringLiteral("File %1 is too large to open").arg(fileName));
+        throw HalvixError(
+            HalvixError::Kind::TooLarge,
+            QCoreApplication::translate("Halvix", "File %1 is too large to open").arg(fileName));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "riddleexchange.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -197,15 +198,15 @@ QString JsonTypeName(QJsonValue::Type type) {
         case QJsonValue::Null:
             return QStringLiteral("null");
         case QJsonValue::Bool:
-            return QStringLiteral("a boolean");
+            return QCoreApplication::translate("Halvix", "a boolean");
         case QJsonValue::Double:
-            return QStringLiteral("a number");
+            return QCoreApplication::translate("Halvix", "a number");
         case QJsonValue::String:
-            return QStringLiteral("a string");
+            return QCoreApplication::translate("Halvix", "a string");
         case QJsonValue::Array:
-            return QStringLiteral("an array");
+            return QCoreApplication::translate("Halvix", "an array");
         case QJsonValue::Object:
-            return QStringLiteral("an object");
+            return QCoreApplication::translate("Halvix", "an object");
         case QJsonValue::Undefined:
             break;
     }
@@ -216,10 +217,12 @@ QString JsonTypeName(QJsonValue::Type type) {
     throw HalvixError(
         HalvixError::Kind::BadInput,
         where + (maxRows < kMaxRiddles
-                     ? QStringLiteral("the document can take only %1 more riddles (at most %2 in all)")
+                     ? QCoreApplication::translate(
+                           "Halvix", "the document can take only %1 more riddles (at most %2 in all)")
                            .arg(maxRows)
                            .arg(kMaxRiddles)
-                     : QStringLiteral("a document holds at most %1 riddles").arg(kMaxRiddles)));
+                     : QCoreApplication::translate("Halvix", "a document holds at most %1 riddles")
+                           .arg(kMaxRiddles)));
 }
 
 // --- Reading JSON ------------------------------------------------------------------------------
@@ -259,14 +262,16 @@ public:
             if (!doc.isObject())
                 throw HalvixError(HalvixError::Kind::BadInput,
                                   Where(source_, PositionOfByte(bytes_, bom)) +
-                                      QStringLiteral("the document must be an object, not an array"));
+                                      QCoreApplication::translate(
+                                          "Halvix", "the document must be an object, not an array"));
             root = doc.object();
         }
         if (const auto repeated = JsonLocator(bytes_).firstRepeatedKey())
             throw HalvixError(
                 HalvixError::Kind::BadInput,
                 Where(source_, PositionOfByte(bytes_, repeated->first)) +
-                    QStringLiteral("the key \"%1\" appears twice in this object").arg(repeated->second));
+                    QCoreApplication::translate("Halvix", "the key \"%1\" appears twice in this object")
+                        .arg(repeated->second));
         ImportedRiddles out;
         try {
             readHead(root, out);
@@ -314,15 +319,14 @@ private:
 
     static void require(const QJsonValue& value, QJsonValue::Type type, const JsonPath& path) {
         if (value.type() != type)
-            throw JsonFault{
-                path,
-                QStringLiteral("must be %1, not %2").arg(JsonTypeName(type), JsonTypeName(value.type()))};
+            throw JsonFault{path, QCoreApplication::translate("Halvix", "must be %1, not %2")
+                                      .arg(JsonTypeName(type), JsonTypeName(value.type()))};
     }
     static void refuseUnknownKeys(const QJsonObject& object, const QStringList& known, const JsonPath& path) {
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!known.contains(it.key()))
                 throw JsonFault{path,
-                                QStringLiteral("unknown key \"%1\" (known keys: %2)")
+                                QCoreApplication::translate("Halvix", "unknown key \"%1\" (known keys: %2)")
                                     .arg(it.key(), known.join(QStringLiteral(", "))),
                                 -1, it.key()};
         }
@@ -344,8 +348,9 @@ private:
             require(rules, QJsonValue::Array, path);
             const QJsonArray flags = rules.toArray();
             if (flags.size() != 5)
-                throw JsonFault{path,
-                                QStringLiteral("must hold five booleans, not %1 values").arg(flags.size())};
+                throw JsonFault{
+                    path, QCoreApplication::translate("Halvix", "must hold five booleans, not %1 values")
+                              .arg(flags.size())};
             RuleFlags read{};
             for (int k = 0; k < 5; ++k) {
                 require(flags.at(k), QJsonValue::Bool, {QStringLiteral("rules"), k});
@@ -358,7 +363,8 @@ private:
             require(count, QJsonValue::Double, {QStringLiteral("riddleCount")});
 
         const QJsonValue riddles = root.value(QStringLiteral("riddles"));
-        if (riddles.isUndefined()) throw JsonFault{{}, QStringLiteral("the key \"riddles\" is missing")};
+        if (riddles.isUndefined())
+            throw JsonFault{{}, QCoreApplication::translate("Halvix", "the key \"riddles\" is missing")};
         require(riddles, QJsonValue::Array, {QStringLiteral("riddles")});
         if (static_cast<std::size_t>(riddles.toArray().size()) > maxRows_) {
             const ImportRefusal at =
@@ -389,21 +395,22 @@ private:
         };
         require(value, QJsonValue::Object, at);
         const QJsonObject object = value.toObject();
-        refuseUnknownKeys(object,
-                          {QStringLiteral("riddle"), QStringLiteral("clue"), QStringLiteral("imageIndex"),
-                           QStringLiteral("extraSubItems")},
-                          at);
+        refuseUnknownKeys(
+            object,
+            {QCoreApplication::translate("Halvix", "riddle"), QCoreApplication::translate("Halvix", "clue"),
+             QStringLiteral("imageIndex"), QStringLiteral("extraSubItems")},
+            at);
 
         QString riddle;
-        const QJsonValue riddleValue = object.value(QStringLiteral("riddle"));
+        const QJsonValue riddleValue = object.value(QCoreApplication::translate("Halvix", "riddle"));
         if (!riddleValue.isUndefined()) {
-            require(riddleValue, QJsonValue::String, path(QStringLiteral("riddle")));
+            require(riddleValue, QJsonValue::String, path(QCoreApplication::translate("Halvix", "riddle")));
             riddle = riddleValue.toString();
         }
         QString clue;
-        const QJsonValue clueValue = object.value(QStringLiteral("clue"));
+        const QJsonValue clueValue = object.value(QCoreApplication::translate("Halvix", "clue"));
         if (!clueValue.isUndefined() && !clueValue.isNull()) {
-            require(clueValue, QJsonValue::String, path(QStringLiteral("clue")));
+            require(clueValue, QJsonValue::String, path(QCoreApplication::translate("Halvix", "clue")));
             clue = clueValue.toString();
         }
         auto made = MakeRiddleEntry(riddle, clue);
@@ -411,7 +418,8 @@ private:
             const bool onRiddle = refusal->field == EntryRefusal::Field::Riddle;
             JsonPath where = refusal->reason == EntryRefusal::Reason::Empty
                                  ? at
-                                 : path(onRiddle ? QStringLiteral("riddle") : QStringLiteral("clue"));
+                                 : path(onRiddle ? QCoreApplication::translate("Halvix", "riddle")
+                                                 : QCoreApplication::translate("Halvix", "clue"));
             throw JsonFault{std::move(where), refusal->describe(onRiddle ? riddle : clue), refusal->index};
         }
         RiddleEntry entry = std::get<RiddleEntry>(std::move(made));
@@ -423,7 +431,8 @@ private:
             if (number != std::floor(number) || number < std::numeric_limits<std::int32_t>::min() ||
                 number > std::numeric_limits<std::int32_t>::max())
                 throw JsonFault{path(QStringLiteral("imageIndex")),
-                                QStringLiteral("must be a whole number from -2147483648 to 2147483647")};
+                                QCoreApplication::translate(
+                                    "Halvix", "must be a whole number from -2147483648 to 2147483647")};
             entry.imageIndex = static_cast<std::int32_t>(number);
         }
         const QJsonValue extra = object.value(QStringLiteral("extraSubItems"));
@@ -433,7 +442,8 @@ private:
             if (static_cast<std::size_t>(items.size()) + 1 > kMaxSubItems)
                 throw JsonFault{
                     path(QStringLiteral("extraSubItems")),
-                    QStringLiteral("a riddle holds at most %1 extra sub-items").arg(kMaxSubItems - 1)};
+                    QCoreApplication::translate("Halvix", "a riddle holds at most %1 extra sub-items")
+                        .arg(kMaxSubItems - 1)};
             for (int k = 0; k < items.size(); ++k) {
                 JsonPath itemPath = path(QStringLiteral("extraSubItems"));
                 itemPath.push_back(k);
@@ -450,20 +460,24 @@ private:
         qsizetype bad = -1;
         std::optional<std::string> bytes = ToAnsi(text, &bad);
         if (nul >= 0 && (bytes || nul < bad))
-            throw JsonFault{
-                path, QStringLiteral("the extra sub-item holds U+0000, which a document cannot store"), nul};
-        if (!bytes)
             throw JsonFault{path,
-                            QStringLiteral("the extra sub-item holds ") +
-                                DescribeCharacter(CodePointAt(text, bad)) +
-                                QStringLiteral(", which the document's code page cannot hold"),
-                            bad};
-        if (bytes->size() > kMaxTextBytes)
+                            QCoreApplication::translate(
+                                "Halvix", "the extra sub-item holds U+0000, which a document cannot store"),
+                            nul};
+        if (!bytes)
             throw JsonFault{
-                path, QStringLiteral("the extra sub-item takes %1 bytes in the document, more than the %2 a "
-                                     "text can hold")
-                          .arg(bytes->size())
-                          .arg(kMaxTextBytes)};
+                path,
+                QCoreApplication::translate("Halvix", "the extra sub-item holds ") +
+                    DescribeCharacter(CodePointAt(text, bad)) +
+                    QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"),
+                bad};
+        if (bytes->size() > kMaxTextBytes)
+            throw JsonFault{path, QCoreApplication::translate(
+                                      "Halvix",
+                                      "the extra sub-item takes %1 bytes in the document, more than the %2 a "
+                                      "text can hold")
+                                      .arg(bytes->size())
+                                      .arg(kMaxTextBytes)};
         return *std::move(bytes);
     }
 
@@ -490,29 +504,36 @@ ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, s
         throw HalvixError(
             HalvixError::Kind::BadInput,
             reader.where(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0) +
-                QStringLiteral("the CSV is empty; its first line must be the header riddle,clue"));
-    const bool headerFits =
-        record.fields.size() == 2 &&
-        record.fields[0].text.compare(QStringLiteral("riddle"), Qt::CaseInsensitive) == 0 &&
-        record.fields[1].text.compare(QStringLiteral("clue"), Qt::CaseInsensitive) == 0;
+                QCoreApplication::translate(
+                    "Halvix", "the CSV is empty; its first line must be the header riddle,clue"));
+    const bool headerFits = record.fields.size() == 2 &&
+                            record.fields[0].text.compare(QCoreApplication::translate("Halvix", "riddle"),
+                                                          Qt::CaseInsensitive) == 0 &&
+                            record.fields[1].text.compare(QCoreApplication::translate("Halvix", "clue"),
+                                                          Qt::CaseInsensitive) == 0;
     if (!headerFits)
         throw HalvixError(
             HalvixError::Kind::BadInput,
-            reader.where(record.begin) + QStringLiteral("the first line must be the header riddle,clue"));
+            reader.where(record.begin) +
+                QCoreApplication::translate("Halvix", "the first line must be the header riddle,clue"));
 
     ImportedRiddles out;
     const auto refuse = [&](int row, qsizetype at, QString reason) {
         if (out.refusals.size() < kKeptRefusals)
             out.refusals.push_back(ImportRefusal{row, PositionOfByte(bytes, at),
-                                                 QStringLiteral("row %1").arg(row), std::move(reason)});
+                                                 QCoreApplication::translate("Halvix", "row %1").arg(row),
+                                                 std::move(reason)});
         ++out.refusedRows;
     };
     for (int row = 1; reader.next(record); ++row) {
         if (static_cast<std::size_t>(row) > maxRows)
-            RefuseTooManyRows(reader.where(record.begin) + QStringLiteral("row %1: ").arg(row), maxRows);
+            RefuseTooManyRows(
+                reader.where(record.begin) + QCoreApplication::translate("Halvix", "row %1: ").arg(row),
+                maxRows);
         if (record.fields.size() != 2) {
             refuse(row, record.begin,
-                   QStringLiteral("expected 2 fields (riddle,clue), found %1").arg(record.fields.size()));
+                   QCoreApplication::translate("Halvix", "expected 2 fields (riddle,clue), found %1")
+                       .arg(record.fields.size()));
             continue;
         }
         const CsvField& riddle = record.fields[0];
@@ -569,8 +590,8 @@ QByteArray EscapeRawControls(const QByteArray& json) {
 
 QJsonObject RiddleObject(const RiddleEntry& entry) {
     QJsonObject riddle;
-    riddle.insert(QStringLiteral("riddle"), RiddleOf(entry));
-    riddle.insert(QStringLiteral("clue"),
+    riddle.insert(QCoreApplication::translate("Halvix", "riddle"), RiddleOf(entry));
+    riddle.insert(QCoreApplication::translate("Halvix", "clue"),
                   entry.subItems.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ClueOf(entry)));
     riddle.insert(QStringLiteral("imageIndex"), entry.imageIndex);
     QJsonArray extras;
@@ -629,7 +650,9 @@ void WriteJson(const ExportHeader& header, const RiddleList& riddles, const Ridd
 }
 
 void WriteCsv(const RiddleList& riddles, const RiddleSink& sink) {
-    sink(CsvRecordLine({QStringLiteral("riddle"), QStringLiteral("clue")}).toUtf8());
+    sink(CsvRecordLine(
+             {QCoreApplication::translate("Halvix", "riddle"), QCoreApplication::translate("Halvix", "clue")})
+             .toUtf8());
     for (const RiddleEntry& entry : riddles) sink(CsvRecordLine({RiddleOf(entry), ClueOf(entry)}).toUtf8());
 }
 
@@ -656,12 +679,13 @@ QString ImportRefusal::message(const QString& source) const {
 namespace {
 
 [[noreturn]] void RefuseLongJsonString(const QByteArray& bytes, qsizetype at, const QString& source) {
-    throw HalvixError(
-        HalvixError::Kind::BadInput,
-        Where(source, PositionOfByte(bytes, at)) +
-            QStringLiteral("the text that starts here is longer than %1 bytes, far more than a document "
-                           "can store in a text")
-                .arg(kMaxJsonStringBytes));
+    throw HalvixError(HalvixError::Kind::BadInput,
+                      Where(source, PositionOfByte(bytes, at)) +
+                          QCoreApplication::translate(
+                              "Halvix",
+                              "the text that starts here is longer than %1 bytes, far more than a document "
+                              "can store in a text")
+                              .arg(kMaxJsonStringBytes));
 }
 
 }  // namespace
@@ -679,16 +703,19 @@ ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, cons
 ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows) {
     const std::optional<ExchangeFormat> format = ExchangeFormatOf(path);
     if (!format)
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          QStringLiteral("%1: riddles are read from a .csv or a .json file").arg(path));
-    QByteArray bytes = ReadInputFile(path, QStringLiteral("the input"));
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            QCoreApplication::translate("Halvix", "%1: riddles are read from a .csv or a .json file")
+                .arg(path));
+    QByteArray bytes = ReadInputFile(path, QCoreApplication::translate("Halvix", "the input"));
     if (*format == ExchangeFormat::Csv) return ReadCsvRiddles(bytes, path, maxRows);
     CheckUtf8(bytes, path);
     if (const qsizetype at = FirstLongJsonString(bytes, kMaxJsonStringBytes); at >= 0)
         RefuseLongJsonString(bytes, at, path);
     // The reader lets go of the text once Qt's document is made; a refusal reads it again for its place.
-    return JsonRiddleReader(std::move(bytes), path, maxRows,
-                            [path] { return ReadInputFile(path, QStringLiteral("the input")); })
+    return JsonRiddleReader(
+               std::move(bytes), path, maxRows,
+               [path] { return ReadInputFile(path, QCoreApplication::translate("Halvix", "the input")); })
         .read();
 }
 
@@ -697,7 +724,8 @@ std::string AuthorNameToStore(const QString& name, const std::function<QString(q
         if (name.at(i) == u'\r' || name.at(i) == u'\n')
             throw HalvixError(
                 HalvixError::Kind::BadInput,
-                where(i) + QStringLiteral("the author name holds a line break; it is a single line"));
+                where(i) + QCoreApplication::translate(
+                               "Halvix", "the author name holds a line break; it is a single line"));
     }
     const qsizetype nul = name.indexOf(QChar(0));
     qsizetype bad = -1;
@@ -705,22 +733,25 @@ std::string AuthorNameToStore(const QString& name, const std::function<QString(q
     if (nul >= 0 && (bytes || nul < bad))
         throw HalvixError(
             HalvixError::Kind::BadInput,
-            where(nul) + QStringLiteral("the author name holds U+0000, which a document cannot store"));
+            where(nul) + QCoreApplication::translate(
+                             "Halvix", "the author name holds U+0000, which a document cannot store"));
     if (!bytes)
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          where(bad) + QStringLiteral("the author name holds ") +
-                              DescribeCharacter(CodePointAt(name, bad)) +
-                              QStringLiteral(", which the document's code page cannot hold"));
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            where(bad) + QCoreApplication::translate("Halvix", "the author name holds ") +
+                DescribeCharacter(CodePointAt(name, bad)) +
+                QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"));
     // The settings text carries the name with the five rules and the count.
     const std::size_t settings = BuildAuthorSettings(*bytes, RuleFlags{}, kMaxRiddles).size();
     if (settings > kMaxTextBytes)
         throw HalvixError(
             HalvixError::Kind::BadInput,
-            where(0) +
-                QStringLiteral("the author settings with this name takes %1 bytes in the document, more "
-                               "than the %2 a text can hold")
-                    .arg(settings)
-                    .arg(kMaxTextBytes));
+            where(0) + QCoreApplication::translate(
+                           "Halvix",
+                           "the author settings with this name takes %1 bytes in the document, more "
+                           "than the %2 a text can hold")
+                           .arg(settings)
+                           .arg(kMaxTextBytes));
     return *std::move(bytes);
 }
 

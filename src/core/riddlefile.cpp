@@ -1,5 +1,6 @@
 #include "riddlefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
@@ -40,35 +41,40 @@ void CheckLimits(const RiddleEntry* const* entries, std::size_t count) {
     // One record is the trailer, so a list (which ends with it) may hold one more entry than riddles.
     if (count > kMaxRiddles + 1) {
         throw HalvixError(HalvixError::Kind::TooLarge,
-                          QStringLiteral("The document holds %1 riddles, but a document can hold at most %2")
+                          QCoreApplication::translate(
+                              "Halvix", "The document holds %1 riddles, but a document can hold at most %2")
                               .arg(count - 1)
                               .arg(kMaxRiddles));
     }
     for (std::size_t i = 0; i < count; ++i) {
         const RiddleEntry& e = *entries[i];
         const bool trailer = i + 1 == count;
-        const QString what =
-            trailer ? QStringLiteral("The author settings") : QStringLiteral("Riddle %1").arg(i + 1);
+        const QString what = trailer ? QCoreApplication::translate("Halvix", "The author settings")
+                                     : QCoreApplication::translate("Halvix", "Riddle %1").arg(i + 1);
         if (e.subItems.size() > kMaxSubItems) {
-            throw HalvixError(HalvixError::Kind::TooLarge,
-                              QStringLiteral("%1 has %2 texts, but an entry can hold at most %3")
-                                  .arg(what)
-                                  .arg(e.subItems.size())
-                                  .arg(kMaxSubItems));
+            throw HalvixError(
+                HalvixError::Kind::TooLarge,
+                QCoreApplication::translate("Halvix", "%1 has %2 texts, but an entry can hold at most %3")
+                    .arg(what)
+                    .arg(e.subItems.size())
+                    .arg(kMaxSubItems));
         }
         auto checkText = [&](std::string_view text, const QString& part) {
             if (text.size() > kMaxTextBytes) {
                 throw HalvixError(
                     HalvixError::Kind::TooLarge,
-                    QStringLiteral("%1: the %2 is %3 characters long, but a text can hold at most %4")
+                    QCoreApplication::translate(
+                        "Halvix", "%1: the %2 is %3 characters long, but a text can hold at most %4")
                         .arg(what, part)
                         .arg(text.size())
                         .arg(kMaxTextBytes));
             }
         };
-        checkText(e.caption, trailer ? QStringLiteral("signature") : QStringLiteral("riddle"));
+        checkText(e.caption,
+                  trailer ? QStringLiteral("signature") : QCoreApplication::translate("Halvix", "riddle"));
         for (const std::string_view s : e.subItems)
-            checkText(s, trailer ? QStringLiteral("settings text") : QStringLiteral("clue"));
+            checkText(s, trailer ? QCoreApplication::translate("Halvix", "settings text")
+                                 : QCoreApplication::translate("Halvix", "clue"));
     }
 }
 
@@ -127,9 +133,9 @@ public:
             QString reason;
             const std::int64_t got = file_->read(buffer_.data() + size_, buffer_.size() - size_, &reason);
             if (got < 0)
-                throw HalvixError(
-                    HalvixError::Kind::CannotOpen,
-                    QStringLiteral("Cannot read file \"%1\". %2").arg(NativeAbsolute(path_), reason));
+                throw HalvixError(HalvixError::Kind::CannotOpen,
+                                  QCoreApplication::translate("Halvix", "Cannot read file \"%1\". %2")
+                                      .arg(NativeAbsolute(path_), reason));
             if (got == 0) return false;
             size_ += static_cast<std::size_t>(got);
         }
@@ -139,7 +145,8 @@ public:
         if (!has(n)) {
             throw HalvixError(
                 HalvixError::Kind::Truncated,
-                QStringLiteral("File %1 ends in the middle of a record, probably file is corrupted")
+                QCoreApplication::translate(
+                    "Halvix", "File %1 ends in the middle of a record, probably file is corrupted")
                     .arg(fileName_));
         }
         const char* at = data_ + pos_;
@@ -190,7 +197,8 @@ private:
 [[noreturn]] void ThrowBadSignature(const QString& fileName) {
     throw HalvixError(
         HalvixError::Kind::BadSignature,
-        QStringLiteral("File %1 has invalid signature, probably file is corrupted").arg(fileName));
+        QCoreApplication::translate("Halvix", "File %1 has invalid signature, probably file is corrupted")
+            .arg(fileName));
 }
 
 // The signature, compared as a text: up to its first byte 0, then exactly, case included.
@@ -260,7 +268,8 @@ void LoadRiddleList(RiddleList& list, const QString& path, const std::string& pa
     if (!info.exists() || info.isDir()) {
         throw HalvixError(
             HalvixError::Kind::FileMissing,
-            QStringLiteral("File %1 is probably not exist or the file is being used").arg(fileName));
+            QCoreApplication::translate("Halvix", "File %1 is probably not exist or the file is being used")
+                .arg(fileName));
     }
     ExclusiveFile file;
     QString reason;
@@ -268,36 +277,40 @@ void LoadRiddleList(RiddleList& list, const QString& path, const std::string& pa
         case ExclusiveFile::Result::Ok:
             break;
         case ExclusiveFile::Result::Missing:
-            throw HalvixError(
-                HalvixError::Kind::FileMissing,
-                QStringLiteral("File %1 is probably not exist or the file is being used").arg(fileName));
+            throw HalvixError(HalvixError::Kind::FileMissing,
+                              QCoreApplication::translate(
+                                  "Halvix", "File %1 is probably not exist or the file is being used")
+                                  .arg(fileName));
         case ExclusiveFile::Result::Held:
             throw HalvixError(
                 HalvixError::Kind::CannotOpen,
-                QStringLiteral("Cannot open file \"%1\". The file is being used by another program")
+                QCoreApplication::translate(
+                    "Halvix", "Cannot open file \"%1\". The file is being used by another program")
                     .arg(NativeAbsolute(path)));
         case ExclusiveFile::Result::NotRegular:
-            throw HalvixError(
-                HalvixError::Kind::CannotOpen,
-                QStringLiteral("Cannot open file \"%1\". It is not a regular file (a named pipe, a "
-                               "device or a socket), so it holds no document")
-                    .arg(NativeAbsolute(path)));
+            throw HalvixError(HalvixError::Kind::CannotOpen,
+                              QCoreApplication::translate(
+                                  "Halvix",
+                                  "Cannot open file \"%1\". It is not a regular file (a named pipe, a "
+                                  "device or a socket), so it holds no document")
+                                  .arg(NativeAbsolute(path)));
         case ExclusiveFile::Result::Failed:
-            throw HalvixError(
-                HalvixError::Kind::CannotOpen,
-                QStringLiteral("Cannot open file \"%1\". %2").arg(NativeAbsolute(path), reason));
+            throw HalvixError(HalvixError::Kind::CannotOpen,
+                              QCoreApplication::translate("Halvix", "Cannot open file \"%1\". %2")
+                                  .arg(NativeAbsolute(path), reason));
     }
     Cursor in(file, path, fileName);
     CheckSignature(in);
     // Only after the signature: a large file that is no document at all is told as such.
     if (file.size() > kMaxOpenBytes) {
-        throw HalvixError(
-            HalvixError::Kind::TooLarge,
-            QStringLiteral("File %1 is too large to open: %2 MB, where a document Halvix opens has at "
-                           "most %3 MB")
-                .arg(fileName)
-                .arg(static_cast<double>(file.size()) / (1024.0 * 1024.0), 0, 'f', 1)
-                .arg(kMaxOpenBytes / (1024 * 1024)));
+        throw HalvixError(HalvixError::Kind::TooLarge,
+                          QCoreApplication::translate(
+                              "Halvix",
+                              "File %1 is too large to open: %2 MB, where a document Halvix opens has at "
+                              "most %3 MB")
+                              .arg(fileName)
+                              .arg(static_cast<double>(file.size()) / (1024.0 * 1024.0), 0, 'f', 1)
+                              .arg(kMaxOpenBytes / (1024 * 1024)));
     }
     list = ReadRecords(in, password);
 }

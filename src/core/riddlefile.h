@@ -63,7 +63,7 @@ RiddleEntry MakeTrailer(const std::string& authorSettings);
 // riddles. No line break after the last line.
 using RuleFlags = std::array<bool, 5>;
 // What each rule allows the loader, in the order of the flags (the window's rule list, top to bottom).
-const std::array<QString, 5>& RuleTexts();
+std::array<QString, 5> RuleTexts();
 std::string BuildAuthorSettings(const std::string& authorName, const RuleFlags& rules,
                                 std::size_t riddleCount);
 

@@ -1,5 +1,6 @@
 #include "sourcetext.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <cstring>
 
@@ -75,8 +76,9 @@ qsizetype DecodeStrict(const QByteArray& bytes, Take&& take) {
 }
 
 [[noreturn]] void RefuseUtf8(const QByteArray& bytes, qsizetype offset, const QString& name) {
-    throw HalvixError(HalvixError::Kind::BadInput, Where(name, PositionOfByte(bytes, offset)) +
-                                                       QStringLiteral("the input is not valid UTF-8"));
+    throw HalvixError(HalvixError::Kind::BadInput,
+                      Where(name, PositionOfByte(bytes, offset)) +
+                          QCoreApplication::translate("Halvix", "the input is not valid UTF-8"));
 }
 
 }  // namespace
@@ -149,16 +151,19 @@ TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset) {
 std::string ToCodePage(const SourceText& text, const QString& what, bool secret) {
     const QString& t = text.text();
     const auto refuse = [&](qsizetype index, const QString& reason) {
-        const QString character =
-            secret ? QStringLiteral("a character") : DescribeCharacter(CodePointAt(t, index));
-        return HalvixError(HalvixError::Kind::BadInput,
-                           text.where(index) + what + QStringLiteral(" holds ") + character + reason);
+        const QString character = secret ? QCoreApplication::translate("Halvix", "a character")
+                                         : DescribeCharacter(CodePointAt(t, index));
+        return HalvixError(
+            HalvixError::Kind::BadInput,
+            text.where(index) + what + QCoreApplication::translate("Halvix", " holds ") + character + reason);
     };
     const qsizetype nul = t.indexOf(QChar(0));
     qsizetype bad = -1;
     std::optional<std::string> bytes = ToAnsi(t, &bad);
     if (nul >= 0 && (bytes || nul < bad))
-        throw refuse(nul, QStringLiteral(", which a document cannot store"));
-    if (!bytes) throw refuse(bad, QStringLiteral(", which the document's code page cannot hold"));
+        throw refuse(nul, QCoreApplication::translate("Halvix", ", which a document cannot store"));
+    if (!bytes)
+        throw refuse(bad,
+                     QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"));
     return *std::move(bytes);
 }

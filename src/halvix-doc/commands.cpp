@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -74,7 +75,7 @@ struct Command {
 };
 
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
-                               QStringLiteral("Shows this help."));
+                               QCoreApplication::translate("halvix-doc", "Shows this help."));
 // Declared so that a password given on the command line can be refused by name; never in the help.
 QCommandLineOption PasswordOption() {
     QCommandLineOption option({QStringLiteral("p"), QStringLiteral("password")}, QString(),
@@ -83,11 +84,13 @@ QCommandLineOption PasswordOption() {
     return option;
 }
 Option PasswordFileOption(const QString& withoutIt) {
-    return {QCommandLineOption(QStringLiteral("password-file"),
-                               QStringLiteral("Take the password from the first line of PATH (- for standard "
-                                              "input); without it the password is %1.")
-                                   .arg(withoutIt),
-                               QStringLiteral("PATH"))};
+    return {QCommandLineOption(
+        QStringLiteral("password-file"),
+        QCoreApplication::translate("halvix-doc",
+                                    "Take the password from the first line of PATH (- for standard "
+                                    "input); without it the password is %1.")
+            .arg(withoutIt),
+        QStringLiteral("PATH"))};
 }
 
 class Invocation {
@@ -110,30 +113,35 @@ void writeOut(const QByteArray& bytes) {
     if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
             static_cast<std::size_t>(bytes.size()) ||
         std::fflush(stdout) != 0)
-        throw HalvixError(HalvixError::Kind::WriteFailed, QStringLiteral("cannot write to standard output"));
+        throw HalvixError(HalvixError::Kind::WriteFailed,
+                          QCoreApplication::translate("halvix-doc", "cannot write to standard output"));
 }
 
 std::string passwordFor(const Invocation& in, bool creating) {
     const QString name = FileNameWithoutFolder(in.file());
     if (creating && in.isSet(QStringLiteral("no-password"))) {
         if (in.isSet(QStringLiteral("password-file")))
-            usage(QStringLiteral("--no-password and --password-file cannot go together"));
+            usage(QCoreApplication::translate("halvix-doc",
+                                              "--no-password and --password-file cannot go together"));
         return {};
     }
     const SourceText password =
         in.value(QStringLiteral("password-file"))
             ? ReadPasswordFile(*in.value(QStringLiteral("password-file")))
-            : AskPassword(creating ? QStringLiteral("Password for the new document %1: ").arg(name)
-                                   : QStringLiteral("Password for %1: ").arg(name),
-                          creating);
+            : AskPassword(
+                  creating ? QCoreApplication::translate("halvix-doc", "Password for the new document %1: ")
+                                 .arg(name)
+                           : QCoreApplication::translate("halvix-doc", "Password for %1: ").arg(name),
+                  creating);
     std::string bytes = PasswordBytes(password);
     if (!creating) return bytes;
     // Without a password every text of the document is stored as it is: that must be asked for.
     if (bytes.empty())
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            QStringLiteral("the password is empty, so anyone could read the riddles of the document; "
-                           "give --no-password to create it so all the same"));
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          QCoreApplication::translate(
+                              "halvix-doc",
+                              "the password is empty, so anyone could read the riddles of the document; "
+                              "give --no-password to create it so all the same"));
     if (const auto refusal = PasswordRefusal(bytes.size()))
         throw HalvixError(HalvixError::Kind::BadInput, *refusal);
     return bytes;
@@ -156,7 +164,8 @@ bool OutputIsTerminal() {
 int runShow(const Invocation& in) {
     const QString format = in.value(QStringLiteral("format")).value_or(QStringLiteral("text"));
     if (format != QLatin1String("text") && format != QLatin1String("json") && format != QLatin1String("csv"))
-        usage(QStringLiteral("--format must be text, json or csv, not '%1'").arg(format));
+        usage(QCoreApplication::translate("halvix-doc", "--format must be text, json or csv, not '%1'")
+                  .arg(format));
     const OpenedDocument doc = OpenRiddleDocument(in.file(), passwordFor(in, false));
     const ExportHeader header = ExportHeaderOf(doc.settings);
     if (format == QLatin1String("text")) {
@@ -176,32 +185,40 @@ int runShow(const Invocation& in) {
 
 int runCheck(const Invocation& in) {
     OpenRiddleDocument(in.file(), passwordFor(in, false));
-    writeOut(QStringLiteral("The password opens %1\n").arg(FileNameWithoutFolder(in.file())).toUtf8());
+    writeOut(QCoreApplication::translate("halvix-doc", "The password opens %1\n")
+                 .arg(FileNameWithoutFolder(in.file()))
+                 .toUtf8());
     return kExitOk;
 }
 
 int runCreate(const Invocation& in) {
     const std::optional<QString> from = in.value(QStringLiteral("from"));
-    if (!from) usage(QStringLiteral("create needs --from INPUT"));
+    if (!from) usage(QCoreApplication::translate("halvix-doc", "create needs --from INPUT"));
     if (!ExchangeFormatOf(*from))
-        usage(QStringLiteral("--from %1: the input must be a .json or a .csv file").arg(*from));
+        usage(QCoreApplication::translate("halvix-doc", "--from %1: the input must be a .json or a .csv file")
+                  .arg(*from));
     std::optional<RuleFlags> rules;
     if (const auto digits = in.value(QStringLiteral("rules"))) {
         rules = ParseRuleDigits(*digits);
         if (!rules)
-            usage(QStringLiteral("--rules must be five digits 0 or 1, such as 10100, not '%1'").arg(*digits));
+            usage(QCoreApplication::translate("halvix-doc",
+                                              "--rules must be five digits 0 or 1, such as 10100, not '%1'")
+                      .arg(*digits));
     }
     const bool force = in.isSet(QStringLiteral("force"));
     // Said early, before the input is read and a password asked for; the write itself checks again
     // at its very last step, for a file that appears meanwhile.
     if (QFileInfo::exists(in.file()) && !force)
-        throw HalvixError(HalvixError::Kind::CannotCreate,
-                          QStringLiteral("File %1 already exists; add --force to replace it").arg(in.file()));
+        throw HalvixError(
+            HalvixError::Kind::CannotCreate,
+            QCoreApplication::translate("halvix-doc", "File %1 already exists; add --force to replace it")
+                .arg(in.file()));
 
     ImportedRiddles input = ReadRiddlesFile(*from);
     if (input.rows() == 0)
-        throw HalvixError(HalvixError::Kind::BadInput,
-                          QStringLiteral("Please add at least one riddle to continue saving"));
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            QCoreApplication::translate("halvix-doc", "Please add at least one riddle to continue saving"));
     if (input.refusedRows > 0)
         throw HalvixError(HalvixError::Kind::BadInput, input.refusals.front().message(*from));
 
@@ -222,7 +239,7 @@ int runCreate(const Invocation& in) {
     SaveRiddleDocument(in.file(), input.entries, settings, password,
                        force ? WriteMode::Replace : WriteMode::CreateNew);
     const std::size_t riddles = input.entries.size();
-    writeOut(QStringLiteral("Created %1 with %2 riddle%3\n")
+    writeOut(QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddle%3\n")
                  .arg(in.file())
                  .arg(riddles)
                  .arg(riddles == 1 ? "" : "s")
@@ -235,28 +252,33 @@ const std::vector<Command>& Commands() {
         std::vector<Command> list;
         list.push_back(Command{
             QStringLiteral("show"),
-            QStringLiteral("print the author settings and every riddle with its clue"),
-            QStringLiteral(
+            QCoreApplication::translate("halvix-doc",
+                                        "print the author settings and every riddle with its clue"),
+            QCoreApplication::translate(
+                "halvix-doc",
                 "Prints the document FILE: the author name, the five rules, the riddle count stored in "
                 "the author settings, and each riddle in plain text with its clue."),
-            {PasswordFileOption(QStringLiteral("asked on the terminal")),
+            {PasswordFileOption(QCoreApplication::translate("halvix-doc", "asked on the terminal")),
              {QCommandLineOption(
                  QStringLiteral("format"),
-                 QStringLiteral("text (a listing, the default), json, or csv (riddle,clue rows)."),
+                 QCoreApplication::translate(
+                     "halvix-doc", "text (a listing, the default), json, or csv (riddle,clue rows)."),
                  QStringLiteral("text|json|csv"))}},
             runShow,
-            QStringLiteral(
+            QCoreApplication::translate(
+                "halvix-doc",
                 "JSON: {\"author\": \"...\", \"riddleCount\": 3, \"riddles\": [{\"clue\": \"...\", "
                 "\"extraSubItems\": [], \"imageIndex\": 0, \"riddle\": \"...\"}], \"rules\": [true, false, "
                 "true, false, false]}, keys in alphabetical order.\nLine breaks in clues are written as "
                 "\\n. Output is UTF-8.")});
         list.push_back(Command{
             QStringLiteral("check"),
-            QStringLiteral("tell whether the password opens the document"),
-            QStringLiteral(
+            QCoreApplication::translate("halvix-doc", "tell whether the password opens the document"),
+            QCoreApplication::translate(
+                "halvix-doc",
                 "Tells whether the password opens the document FILE: exit status 0 when it does, 1 when "
                 "it does not, 2 when the document cannot be read."),
-            {PasswordFileOption(QStringLiteral("asked on the terminal"))},
+            {PasswordFileOption(QCoreApplication::translate("halvix-doc", "asked on the terminal"))},
             runCheck,
             QString()});
 
@@ -265,36 +287,43 @@ const std::vector<Command>& Commands() {
             ruleList += QStringLiteral("\n  %1 %2").arg(k + 1).arg(RuleTexts()[k]);
         list.push_back(Command{
             QStringLiteral("create"),
-            QStringLiteral("build a document from a JSON or CSV file"),
-            QStringLiteral(
+            QCoreApplication::translate("halvix-doc", "build a document from a JSON or CSV file"),
+            QCoreApplication::translate(
+                "halvix-doc",
                 "Builds the document FILE from INPUT, byte for byte as the window saves the same riddles, "
                 "author settings and password."),
-            {{QCommandLineOption(
-                  QStringLiteral("from"),
-                  QStringLiteral("A .json file in the shape that show --format json prints (its author "
-                                 "and rules are used unless the options give them; riddleCount is not "
-                                 "read: the count is that of the riddles), or a .csv file with the "
-                                 "header riddle,clue and one row per riddle."),
-                  QStringLiteral("INPUT")),
+            {{QCommandLineOption(QStringLiteral("from"),
+                                 QCoreApplication::translate(
+                                     "halvix-doc",
+                                     "A .json file in the shape that show --format json prints (its author "
+                                     "and rules are used unless the options give them; riddleCount is not "
+                                     "read: the count is that of the riddles), or a .csv file with the "
+                                     "header riddle,clue and one row per riddle."),
+                                 QStringLiteral("INPUT")),
               true},
-             PasswordFileOption(QStringLiteral("asked twice on the terminal")),
-             {QCommandLineOption(
-                 QStringLiteral("no-password"),
-                 QStringLiteral("Create the document without a password: its riddles are then "
-                                "stored readable by anyone. An empty password is refused without "
-                                "it."))},
+             PasswordFileOption(QCoreApplication::translate("halvix-doc", "asked twice on the terminal")),
+             {QCommandLineOption(QStringLiteral("no-password"),
+                                 QCoreApplication::translate(
+                                     "halvix-doc",
+                                     "Create the document without a password: its riddles are then "
+                                     "stored readable by anyone. An empty password is refused without "
+                                     "it."))},
              {QCommandLineOption(QStringLiteral("author"),
-                                 QStringLiteral("The author name (default: from the JSON, else empty)."),
+                                 QCoreApplication::translate(
+                                     "halvix-doc", "The author name (default: from the JSON, else empty)."),
                                  QStringLiteral("NAME"))},
-             {QCommandLineOption(
-                 QStringLiteral("rules"),
-                 QStringLiteral("Five digits 0 or 1, one per rule in the window's order (default: "
-                                "from the JSON, else 00000)."),
-                 QStringLiteral("DIGITS"))},
-             {QCommandLineOption(QStringLiteral("force"), QStringLiteral("Replace FILE if it exists."))}},
+             {QCommandLineOption(QStringLiteral("rules"),
+                                 QCoreApplication::translate(
+                                     "halvix-doc",
+                                     "Five digits 0 or 1, one per rule in the window's order (default: "
+                                     "from the JSON, else 00000)."),
+                                 QStringLiteral("DIGITS"))},
+             {QCommandLineOption(QStringLiteral("force"),
+                                 QCoreApplication::translate("halvix-doc", "Replace FILE if it exists."))}},
             runCreate,
             QStringLiteral("Rules:") + ruleList +
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "halvix-doc",
                     "\n\nA riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is "
                     "not empty and may span lines. Texts are UTF-8 and must fit the document's code page "
                     "(Windows-1252); a character that does not is refused with its line and column.")});
@@ -325,7 +354,8 @@ void AddOptions(QCommandLineParser& parser, const Command& command) {
     parser.addOption(kHelp);
     parser.addOption(PasswordOption());
     for (const Option& o : command.options) parser.addOption(o.option);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The document."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("halvix-doc", "The document."));
 }
 
 QString CommandHelp(const Command& command) {
@@ -335,20 +365,21 @@ QString CommandHelp(const Command& command) {
     // Qt's first line names the program's file and "[options]"; the synopsis says more.
     QString help = parser.helpText();
     help = help.mid(help.indexOf(u'\n') + 1);
-    QString out = QStringLiteral("Usage: ") + Synopsis(command) + u'\n' + help;
+    QString out = QCoreApplication::translate("halvix-doc", "Usage: ") + Synopsis(command) + u'\n' + help;
     if (!command.notes.isEmpty()) out += u'\n' + command.notes + u'\n';
     return out;
 }
 
 QString ProgramHelp() {
-    QString out = QStringLiteral(
-        "Usage: halvix-doc COMMAND [OPTIONS]\n"
-        "Reads, checks and creates Halvix riddle documents (.rdz).\n"
-        "\n"
-        "Commands:\n");
+    QString out = QCoreApplication::translate("halvix-doc",
+                                              "Usage: halvix-doc COMMAND [OPTIONS]\n"
+                                              "Reads, checks and creates Halvix riddle documents (.rdz).\n"
+                                              "\n"
+                                              "Commands:\n");
     for (const Command& command : Commands())
         out += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(8), command.summary);
-    out += QStringLiteral(
+    out += QCoreApplication::translate(
+        "halvix-doc",
         "\n"
         "  halvix-doc COMMAND --help   describes a command\n"
         "  halvix-doc --version        prints the version\n"
@@ -381,31 +412,36 @@ int RunCommand(const Command& command, const QStringList& rest) {
     if (!parser.parse(QStringList{QStringLiteral("halvix-doc")} + rest)) {
         // Only the names: a value given with "=" may be a secret typed in the wrong place.
         if (!parser.unknownOptionNames().isEmpty())
-            usage(QStringLiteral("unknown option '%1' for %2")
+            usage(QCoreApplication::translate("halvix-doc", "unknown option '%1' for %2")
                       .arg(Dashed(parser.unknownOptionNames().constFirst()), command.name));
         static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.?$"));
         if (const auto match = missing.match(parser.errorText()); match.hasMatch())
-            usage(QStringLiteral("%1 needs a value").arg(match.captured(1)));
+            usage(QCoreApplication::translate("halvix-doc", "%1 needs a value").arg(match.captured(1)));
         QString text = TrimReason(parser.errorText());
         if (!text.isEmpty()) text[0] = text[0].toLower();
         usage(text);
     }
     if (parser.isSet(QStringLiteral("password")))
-        usage(
-            QStringLiteral("a password is never taken on the command line, where others can see it; use "
-                           "--password-file PATH or let the tool ask"));
+        usage(QCoreApplication::translate(
+            "halvix-doc",
+            "a password is never taken on the command line, where others can see it; use "
+            "--password-file PATH or let the tool ask"));
     for (const Option& o : command.options) {
         if (!o.option.valueName().isEmpty() && parser.values(o.option).size() > 1)
-            usage(QStringLiteral("%1 is given twice").arg(Dashed(o.option.names().constLast())));
+            usage(QCoreApplication::translate("halvix-doc", "%1 is given twice")
+                      .arg(Dashed(o.option.names().constLast())));
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty()) usage(QStringLiteral("%1 needs the document FILE").arg(command.name));
-    if (positional.size() > 1) usage(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
+    if (positional.isEmpty())
+        usage(QCoreApplication::translate("halvix-doc", "%1 needs the document FILE").arg(command.name));
+    if (positional.size() > 1)
+        usage(QCoreApplication::translate("halvix-doc", "unexpected argument '%1'").arg(positional.at(1)));
     return command.run(Invocation(parser, positional.constFirst()));
 }
 
 int Dispatch(const QStringList& arguments) {
-    if (arguments.size() < 2) usage(QStringLiteral("a command is needed: show, check or create"));
+    if (arguments.size() < 2)
+        usage(QCoreApplication::translate("halvix-doc", "a command is needed: show, check or create"));
     const QString first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
         const Command* topic =
@@ -419,7 +455,9 @@ int Dispatch(const QStringList& arguments) {
     }
     const Command* command = FindCommand(first);
     if (!command)
-        usage(QStringLiteral("unknown command '%1'; the commands are show, check and create").arg(first));
+        usage(QCoreApplication::translate("halvix-doc",
+                                          "unknown command '%1'; the commands are show, check and create")
+                  .arg(first));
     return RunCommand(*command, arguments.mid(2));
 }
 

@@ -1,5 +1,6 @@
 #include "listing.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "ansitext.h"
@@ -19,22 +20,23 @@ QString IndentedLines(const QString& text, const QString& indent) {
 
 void FormatListing(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink) {
     QString out;
-    out += QStringLiteral("Author: %1\n").arg(Printable(header.author));
+    out += QCoreApplication::translate("halvix-doc", "Author: %1\n").arg(Printable(header.author));
     out += QStringLiteral("Rules:\n");
     for (std::size_t k = 0; k < header.rules.size(); ++k)
         out += QStringLiteral("  [%1] %2\n").arg(QChar(header.rules[k] ? u'x' : u' ')).arg(RuleTexts()[k]);
-    out += QStringLiteral("Riddle count in the settings: %1\n")
+    out += QCoreApplication::translate("halvix-doc", "Riddle count in the settings: %1\n")
                .arg(header.riddleCount ? QString::number(*header.riddleCount) : QStringLiteral("none"));
-    out += QStringLiteral("Riddles: %1\n").arg(riddles.size());
+    out += QCoreApplication::translate("halvix-doc", "Riddles: %1\n").arg(riddles.size());
     sink(out.toUtf8());
     int number = 0;
     for (const RiddleEntry& entry : riddles) {
         out = QStringLiteral("\n%1. %2\n").arg(++number).arg(Printable(RiddleOf(entry)));
-        out += entry.subItems.empty() ? QStringLiteral("   (no clue)\n")
+        out += entry.subItems.empty() ? QCoreApplication::translate("halvix-doc", "   (no clue)\n")
                                       : IndentedLines(ClueOf(entry), QStringLiteral("   "));
-        if (entry.imageIndex != 0) out += QStringLiteral("   image index: %1\n").arg(entry.imageIndex);
+        if (entry.imageIndex != 0)
+            out += QCoreApplication::translate("halvix-doc", "   image index: %1\n").arg(entry.imageIndex);
         for (std::size_t k = 1; k < entry.subItems.size(); ++k)
-            out += QStringLiteral("   sub-item %1:\n").arg(k + 1) +
+            out += QCoreApplication::translate("halvix-doc", "   sub-item %1:\n").arg(k + 1) +
                    IndentedLines(FromAnsi(std::string(entry.subItems[k])), QStringLiteral("     "));
         sink(out.toUtf8());
     }

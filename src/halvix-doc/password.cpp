@@ -1,5 +1,6 @@
 #include "password.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -21,8 +22,8 @@ constexpr std::size_t kMaxPasswordLine = 64 * 1024;
 
 [[noreturn]] void refuse(const QString& message) { throw HalvixError(HalvixError::Kind::BadInput, message); }
 
-const QString kNoTerminal =
-    QStringLiteral("no terminal to ask for the password on; give it with --password-file");
+const QString kNoTerminal = QCoreApplication::translate(
+    "halvix-doc", "no terminal to ask for the password on; give it with --password-file");
 
 #ifdef HALVIX_HAVE_READPASSPHRASE
 // One line read without echo. readpassphrase cuts a longer line silently, so the buffer holds one byte
@@ -31,13 +32,15 @@ QByteArray ReadWithoutEcho(const QByteArray& prompt, int flags) {
     std::vector<char> buffer(kMaxPasswordLine + 2);
     if (!readpassphrase(prompt.constData(), buffer.data(), buffer.size(), flags)) {
         if (errno == ENOTTY || errno == ENXIO || errno == EIO) refuse(kNoTerminal);
-        refuse(QStringLiteral("cannot read the password from the terminal: %1").arg(SystemReason(errno)));
+        refuse(QCoreApplication::translate("halvix-doc", "cannot read the password from the terminal: %1")
+                   .arg(SystemReason(errno)));
     }
     const std::size_t length = std::strlen(buffer.data());
     QByteArray line(buffer.data(), static_cast<qsizetype>(length));
     std::fill(buffer.begin(), buffer.end(), '\0');
     if (length > kMaxPasswordLine)
-        refuse(QStringLiteral("the password is longer than %1 bytes").arg(kMaxPasswordLine));
+        refuse(QCoreApplication::translate("halvix-doc", "the password is longer than %1 bytes")
+                   .arg(kMaxPasswordLine));
     return line;  // readpassphrase ends the line at CR or LF and keeps neither
 }
 #endif
@@ -50,18 +53,21 @@ QByteArray ReadFirstLine(std::FILE* stream, std::size_t maxBytes) {
         const int c = std::getc(stream);
         if (c == EOF || c == '\n') break;
         if (static_cast<std::size_t>(line.size()) >= maxBytes)
-            refuse(QStringLiteral("the password on standard input is longer than %1 bytes").arg(maxBytes));
+            refuse(QCoreApplication::translate("halvix-doc",
+                                               "the password on standard input is longer than %1 bytes")
+                       .arg(maxBytes));
         line.append(static_cast<char>(c));
     }
     if (std::ferror(stream))
-        refuse(QStringLiteral("cannot read the password from standard input: %1").arg(SystemReason(errno)));
+        refuse(QCoreApplication::translate("halvix-doc", "cannot read the password from standard input: %1")
+                   .arg(SystemReason(errno)));
     if (line.endsWith('\r')) line.chop(1);
     return line;
 }
 
 SourceText ReadPasswordFile(const QString& path) {
     if (path == QStringLiteral("-")) {
-        const QString source = QStringLiteral("the password");
+        const QString source = QCoreApplication::translate("halvix-doc", "the password");
 #ifdef HALVIX_HAVE_READPASSPHRASE
         if (isatty(STDIN_FILENO))
             return SourceText::fromUtf8(ReadWithoutEcho("Password: ", RPP_STDIN), source);
@@ -70,15 +76,17 @@ SourceText ReadPasswordFile(const QString& path) {
     }
     // Only the first line, and only from a regular file: a named pipe or a device would never end.
     return SourceText::fromUtf8(
-        ReadFirstLineOfFile(path, QStringLiteral("the password file"), kMaxPasswordLine), path);
+        ReadFirstLineOfFile(path, QCoreApplication::translate("halvix-doc", "the password file"),
+                            kMaxPasswordLine),
+        path);
 }
 
 SourceText AskPassword(const QString& prompt, bool confirm) {
 #ifdef HALVIX_HAVE_READPASSPHRASE
     const QByteArray first = ReadWithoutEcho(prompt.toUtf8(), RPP_REQUIRE_TTY);
     if (confirm && ReadWithoutEcho("Type the password again: ", RPP_REQUIRE_TTY) != first)
-        refuse(QStringLiteral("the two passwords typed differ"));
-    return SourceText::fromUtf8(first, QStringLiteral("the password"));
+        refuse(QCoreApplication::translate("halvix-doc", "the two passwords typed differ"));
+    return SourceText::fromUtf8(first, QCoreApplication::translate("halvix-doc", "the password"));
 #else
     Q_UNUSED(prompt);
     Q_UNUSED(confirm);
@@ -87,7 +95,7 @@ SourceText AskPassword(const QString& prompt, bool confirm) {
 }
 
 std::string PasswordBytes(const SourceText& password) {
-    return ToCodePage(password, QStringLiteral("the password"), /*secret=*/true);
+    return ToCodePage(password, QCoreApplication::translate("halvix-doc", "the password"), /*secret=*/true);
 }
 
 }  // namespace halvixdoc

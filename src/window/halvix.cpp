@@ -8,24 +8,28 @@
 
 #include "halvixbuild.h"
 #include "pictures.h"
+#include "translations.h"
 #include "uutama.h"
 
 namespace {
 
 constexpr int kExitUsage = 64;
 
-const char* const kUsage =
-    "Usage: halvix [FILE.rdz]\n"
-    "Prepares riddle documents for the loader, a word-guessing game.\n"
-    "\n"
-    "  FILE.rdz     open this document, asking for its password, as Load Riddle does\n"
-    "  --help       show this help\n"
-    "  --version    show the version\n"
-    "\n"
-    "Qt's own options (such as -platform or -style) are taken by Qt before these.\n";
+QString Usage() {
+    return QCoreApplication::translate(
+        "halvix",
+        "Usage: halvix [FILE.rdz]\n"
+        "Prepares riddle documents for the loader, a word-guessing game.\n"
+        "\n"
+        "  FILE.rdz     open this document, asking for its password, as Load Riddle does\n"
+        "  --help       show this help\n"
+        "  --version    show the version\n"
+        "\n"
+        "Qt's own options (such as -platform or -style) are taken by Qt before these.\n");
+}
 
-void Print(std::FILE* to, const QByteArray& text) {
-    std::fputs(text.constData(), to);
+void Print(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
     std::fflush(to);
 }
 
@@ -37,11 +41,13 @@ int main(int argc, char* argv[]) {
         const QByteArray arg(argv[i]);
         if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
-            Print(stdout, kUsage);
+            QCoreApplication core(argc, argv);
+            InstallTranslations();
+            Print(stdout, Usage());
             return 0;
         }
         if (arg == "--version") {
-            Print(stdout, "halvix " HALVIX_VERSION "\n");
+            Print(stdout, QStringLiteral("halvix " HALVIX_VERSION "\n"));
             return 0;
         }
     }
@@ -51,22 +57,24 @@ int main(int argc, char* argv[]) {
     // appended to every box's title (" — Halvix" after "Delete Riddle").
     QApplication::setApplicationName(QStringLiteral("Halvix"));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallTranslations();
 
     // What Qt left of the command line: one document at most, --help and --version; nothing else.
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE.rdz"), QStringLiteral("The document to open."));
+    parser.addPositionalArgument(QStringLiteral("FILE.rdz"), QString());
     if (!parser.parse(QApplication::arguments())) {
         // Only the option's name: what follows "=" is not repeated.
-        const QString what =
-            parser.unknownOptionNames().isEmpty()
-                ? parser.errorText()
-                : QStringLiteral("unknown option '%1'").arg(parser.unknownOptionNames().constFirst());
-        Print(stderr, QStringLiteral("halvix: %1\nTry 'halvix --help'.\n").arg(what).toUtf8());
+        const QString what = parser.unknownOptionNames().isEmpty()
+                                 ? parser.errorText()
+                                 : QCoreApplication::translate("halvix", "unknown option '%1'")
+                                       .arg(parser.unknownOptionNames().constFirst());
+        Print(stderr, QCoreApplication::translate("halvix", "halvix: %1\nTry 'halvix --help'.\n").arg(what));
         return kExitUsage;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        Print(stderr, QByteArray("halvix: one document at a time\nTry 'halvix --help'.\n"));
+        Print(stderr, QCoreApplication::translate("halvix",
+                                                  "halvix: one document at a time\nTry 'halvix --help'.\n"));
         return kExitUsage;
     }
 

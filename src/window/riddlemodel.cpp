@@ -1,5 +1,6 @@
 #include "riddlemodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -42,8 +43,8 @@ QVariant RiddleListModel::data(const QModelIndex& index, int role) const {
 
 QVariant RiddleListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        if (section == 0) return QStringLiteral("Riddle");
-        if (section == 1) return QStringLiteral("Clue");
+        if (section == 0) return QCoreApplication::translate("Tfutama", "Riddle");
+        if (section == 1) return QCoreApplication::translate("Tfutama", "Clue");
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

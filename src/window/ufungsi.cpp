@@ -27,7 +27,8 @@ Q_COREAPP_STARTUP_FUNCTION(readFallbackPasswordAtStart)
 
 // Owned by the window, as the program's boxes are; only the wrong password is the application's.
 void showLoadError(QWidget* owner, const QString& text) {
-    desktop().messageBox(owner, QStringLiteral("Load Error"), text, BoxIcon::Error, BoxButtons::Ok);
+    desktop().messageBox(owner, QCoreApplication::translate("Tfutama", "Load Error"), text, BoxIcon::Error,
+                         BoxButtons::Ok);
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void showLoadError(QWidget* owner, const QString& text) {
 QString CannotStoreCharacter(const QString& field, const QString& text, qsizetype index) {
     const char32_t code = CodePointAt(text, index);
     const char32_t ucs4[1] = {code};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Tfutama",
                "The %1 holds the character \"%2\" (U+%3), which a riddle document cannot store. Please "
                "remove it or type another one.")
         .arg(field, QString::fromUcs4(ucs4, 1),
@@ -47,17 +49,19 @@ std::string AuthorSettingsFromWindow(const Tfutama& w) {
     qsizetype bad = -1;
     const auto name = ToAnsi(typed, &bad);
     if (!name)
-        throw HalvixError(HalvixError::Kind::BadSettings,
-                          CannotStoreCharacter(QStringLiteral("author name"), typed, bad));
+        throw HalvixError(
+            HalvixError::Kind::BadSettings,
+            CannotStoreCharacter(QCoreApplication::translate("Tfutama", "author name"), typed, bad));
     std::string settings =
         BuildAuthorSettings(*name, w.rules(), static_cast<std::size_t>(w.lvModel()->rowCount()));
     if (settings.size() > kMaxTextBytes)
-        throw HalvixError(
-            HalvixError::Kind::BadSettings,
-            QStringLiteral("The author name has %1 characters, too many for a document: its settings "
-                           "can hold at most %2 bytes in all. Please shorten it.")
-                .arg(typed.size())
-                .arg(kMaxTextBytes));
+        throw HalvixError(HalvixError::Kind::BadSettings,
+                          QCoreApplication::translate(
+                              "Tfutama",
+                              "The author name has %1 characters, too many for a document: its settings "
+                              "can hold at most %2 bytes in all. Please shorten it.")
+                              .arg(typed.size())
+                              .arg(kMaxTextBytes));
     return settings;
 }
 
@@ -76,7 +80,7 @@ void ReadFallbackPassword() {
     fallbackPasswordStore() = std::move(value);
 }
 
-QString DocumentDialogFilter() { return QStringLiteral("Halvix Document (*.rdz)"); }
+QString DocumentDialogFilter() { return QCoreApplication::translate("Tfutama", "Halvix Document (*.rdz)"); }
 
 QString ForceRdzExtension(const QString& fileName) {
     // Qt's dialogs hand out "/" as the separator on every platform, so "/" ends a folder name as
@@ -109,9 +113,10 @@ void SaveDocument(Tfutama& w, const QString& path) {
 
 bool SaveRequest(Tfutama& w, SaveMode mode) {
     if (w.lvModel()->rowCount() == 0) {
-        desktop().messageBox(nullptr, QStringLiteral("Save Error"),
-                             QStringLiteral("Please add at least one riddle to continue saving"),
-                             BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(
+            nullptr, QCoreApplication::translate("Tfutama", "Save Error"),
+            QCoreApplication::translate("Tfutama", "Please add at least one riddle to continue saving"),
+            BoxIcon::Error, BoxButtons::Ok);
         return false;
     }
     iAfterSave = mode == SaveMode::SaveThenRestart ? 1 : 0;
@@ -119,8 +124,9 @@ bool SaveRequest(Tfutama& w, SaveMode mode) {
     DocumentState& doc = w.document();
     if (doc.sPass.empty() && !doc.plainSaveConfirmed) {
         const BoxAnswer answer = desktop().messageBox(
-            &w, QStringLiteral("Save Warning"),
-            QStringLiteral(
+            &w, QCoreApplication::translate("Tfutama", "Save Warning"),
+            QCoreApplication::translate(
+                "Tfutama",
                 "The document has no password, so anyone can read its riddles in the file. Save it "
                 "without a password?"),
             BoxIcon::Warning, BoxButtons::YesNo);
@@ -132,8 +138,8 @@ bool SaveRequest(Tfutama& w, SaveMode mode) {
         SaveDocument(w, doc.sFile);
         return true;
     }
-    const auto chosen =
-        desktop().saveFileName(&w, QStringLiteral("Save Halvix Document"), DocumentDialogFilter());
+    const auto chosen = desktop().saveFileName(
+        &w, QCoreApplication::translate("Tfutama", "Save Halvix Document"), DocumentDialogFilter());
     if (!chosen || chosen->isEmpty()) return false;
     SaveDocument(w, ForceRdzExtension(*chosen));
     return true;

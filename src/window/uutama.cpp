@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -117,35 +118,36 @@ Tfutama::~Tfutama() {
 void Tfutama::setUpAccessibility() {
     // Every control is named for screen readers; its hint, the status bar's text for it, describes it.
     const std::pair<QWidget*, const char*> names[] = {
-        {ui->eRiddle, "Riddle"},
-        {ui->eRiddleI, "Riddle, shown"},
-        {ui->bIPP, "Peek at the riddle"},
-        {ui->reClue, "Clue"},
-        {ui->bbIS, "Add"},
-        {ui->bbIC, "Clear"},
-        {ui->bbIC0, "Cancel editing"},
-        {ui->eAN, "Author name"},
-        {ui->clbRule, "Rules"},
-        {ui->eNP, "New password"},
-        {ui->eNPi, "New password, shown"},
-        {ui->bNPP, "Peek at the new password"},
-        {ui->eOP, "Last used password"},
-        {ui->eOPi, "Last used password, shown"},
-        {ui->bOPP, "Peek at the last used password"},
-        {ui->bbAS, "Save the author settings"},
-        {ui->lv, "Riddle list"},
-        {ui->sbNew, "New document"},
-        {ui->sbOpen, "Open document"},
-        {ui->sbSave, "Save document"},
-        {ui->sbSA, "Save document as"},
-        {ui->sbHelp, "Help"},
-        {ui->sbAbout, "About Halvix"},
-        {ui->pNR, "New Riddle"},
-        {ui->pLR, "Load Riddle"},
-        {ui->pLog, "Start"},
-        {ui->stb, "Status"},
+        {ui->eRiddle, QT_TRANSLATE_NOOP("Tfutama", "Riddle")},
+        {ui->eRiddleI, QT_TRANSLATE_NOOP("Tfutama", "Riddle, shown")},
+        {ui->bIPP, QT_TRANSLATE_NOOP("Tfutama", "Peek at the riddle")},
+        {ui->reClue, QT_TRANSLATE_NOOP("Tfutama", "Clue")},
+        {ui->bbIS, QT_TRANSLATE_NOOP("Tfutama", "Add")},
+        {ui->bbIC, QT_TRANSLATE_NOOP("Tfutama", "Clear")},
+        {ui->bbIC0, QT_TRANSLATE_NOOP("Tfutama", "Cancel editing")},
+        {ui->eAN, QT_TRANSLATE_NOOP("Tfutama", "Author name")},
+        {ui->clbRule, QT_TRANSLATE_NOOP("Tfutama", "Rules")},
+        {ui->eNP, QT_TRANSLATE_NOOP("Tfutama", "New password")},
+        {ui->eNPi, QT_TRANSLATE_NOOP("Tfutama", "New password, shown")},
+        {ui->bNPP, QT_TRANSLATE_NOOP("Tfutama", "Peek at the new password")},
+        {ui->eOP, QT_TRANSLATE_NOOP("Tfutama", "Last used password")},
+        {ui->eOPi, QT_TRANSLATE_NOOP("Tfutama", "Last used password, shown")},
+        {ui->bOPP, QT_TRANSLATE_NOOP("Tfutama", "Peek at the last used password")},
+        {ui->bbAS, QT_TRANSLATE_NOOP("Tfutama", "Save the author settings")},
+        {ui->lv, QT_TRANSLATE_NOOP("Tfutama", "Riddle list")},
+        {ui->sbNew, QT_TRANSLATE_NOOP("Tfutama", "New document")},
+        {ui->sbOpen, QT_TRANSLATE_NOOP("Tfutama", "Open document")},
+        {ui->sbSave, QT_TRANSLATE_NOOP("Tfutama", "Save document")},
+        {ui->sbSA, QT_TRANSLATE_NOOP("Tfutama", "Save document as")},
+        {ui->sbHelp, QT_TRANSLATE_NOOP("Tfutama", "Help")},
+        {ui->sbAbout, QT_TRANSLATE_NOOP("Tfutama", "About Halvix")},
+        {ui->pNR, QT_TRANSLATE_NOOP("Tfutama", "New Riddle")},
+        {ui->pLR, QT_TRANSLATE_NOOP("Tfutama", "Load Riddle")},
+        {ui->pLog, QT_TRANSLATE_NOOP("Tfutama", "Start")},
+        {ui->stb, QT_TRANSLATE_NOOP("Tfutama", "Status")},
     };
-    for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromLatin1(name));
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(QCoreApplication::translate("Tfutama", name));
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QString hint = widget->property(kHintProperty).toString();
         if (!hint.isEmpty()) widget->setAccessibleDescription(hint);
@@ -367,9 +369,10 @@ void Tfutama::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    const BoxAnswer answer = desktop().messageBox(this, QStringLiteral("Save Changes"),
-                                                  QStringLiteral("Save changes to the riddle document?"),
-                                                  BoxIcon::Question, BoxButtons::YesNoCancel);
+    const BoxAnswer answer =
+        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Changes"),
+                             QCoreApplication::translate("Tfutama", "Save changes to the riddle document?"),
+                             BoxIcon::Question, BoxButtons::YesNoCancel);
     bool close = answer == BoxAnswer::No;
     if (answer == BoxAnswer::Yes) {
         // The Save command itself, with its dialog and its boxes; only a written document lets the window go.

@@ -36,31 +36,35 @@ bool runSaveCommand(Tfutama& w, SaveMode mode) {
 // the window), then the password prompt and the open.
 void runOpenCommand(Tfutama& w, std::optional<QString> given = std::nullopt) {
     try {
-        const auto path = given ? given
-                                : desktop().openFileName(&w, QStringLiteral("Load Halvix Document"),
-                                                         DocumentDialogFilter());
+        const auto path =
+            given ? given
+                  : desktop().openFileName(&w, QCoreApplication::translate("Tfutama", "Load Halvix Document"),
+                                           DocumentDialogFilter());
         if (!path || path->isEmpty()) return;
         // Handled by the prompt's own event loop once the prompt has been shown, before any key.
         QCoreApplication::postEvent(&w, new QEvent(QEvent::Type(kMaskPromptEvent)));
         // The prompt cuts nothing: a password too long for any document is refused below, not shortened.
-        const QString answer = desktop().inputBox(
-            &w, QStringLiteral("Enter Password"),
-            QStringLiteral("Please Enter password to open ") + Printable(FileNameWithoutFolder(*path)),
-            QString(), kFieldLength);
+        const QString answer =
+            desktop().inputBox(&w, QCoreApplication::translate("Tfutama", "Enter Password"),
+                               QCoreApplication::translate("Tfutama", "Please Enter password to open ") +
+                                   Printable(FileNameWithoutFolder(*path)),
+                               QString(), kFieldLength);
         if (static_cast<std::size_t>(answer.size()) > kMaxPasswordLength) {
-            desktop().messageBox(
-                &w, QStringLiteral("Load Error"),
-                QStringLiteral("The password has %1 characters, but a document's password has at "
-                               "most %2.")
-                    .arg(answer.size())
-                    .arg(kMaxPasswordLength),
-                BoxIcon::Error, BoxButtons::Ok);
+            desktop().messageBox(&w, QCoreApplication::translate("Tfutama", "Load Error"),
+                                 QCoreApplication::translate(
+                                     "Tfutama",
+                                     "The password has %1 characters, but a document's password has at "
+                                     "most %2.")
+                                     .arg(answer.size())
+                                     .arg(kMaxPasswordLength),
+                                 BoxIcon::Error, BoxButtons::Ok);
             return;
         }
         const auto password = ToAnsi(answer);
         if (!password) {
-            desktop().messageBox(&w, QStringLiteral("Load Error"),
-                                 QStringLiteral("The password holds a character that a document cannot use"),
+            desktop().messageBox(&w, QCoreApplication::translate("Tfutama", "Load Error"),
+                                 QCoreApplication::translate(
+                                     "Tfutama", "The password holds a character that a document cannot use"),
                                  BoxIcon::Error, BoxButtons::Ok);
             return;
         }
@@ -69,10 +73,10 @@ void runOpenCommand(Tfutama& w, std::optional<QString> given = std::nullopt) {
     } catch (const std::exception& e) {
         // OpenDocument reports its own failures; anything else still must not leave the open
         // without a word.
-        desktop().messageBox(
-            &w, QStringLiteral("Load Error"),
-            QStringLiteral("The document could not be opened: ") + QString::fromLocal8Bit(e.what()),
-            BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(&w, QCoreApplication::translate("Tfutama", "Load Error"),
+                             QCoreApplication::translate("Tfutama", "The document could not be opened: ") +
+                                 QString::fromLocal8Bit(e.what()),
+                             BoxIcon::Error, BoxButtons::Ok);
     }
 }
 
@@ -84,8 +88,9 @@ void Tfutama::sbNewClick() {
         return;
     }
     const BoxAnswer answer = desktop().messageBox(
-        this, QStringLiteral("New Document Warning"),
-        QStringLiteral("You have made change, do you want to save it first before create a new one ?"),
+        this, QCoreApplication::translate("Tfutama", "New Document Warning"),
+        QCoreApplication::translate(
+            "Tfutama", "You have made change, do you want to save it first before create a new one ?"),
         BoxIcon::Warning, BoxButtons::YesNoCancel);
     if (answer == BoxAnswer::Yes) {
         runSaveCommand(*this, SaveMode::SaveThenRestart);
@@ -107,32 +112,39 @@ void Tfutama::sbHelpClick() {
 }
 
 void Tfutama::sbAboutClick() {
-    desktop().messageBox(this, QStringLiteral("About Halvix"),
-                         QStringLiteral("Halvix %1\n"
-                                        "Prepares riddle documents for the loader, a word-guessing game.\n\n"
-                                        "Licence: GNU General Public License, version 3 or later.\n"
-                                        "Qt %2 (built with Qt %3)")
-                             .arg(QStringLiteral(HALVIX_VERSION), QString::fromLatin1(qVersion()),
-                                  QStringLiteral(QT_VERSION_STR)),
-                         BoxIcon::Information, BoxButtons::Ok);
+    desktop().messageBox(
+        this, QCoreApplication::translate("Tfutama", "About Halvix"),
+        QCoreApplication::translate("Tfutama",
+                                    "Halvix %1\n"
+                                    "Prepares riddle documents for the loader, a word-guessing game.\n\n"
+                                    "Licence: GNU General Public License, version 3 or later.\n"
+                                    "Qt %2 (built with Qt %3)")
+            .arg(QStringLiteral(HALVIX_VERSION), QString::fromLatin1(qVersion()),
+                 QStringLiteral(QT_VERSION_STR)),
+        BoxIcon::Information, BoxButtons::Ok);
 }
 
 void Tfutama::dropFiles(const QList<QUrl>& urls) {
     const auto refuse = [this](const QString& text) {
-        desktop().messageBox(this, QStringLiteral("Drop Error"), text, BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Drop Error"), text, BoxIcon::Error,
+                             BoxButtons::Ok);
     };
     // As the open commands are, while a riddle is being edited.
-    if (isEditing) return refuse(QStringLiteral("Please finish or cancel editing the riddle first."));
-    if (urls.size() != 1) return refuse(QStringLiteral("Please drop one document at a time."));
+    if (isEditing)
+        return refuse(
+            QCoreApplication::translate("Tfutama", "Please finish or cancel editing the riddle first."));
+    if (urls.size() != 1)
+        return refuse(QCoreApplication::translate("Tfutama", "Please drop one document at a time."));
     const QString path = urls.front().toLocalFile();
     // A spreadsheet's riddles are imported; a document opens; nothing else is taken.
     if (!path.isEmpty() && ExchangeFormatOf(path)) return importRiddlesFrom(path);
     if (path.isEmpty() || !path.endsWith(QStringLiteral(".rdz"), Qt::CaseInsensitive))
-        return refuse(
-            QStringLiteral("Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped "
-                           "here; %1 is none of them.")
-                .arg(Printable(path.isEmpty() ? urls.front().toDisplayString()
-                                              : FileNameWithoutFolder(path))));
+        return refuse(QCoreApplication::translate(
+                          "Tfutama",
+                          "Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped "
+                          "here; %1 is none of them.")
+                          .arg(Printable(path.isEmpty() ? urls.front().toDisplayString()
+                                                        : FileNameWithoutFolder(path))));
     openGivenDocument(path);
 }
 
@@ -156,9 +168,10 @@ void Tfutama::bbASClick() {
     if (!lastUsed || *lastUsed != document_.sPass) {
         ui->eOP->clear();
         ui->eOPi->clear();
-        desktop().messageBox(this, QStringLiteral("Save Error"),
-                             QStringLiteral("Make sure you have enter correct last used password"),
-                             BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(
+            this, QCoreApplication::translate("Tfutama", "Save Error"),
+            QCoreApplication::translate("Tfutama", "Make sure you have enter correct last used password"),
+            BoxIcon::Error, BoxButtons::Ok);
         return;
     }
     const QString typedPassword = ui->eNP->text();
@@ -166,24 +179,26 @@ void Tfutama::bbASClick() {
     const auto newPassword = ToAnsi(typedPassword, &bad);
     if (!newPassword) {
         // The position, not the character: the password field is masked for a reason.
-        desktop().messageBox(
-            this, QStringLiteral("Save Error"),
-            QStringLiteral("The new password holds a character that a document cannot store (its "
-                           "character number %1). Please type another one.")
-                .arg(bad + 1),
-            BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Error"),
+                             QCoreApplication::translate(
+                                 "Tfutama",
+                                 "The new password holds a character that a document cannot store (its "
+                                 "character number %1). Please type another one.")
+                                 .arg(bad + 1),
+                             BoxIcon::Error, BoxButtons::Ok);
         return;
     }
     if (const auto refusal = PasswordRefusal(static_cast<std::size_t>(typedPassword.size()))) {
-        desktop().messageBox(this, QStringLiteral("Save Error"), *refusal + u'.', BoxIcon::Error,
-                             BoxButtons::Ok);
+        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Error"), *refusal + u'.',
+                             BoxIcon::Error, BoxButtons::Ok);
         return;
     }
     std::string settings;
     try {
         settings = AuthorSettingsFromWindow(*this);
     } catch (const HalvixError& e) {
-        desktop().messageBox(this, QStringLiteral("Save Error"), e.message(), BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Error"), e.message(),
+                             BoxIcon::Error, BoxButtons::Ok);
         return;
     }
     document_.sAuthor = std::move(settings);
@@ -196,7 +211,7 @@ void Tfutama::bbASClick() {
     // The settings stay in memory whatever the save did; only a written document earns the
     // success box.
     if (runSaveCommand(*this, SaveMode::Save))
-        desktop().messageBox(this, QStringLiteral("Save Completed"),
-                             QStringLiteral("Setting saved successfully"), BoxIcon::Information,
-                             BoxButtons::Ok);
+        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Completed"),
+                             QCoreApplication::translate("Tfutama", "Setting saved successfully"),
+                             BoxIcon::Information, BoxButtons::Ok);
 }

@@ -16,30 +16,35 @@ namespace {
 // How many refused rows the box lists; the rest are counted.
 constexpr std::size_t kListedRefusals = 20;
 
-const QString kImportTitle = QStringLiteral("Import Error");
-const QString kExportTitle = QStringLiteral("Export Error");
+QString ImportTitle() { return QCoreApplication::translate("Tfutama", "Import Error"); }
+QString ExportTitle() { return QCoreApplication::translate("Tfutama", "Export Error"); }
 
 QString RefusalLine(const ImportRefusal& refusal) {
-    return QStringLiteral("Row %1 (line %2): %3").arg(refusal.row).arg(refusal.at.line).arg(refusal.reason);
+    return QCoreApplication::translate("Tfutama", "Row %1 (line %2): %3")
+        .arg(refusal.row)
+        .arg(refusal.at.line)
+        .arg(refusal.reason);
 }
 
 }  // namespace
 
 void Tfutama::alImportExecute() {
     if (isEditing) return;
-    const auto path = desktop().openFileName(this, QStringLiteral("Import Riddles"),
-                                             QStringLiteral("Riddles (*.csv *.json)"));
+    const auto path =
+        desktop().openFileName(this, QCoreApplication::translate("Tfutama", "Import Riddles"),
+                               QCoreApplication::translate("Tfutama", "Riddles (*.csv *.json)"));
     if (!path || path->isEmpty()) return;
     importRiddlesFrom(*path);
 }
 
 void Tfutama::importRiddlesFrom(const QString& path) {
     const auto refuse = [this](const QString& text) {
-        desktop().messageBox(this, kImportTitle, text, BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(this, ImportTitle(), text, BoxIcon::Error, BoxButtons::Ok);
     };
     const std::size_t listed = static_cast<std::size_t>(lvModel_->rowCount());
     if (listed >= kMaxRiddles)
-        return refuse(QStringLiteral("The list already holds %1 riddles, as many as a document can hold.")
+        return refuse(QCoreApplication::translate(
+                          "Tfutama", "The list already holds %1 riddles, as many as a document can hold.")
                           .arg(kMaxRiddles));
     ImportedRiddles read;
     try {
@@ -50,17 +55,20 @@ void Tfutama::importRiddlesFrom(const QString& path) {
     // All or nothing: one refused row and the list stays as it was, with every reason told at once.
     if (read.refusedRows > 0) {
         QString text =
-            QStringLiteral("%1 of the %2 rows of %3 cannot be imported, so nothing was imported:\n")
+            QCoreApplication::translate(
+                "Tfutama", "%1 of the %2 rows of %3 cannot be imported, so nothing was imported:\n")
                 .arg(read.refusedRows)
                 .arg(read.rows())
                 .arg(Printable(FileNameWithoutFolder(path)));
         const std::size_t shown = std::min(read.refusals.size(), kListedRefusals);
         for (std::size_t i = 0; i < shown; ++i) text += u'\n' + RefusalLine(read.refusals[i]);
-        if (read.refusedRows > shown) text += QStringLiteral("\nand %1 more").arg(read.refusedRows - shown);
+        if (read.refusedRows > shown)
+            text += QCoreApplication::translate("Tfutama", "\nand %1 more").arg(read.refusedRows - shown);
         return refuse(text);
     }
     if (read.entries.empty())
-        return refuse(QStringLiteral("%1 holds no riddles.").arg(Printable(FileNameWithoutFolder(path))));
+        return refuse(QCoreApplication::translate("Tfutama", "%1 holds no riddles.")
+                          .arg(Printable(FileNameWithoutFolder(path))));
     // As an open does: after the riddles listed before.
     lvModel_->appendEntries(std::move(read.entries));
     hideStartPanel();
@@ -72,20 +80,22 @@ void Tfutama::importRiddlesFrom(const QString& path) {
 void Tfutama::alExportExecute() {
     if (isEditing) return;
     const auto refuse = [this](const QString& text) {
-        desktop().messageBox(this, kExportTitle, text, BoxIcon::Error, BoxButtons::Ok);
+        desktop().messageBox(this, ExportTitle(), text, BoxIcon::Error, BoxButtons::Ok);
     };
-    if (lvModel_->rowCount() == 0) return refuse(QStringLiteral("There are no riddles to export."));
+    if (lvModel_->rowCount() == 0)
+        return refuse(QCoreApplication::translate("Tfutama", "There are no riddles to export."));
     if (!document_.exportConfirmed) {
         const BoxAnswer answer = desktop().messageBox(
-            this, QStringLiteral("Export Warning"),
-            QStringLiteral(
+            this, QCoreApplication::translate("Tfutama", "Export Warning"),
+            QCoreApplication::translate(
+                "Tfutama",
                 "The exported file will hold the riddles and their clues in plain text, readable by "
                 "anyone who has the file. Export them?"),
             BoxIcon::Warning, BoxButtons::YesNo);
         if (answer != BoxAnswer::Yes) return;
         document_.exportConfirmed = true;
     }
-    const auto chosen = desktop().saveFileName(this, QStringLiteral("Export Riddles"),
+    const auto chosen = desktop().saveFileName(this, QCoreApplication::translate("Tfutama", "Export Riddles"),
                                                QStringLiteral("CSV (*.csv);;JSON (*.json)"));
     if (!chosen || chosen->isEmpty()) return;
     // A name without either suffix gets the first one's.

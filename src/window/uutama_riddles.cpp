@@ -1,4 +1,5 @@
 // The riddle input box, the riddle list, and the masked fields of the author box.
+#include <QCoreApplication>
 #include <QCursor>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -34,25 +35,28 @@ void Tfutama::bIPPMouseUp() {
 void Tfutama::refuseEntry(const EntryRefusal& refusal, const QString& riddle, const QString& clue) {
     using Reason = EntryRefusal::Reason;
     const bool onRiddle = refusal.field == EntryRefusal::Field::Riddle;
-    const QString field = onRiddle ? QStringLiteral("riddle") : QStringLiteral("clue");
+    const QString field = onRiddle ? QCoreApplication::translate("Tfutama", "riddle")
+                                   : QCoreApplication::translate("Tfutama", "clue");
     const QString& text = onRiddle ? riddle : clue;
     QString message;
     switch (refusal.reason) {
         case Reason::Empty:
-            message = QStringLiteral("Riddle or Clue cannot be empty");
+            message = QCoreApplication::translate("Tfutama", "Riddle or Clue cannot be empty");
             break;
         case Reason::NotInCodePage:
         case Reason::NulCharacter:
             message = CannotStoreCharacter(field, text, refusal.index);
             break;
         case Reason::NotRiddleCharacter:
-            message = QStringLiteral(
+            message = QCoreApplication::translate(
+                          "Tfutama",
                           "The riddle holds %1, which a riddle cannot hold: a riddle is made of the "
                           "letters A to Z, a to z and the digits 0 to 9 only.")
                           .arg(DescribeCharacter(CodePointAt(text, refusal.index)));
             break;
         case Reason::TooLong:
-            message = QStringLiteral(
+            message = QCoreApplication::translate(
+                          "Tfutama",
                           "The %1 would take %2 bytes in the document, but a text can hold at most %3. "
                           "Please shorten it.")
                           .arg(field)
@@ -60,7 +64,8 @@ void Tfutama::refuseEntry(const EntryRefusal& refusal, const QString& riddle, co
                           .arg(kMaxTextBytes);
             break;
     }
-    desktop().messageBox(this, QStringLiteral("Add Error"), message, BoxIcon::Error, BoxButtons::Ok);
+    desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Add Error"), message, BoxIcon::Error,
+                         BoxButtons::Ok);
 }
 
 void Tfutama::bbISClick() {
@@ -175,10 +180,11 @@ void Tfutama::alDeleteExecute() {
     if (isEditing) return;
     std::vector<int> selected = selectedRows();
     if (selected.empty()) return;
-    const QString question = QStringLiteral("Do you really want to delete %1 selected riddle(s) ?")
-                                 .arg(static_cast<qulonglong>(selected.size()));
-    if (desktop().messageBox(this, QStringLiteral("Delete Riddle"), question, BoxIcon::Question,
-                             BoxButtons::YesNo) != BoxAnswer::Yes) {
+    const QString question =
+        QCoreApplication::translate("Tfutama", "Do you really want to delete %1 selected riddle(s) ?")
+            .arg(static_cast<qulonglong>(selected.size()));
+    if (desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Delete Riddle"), question,
+                             BoxIcon::Question, BoxButtons::YesNo) != BoxAnswer::Yes) {
         return;
     }
     lvModel_->removeRowsAt(std::move(selected));
