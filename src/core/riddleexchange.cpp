@@ -14,184 +14,10 @@
 #include "csv.h"
 #include "halvixerror.h"
 #include "inputfile.h"
+#include "jsonlocator.h"
 #include "riddledocument.h"
 
 namespace {
-
-// --- Where a JSON value stood ------------------------------------------------------------------
-
-// A step of a path into a JSON document: a key or an index.
-using JsonStep = std::variant<QString, int>;
-using JsonPath = std::vector<JsonStep>;
-
-QString PathText(const JsonPath& path) {
-    QString out;
-    for (const JsonStep& step : path) {
-        if (const auto* key = std::get_if<QString>(&step)) {
-            if (!out.isEmpty()) out += u'.';
-            out += *key;
-        } else {
-            out += QStringLiteral("[%1]").arg(std::get<int>(step));
-        }
-    }
-    return out;
-}
-
-// Qt's reader does not say where a value stood, so the few messages that need it walk the text again.
-// The text is known to be valid JSON by then, so the walk only skips and counts.
-class JsonLocator {
-public:
-    explicit JsonLocator(const QByteArray& json) : s_(json) {
-        if (s_.startsWith("\xEF\xBB\xBF")) i_ = 3;
-    }
-
-    // The byte offset of the value at `path`, or of character `charIndex` (UTF-16 units) of that
-    // string value, or (`ofKey`) of the key that names the value; the start of the document when the
-    // path cannot be followed.
-    qsizetype offsetOf(const JsonPath& path, qsizetype charIndex, bool ofKey = false) {
-        const qsizetype start = i_;
-        blanks();
-        for (const JsonStep& step : path) {
-            const bool found = std::holds_alternative<QString>(step) ? enterKey(std::get<QString>(step))
-                                                                     : enterIndex(std::get<int>(step));
-            if (!found) return start;
-            blanks();
-        }
-        if (ofKey) return keyStart_;
-        if (charIndex >= 0 && i_ < s_.size() && s_.at(i_) == '"') return characterOffset(charIndex);
-        return i_;
-    }
-
-    // The byte offset and text of the first key that an object of the document repeats. Qt's reader
-    // keeps the last of them silently; a key given twice is most likely a mistake in the file.
-    std::optional<std::pair<qsizetype, QString>> firstRepeatedKey() {
-        blanks();
-        return repeatedIn(0);
-    }
-
-private:
-    bool at(char c) const { return i_ < s_.size() && s_.at(i_) == c; }
-    void blanks() {
-        while (i_ < s_.size() && (at(' ') || at('\t') || at('\n') || at('\r'))) ++i_;
-    }
-    void skipString() {
-        ++i_;
-        while (i_ < s_.size() && !at('"')) i_ += at('\\') ? 2 : 1;
-        ++i_;
-    }
-    void skipValue() {
-        blanks();
-        if (at('"')) {
-            skipString();
-            return;
-        }
-        if (at('{') || at('[')) {
-            int depth = 0;
-            do {
-                if (at('"')) {
-                    skipString();
-                    continue;
-                }
-                if (at('{') || at('[')) ++depth;
-                if (at('}') || at(']')) --depth;
-                ++i_;
-            } while (depth > 0 && i_ < s_.size());
-            return;
-        }
-        while (i_ < s_.size() && !at(',') && !at(']') && !at('}') && !at(' ') && !at('\t') && !at('\n') &&
-               !at('\r'))
-            ++i_;
-    }
-    // The string starting here, its escapes resolved (only keys are read this way).
-    QString readString() {
-        const qsizetype open = i_;
-        skipString();
-        const QJsonDocument key = QJsonDocument::fromJson("[" + s_.mid(open, i_ - open) + "]");
-        return key.array().at(0).toString();
-    }
-    // Walks the value here; Qt's reader has already refused anything nested deeper than it takes.
-    std::optional<std::pair<qsizetype, QString>> repeatedIn(int depth) {
-        blanks();
-        if (depth > 1100) return std::nullopt;
-        const bool object = at('{');
-        if (!object && !at('[')) {
-            skipValue();
-            return std::nullopt;
-        }
-        ++i_;
-        QStringList keys;
-        for (;;) {
-            blanks();
-            if (at('}') || at(']') || i_ >= s_.size()) {
-                ++i_;
-                return std::nullopt;
-            }
-            if (object) {
-                const qsizetype keyAt = i_;
-                const QString key = readString();
-                if (keys.contains(key)) return std::make_pair(keyAt, key);
-                keys.append(key);
-                blanks();
-                ++i_;  // the colon
-            }
-            if (auto found = repeatedIn(depth + 1)) return found;
-            blanks();
-            if (at(',')) ++i_;
-        }
-    }
-
-    bool enterKey(const QString& wanted) {
-        if (!at('{')) return false;
-        ++i_;
-        for (;;) {
-            blanks();
-            if (!at('"')) return false;
-            keyStart_ = i_;
-            const QString key = readString();
-            blanks();
-            if (!at(':')) return false;
-            ++i_;
-            blanks();
-            if (key == wanted) return true;
-            skipValue();
-            blanks();
-            if (!at(',')) return false;
-            ++i_;
-        }
-    }
-    bool enterIndex(int wanted) {
-        if (!at('[')) return false;
-        ++i_;
-        for (int index = 0;; ++index) {
-            blanks();
-            if (at(']')) return false;
-            if (index == wanted) return true;
-            skipValue();
-            blanks();
-            if (!at(',')) return false;
-            ++i_;
-        }
-    }
-    qsizetype characterOffset(qsizetype charIndex) {
-        ++i_;  // the opening quote
-        for (qsizetype unit = 0; unit < charIndex && i_ < s_.size() && !at('"');) {
-            if (at('\\')) {
-                i_ += at('\\') && i_ + 1 < s_.size() && s_.at(i_ + 1) == 'u' ? 6 : 2;
-                ++unit;
-                continue;
-            }
-            const auto lead = static_cast<unsigned char>(s_.at(i_));
-            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            i_ += length;
-            unit += length == 4 ? 2 : 1;
-        }
-        return i_;
-    }
-
-    const QByteArray& s_;
-    qsizetype i_ = 0;
-    qsizetype keyStart_ = 0;
-};
 
 QString JsonTypeName(QJsonValue::Type type) {
     switch (type) {
@@ -552,117 +378,6 @@ ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, s
     return out;
 }
 
-// The first string of a JSON text longer than `maxBytes` as written, found before Qt's reader takes the
-// whole text in; -1 when there is none. A plain scan: it needs no valid JSON, and stops at the end.
-qsizetype FirstLongJsonString(const QByteArray& json, qsizetype maxBytes) {
-    const qsizetype size = json.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (json.at(i) != '"') continue;
-        const qsizetype open = i++;
-        while (i < size && json.at(i) != '"') i += json.at(i) == '\\' ? 2 : 1;
-        if (std::min(i, size) - open - 1 > maxBytes) return open;
-    }
-    return -1;
-}
-
-// --- Writing -----------------------------------------------------------------------------------
-
-// Qt writes the C1 control characters (U+0080 to U+009F) and DEL as they are; some terminals take
-// U+009B for the start of an escape sequence, so they are escaped like the other control characters.
-QByteArray EscapeRawControls(const QByteArray& json) {
-    QByteArray out;
-    out.reserve(json.size());
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const auto b = static_cast<unsigned char>(json.at(i));
-        if (b == 0x7F) {
-            out += "\\u007f";
-        } else if (b == 0xC2 && i + 1 < json.size() && static_cast<unsigned char>(json.at(i + 1)) < 0xA0) {
-            out += QStringLiteral("\\u%1")
-                       .arg(static_cast<unsigned char>(json.at(i + 1)), 4, 16, QLatin1Char('0'))
-                       .toLatin1();
-            ++i;
-        } else {
-            out += static_cast<char>(b);
-        }
-    }
-    return out;
-}
-
-QJsonObject RiddleObject(const RiddleEntry& entry) {
-    QJsonObject riddle;
-    riddle.insert(QCoreApplication::translate("Halvix", "riddle"), RiddleOf(entry));
-    riddle.insert(QCoreApplication::translate("Halvix", "clue"),
-                  entry.subItems.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ClueOf(entry)));
-    riddle.insert(QStringLiteral("imageIndex"), entry.imageIndex);
-    QJsonArray extras;
-    for (std::size_t k = 1; k < entry.subItems.size(); ++k)
-        extras.append(FromAnsi(std::string(entry.subItems[k])));
-    riddle.insert(QStringLiteral("extraSubItems"), extras);
-    return riddle;
-}
-
-// Qt's writer puts out one whole document; a document of 65,534 riddles, or of riddles with thousands
-// of sub-items, would then be built twice over in memory. So the frame is Qt's with an empty riddle
-// list, and each riddle is Qt's own text of it, indented into the list: the same bytes, a riddle at a
-// time.
-void WriteJson(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink) {
-    QJsonObject root;
-    root.insert(QStringLiteral("author"), header.author);
-    QJsonArray rules;
-    for (const bool rule : header.rules) rules.append(rule);
-    root.insert(QStringLiteral("rules"), rules);
-    if (!header.riddleCount)
-        root.insert(QStringLiteral("riddleCount"), QJsonValue::Null);
-    else if (*header.riddleCount <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-        root.insert(QStringLiteral("riddleCount"), static_cast<qint64>(*header.riddleCount));
-    else
-        root.insert(QStringLiteral("riddleCount"), static_cast<double>(*header.riddleCount));
-    root.insert(QStringLiteral("riddles"), QJsonArray());
-    const QByteArray frame = QJsonDocument(root).toJson(QJsonDocument::Indented);
-
-    // Qt writes the empty list as its opening line and, on the next, its closing bracket.
-    static const QByteArray kOpen("\"riddles\": [\n");
-    const qsizetype open = frame.indexOf(kOpen) + kOpen.size();
-    if (riddles.empty()) {
-        sink(EscapeRawControls(frame));
-        return;
-    }
-    sink(EscapeRawControls(frame.left(open)));
-    for (std::size_t i = 0; i < riddles.size(); ++i) {
-        const QByteArray own = QJsonDocument(RiddleObject(riddles[i])).toJson(QJsonDocument::Indented);
-        QByteArray indented;
-        indented.reserve(own.size() + own.count('\n') * 8 + 2);
-        for (qsizetype at = 0; at < own.size();) {
-            qsizetype end = own.indexOf('\n', at);
-            if (end < 0) end = own.size();
-            if (end > at) {
-                indented += "        ";
-                indented.append(own.constData() + at, end - at);
-                indented += '\n';
-            }
-            at = end + 1;
-        }
-        indented.chop(1);
-        indented += i + 1 < riddles.size() ? ",\n" : "\n";
-        sink(EscapeRawControls(indented));
-    }
-    sink(EscapeRawControls(frame.mid(open)));
-}
-
-void WriteCsv(const RiddleList& riddles, const RiddleSink& sink) {
-    sink(CsvRecordLine(
-             {QCoreApplication::translate("Halvix", "riddle"), QCoreApplication::translate("Halvix", "clue")})
-             .toUtf8());
-    for (const RiddleEntry& entry : riddles) sink(CsvRecordLine({RiddleOf(entry), ClueOf(entry)}).toUtf8());
-}
-
-std::optional<std::uint64_t> ReadCount(const std::optional<std::string>& line) {
-    if (!line || line->empty() || line->size() > 19) return std::nullopt;
-    for (const char c : *line)
-        if (c < '0' || c > '9') return std::nullopt;
-    return std::stoull(*line);
-}
-
 }  // namespace
 
 std::optional<ExchangeFormat> ExchangeFormatOf(const QString& path) {
@@ -719,6 +434,11 @@ ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows) {
         .read();
 }
 
+TextPos JsonKeyPosition(const QByteArray& json, const QString& key, qsizetype charIndex) {
+    JsonLocator locator(json);
+    return PositionOfByte(json, locator.offsetOf({key}, charIndex));
+}
+
 std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where) {
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (name.at(i) == u'\r' || name.at(i) == u'\n')
@@ -753,27 +473,4 @@ std::string AuthorNameToStore(const QString& name, const std::function<QString(q
                            .arg(settings)
                            .arg(kMaxTextBytes));
     return *std::move(bytes);
-}
-
-TextPos JsonKeyPosition(const QByteArray& json, const QString& key, qsizetype charIndex) {
-    JsonLocator locator(json);
-    return PositionOfByte(json, locator.offsetOf({key}, charIndex));
-}
-
-ExportHeader ExportHeaderOf(const AuthorSettings& settings) {
-    return ExportHeader{FromAnsi(settings.authorName), settings.rules, ReadCount(settings.riddleCountLine)};
-}
-
-void WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles,
-                  const RiddleSink& sink) {
-    if (format == ExchangeFormat::Json)
-        WriteJson(header, riddles, sink);
-    else
-        WriteCsv(riddles, sink);
-}
-
-QByteArray WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles) {
-    QByteArray out;
-    WriteRiddles(format, header, riddles, [&](const QByteArray& piece) { out += piece; });
-    return out;
 }
