@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSet>
-#include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
@@ -279,6 +278,12 @@ void Tfutama::wireHandlers() {
     connect(ui->alImport, &QAction::triggered, this, run(&Tfutama::alImportExecute));
     connect(ui->alExport, &QAction::triggered, this, run(&Tfutama::alExportExecute));
     connect(ui->miImport, &QAction::triggered, ui->alImport, &QAction::trigger);
+    // The popup menu's items tell what they do in the status bar, as the controls' hints do; the menu
+    // is a window of its own, so the window follows what the pointer is over.
+    connect(ui->pm, &QMenu::hovered, this, [this](QAction* item) {
+        ShowHint(item->statusTip().isEmpty() ? hints_->currentHint() : item->statusTip());
+    });
+    connect(ui->pm, &QMenu::aboutToHide, this, [this] { ShowHint(hints_->currentHint()); });
     connect(ui->miExport, &QAction::triggered, ui->alExport, &QAction::trigger);
     // Export waits for something to export.
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -355,12 +360,7 @@ bool Tfutama::event(QEvent* e) {
         runGuarded(&Tfutama::InputBoxSetPasswordChar);
         return true;
     }
-    // The popup menu's items tell what they do in the status bar, as the controls' hints do.
-    if (e->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-        ShowHint(tip.isEmpty() ? hints_->currentHint() : tip);
-        return true;
-    }
+
     return QWidget::event(e);
 }
 

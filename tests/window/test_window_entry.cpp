@@ -461,6 +461,13 @@ private slots:
         QCOMPARE(ui(w()).miImport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         QCOMPARE(ui(w()).miExport->text(), QStringLiteral("Export riddles…"));
         QCOMPARE(ui(w()).miExport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        // Their hints go to the status bar, as the controls' do.
+        ui(w()).miImport->hover();
+        QCOMPARE(ui(w()).stb->currentMessage(),
+                 QStringLiteral("Add the riddles of a CSV or JSON file to the riddle list"));
+        ui(w()).miExport->hover();
+        QCOMPARE(ui(w()).stb->currentMessage(),
+                 QStringLiteral("Write the listed riddles, readable by anyone, to a CSV or JSON file"));
         ui(w()).pm->close();
     }
 
