@@ -35,7 +35,7 @@ std::string StoredClueForm(const std::string& text) {
         out.append(from, static_cast<std::size_t>(at - from));
         out += "\r, \n";
         from = at + 1;
-        if (at == cr && lf == at + 1) ++from;  // CR LF is one break
+        if (at == cr && from < end && *from == '\n') ++from;  // CR LF is one break
         if (cr < from) cr = find(from, '\r');
         if (lf < from) lf = find(from, '\n');
     }

@@ -43,6 +43,14 @@ private slots:
         QTest::newRow("a break alone") << "abc"
                                        << "\n"
                                        << QByteArray("\r, \n");
+        QTest::newRow("a lone CR at the very end") << "abc"
+                                                   << "x\r" << QByteArray("x\r, \n");
+        QTest::newRow("CR LF at the very end") << "abc"
+                                               << "x\r\n"
+                                               << QByteArray("x\r, \n");
+        QTest::newRow("breaks of every kind in a row")
+            << "abc"
+            << "\r\r\n\n\n\r" << QByteArray("\r, \n\r, \n\r, \n\r, \n\r, \n");
         QTest::newRow("Western European")
             << "Z9" << QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x82\xac") << QByteArray("\xe9t\xe9 \x80");
     }
