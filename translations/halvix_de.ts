@@ -1230,178 +1230,189 @@ Try &apos;halvix --help&apos;.
 <context>
     <name>halvix-doc</name>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="78"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="80"/>
         <source>Shows this help.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="89"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="92"/>
         <source>Take the password from the first line of PATH (- for standard input); without it the password is %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="117"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="120"/>
         <source>cannot write to standard output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="124"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="127"/>
         <source>--no-password and --password-file cannot go together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="132"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="135"/>
         <source>Password for the new document %1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="134"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="137"/>
         <source>Password for %1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="141"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="144"/>
         <source>the password is empty, so anyone could read the riddles of the document; give --no-password to create it so all the same</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="167"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="170"/>
         <source>--format must be text, json or csv, not &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="188"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="191"/>
         <source>The password opens %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="196"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="199"/>
         <source>create needs --from INPUT</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="198"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="201"/>
         <source>--from %1: the input must be a .json or a .csv file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="204"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="207"/>
         <source>--rules must be five digits 0 or 1, such as 10100, not &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="214"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="217"/>
         <source>File %1 already exists; add --force to replace it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="221"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="224"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="242"/>
-        <source>Created %1 with %2 riddle%3
+        <location filename="../src/halvix-doc/commands.cpp" line="247"/>
+        <source>Created %1 with %2 riddle
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="255"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="248"/>
+        <source>Created %1 with %2 riddles
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/commands.cpp" line="260"/>
         <source>print the author settings and every riddle with its clue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="257"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="262"/>
         <source>Prints the document FILE: the author name, the five rules, the riddle count stored in the author settings, and each riddle in plain text with its clue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="261"/>
-        <location filename="../src/halvix-doc/commands.cpp" line="281"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="266"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="286"/>
         <source>asked on the terminal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="264"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="269"/>
         <source>text (a listing, the default), json, or csv (riddle,clue rows).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="268"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="273"/>
         <source>JSON: {&quot;author&quot;: &quot;...&quot;, &quot;riddleCount&quot;: 3, &quot;riddles&quot;: [{&quot;clue&quot;: &quot;...&quot;, &quot;extraSubItems&quot;: [], &quot;imageIndex&quot;: 0, &quot;riddle&quot;: &quot;...&quot;}], &quot;rules&quot;: [true, false, true, false, false]}, keys in alphabetical order.
 Line breaks in clues are written as \n. Output is UTF-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="276"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="281"/>
         <source>tell whether the password opens the document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="277"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="282"/>
         <source>Tells whether the password opens the document FILE: exit status 0 when it does, 1 when it does not, 2 when the document cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="290"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="295"/>
         <source>build a document from a JSON or CSV file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="291"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="296"/>
         <source>Builds the document FILE from INPUT, byte for byte as the window saves the same riddles, author settings and password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="296"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="301"/>
         <source>A .json file in the shape that show --format json prints (its author and rules are used unless the options give them; riddleCount is not read: the count is that of the riddles), or a .csv file with the header riddle,clue and one row per riddle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="304"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="309"/>
         <source>asked twice on the terminal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="306"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="311"/>
         <source>Create the document without a password: its riddles are then stored readable by anyone. An empty password is refused without it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="312"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="317"/>
         <source>The author name (default: from the JSON, else empty).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="316"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="321"/>
         <source>Five digits 0 or 1, one per rule in the window&apos;s order (default: from the JSON, else 00000).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="322"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="327"/>
         <source>Replace FILE if it exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="325"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="329"/>
+        <source>Rules:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/commands.cpp" line="330"/>
         <source>
 
 A riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is not empty and may span lines. Texts are UTF-8 and must fit the document&apos;s code page (Windows-1252); a character that does not is refused with its line and column.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="358"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="363"/>
         <source>The document.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="368"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="373"/>
         <source>Usage: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="374"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="379"/>
         <source>Usage: halvix-doc COMMAND [OPTIONS]
 Reads, checks and creates Halvix riddle documents (.rdz).
 
@@ -1410,7 +1421,7 @@ Commands:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="381"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="386"/>
         <source>
   halvix-doc COMMAND --help   describes a command
   halvix-doc --version        prints the version
@@ -1424,48 +1435,54 @@ read or written, 64 wrong usage or input that cannot be used.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="415"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="420"/>
         <source>unknown option &apos;%1&apos; for %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="419"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="424"/>
         <source>%1 needs a value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="425"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="430"/>
         <source>a password is never taken on the command line, where others can see it; use --password-file PATH or let the tool ask</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="431"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="436"/>
         <source>%1 is given twice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="436"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="441"/>
         <source>%1 needs the document FILE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="438"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="443"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="444"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="449"/>
         <source>a command is needed: show, check or create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="458"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="463"/>
         <source>unknown command &apos;%1&apos;; the commands are show, check and create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/halvix-doc/listing.cpp" line="23"/>
         <source>Author: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/listing.cpp" line="24"/>
+        <source>Rules:
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1477,67 +1494,82 @@ read or written, 64 wrong usage or input that cannot be used.
     </message>
     <message>
         <location filename="../src/halvix-doc/listing.cpp" line="29"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/listing.cpp" line="30"/>
         <source>Riddles: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/listing.cpp" line="34"/>
+        <location filename="../src/halvix-doc/listing.cpp" line="35"/>
         <source>   (no clue)
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/listing.cpp" line="37"/>
+        <location filename="../src/halvix-doc/listing.cpp" line="38"/>
         <source>   image index: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/listing.cpp" line="39"/>
+        <location filename="../src/halvix-doc/listing.cpp" line="40"/>
         <source>   sub-item %1:
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="25"/>
+        <location filename="../src/halvix-doc/password.cpp" line="27"/>
         <source>no terminal to ask for the password on; give it with --password-file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="35"/>
+        <location filename="../src/halvix-doc/password.cpp" line="38"/>
         <source>cannot read the password from the terminal: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="42"/>
+        <location filename="../src/halvix-doc/password.cpp" line="45"/>
         <source>the password is longer than %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="56"/>
+        <location filename="../src/halvix-doc/password.cpp" line="59"/>
         <source>the password on standard input is longer than %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="62"/>
+        <location filename="../src/halvix-doc/password.cpp" line="65"/>
         <source>cannot read the password from standard input: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="70"/>
-        <location filename="../src/halvix-doc/password.cpp" line="89"/>
-        <location filename="../src/halvix-doc/password.cpp" line="98"/>
+        <location filename="../src/halvix-doc/password.cpp" line="73"/>
+        <location filename="../src/halvix-doc/password.cpp" line="96"/>
+        <location filename="../src/halvix-doc/password.cpp" line="105"/>
         <source>the password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="79"/>
+        <location filename="../src/halvix-doc/password.cpp" line="77"/>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/password.cpp" line="84"/>
         <source>the password file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="88"/>
+        <location filename="../src/halvix-doc/password.cpp" line="93"/>
+        <source>Type the password again: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/password.cpp" line="95"/>
         <source>the two passwords typed differ</source>
         <translation type="unfinished"></translation>
     </message>

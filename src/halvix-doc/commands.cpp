@@ -74,8 +74,11 @@ struct Command {
     QString notes;  // after the options in the command's help
 };
 
-const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
-                               QCoreApplication::translate("halvix-doc", "Shows this help."));
+// Made when it is needed: a text worded before main() would miss the translation installed there.
+QCommandLineOption HelpOption() {
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              QCoreApplication::translate("halvix-doc", "Shows this help."));
+}
 // Declared so that a password given on the command line can be refused by name; never in the help.
 QCommandLineOption PasswordOption() {
     QCommandLineOption option({QStringLiteral("p"), QStringLiteral("password")}, QString(),
@@ -239,11 +242,13 @@ int runCreate(const Invocation& in) {
     SaveRiddleDocument(in.file(), input.entries, settings, password,
                        force ? WriteMode::Replace : WriteMode::CreateNew);
     const std::size_t riddles = input.entries.size();
-    writeOut(QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddle%3\n")
-                 .arg(in.file())
-                 .arg(riddles)
-                 .arg(riddles == 1 ? "" : "s")
-                 .toUtf8());
+    // Whole sentences for one and for more: a language cannot build its plural by appending an "s".
+    const QString created =
+        (riddles == 1 ? QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddle\n")
+                      : QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddles\n"))
+            .arg(in.file())
+            .arg(riddles);
+    writeOut(created.toUtf8());
     return kExitOk;
 }
 
@@ -321,7 +326,7 @@ const std::vector<Command>& Commands() {
              {QCommandLineOption(QStringLiteral("force"),
                                  QCoreApplication::translate("halvix-doc", "Replace FILE if it exists."))}},
             runCreate,
-            QStringLiteral("Rules:") + ruleList +
+            QCoreApplication::translate("halvix-doc", "Rules:") + ruleList +
                 QCoreApplication::translate(
                     "halvix-doc",
                     "\n\nA riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is "
@@ -351,7 +356,7 @@ QString Synopsis(const Command& command) {
 }
 
 void AddOptions(QCommandLineParser& parser, const Command& command) {
-    parser.addOption(kHelp);
+    parser.addOption(HelpOption());
     parser.addOption(PasswordOption());
     for (const Option& o : command.options) parser.addOption(o.option);
     parser.addPositionalArgument(QStringLiteral("FILE"),

@@ -21,11 +21,12 @@ QString IndentedLines(const QString& text, const QString& indent) {
 void FormatListing(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink) {
     QString out;
     out += QCoreApplication::translate("halvix-doc", "Author: %1\n").arg(Printable(header.author));
-    out += QStringLiteral("Rules:\n");
+    out += QCoreApplication::translate("halvix-doc", "Rules:\n");
     for (std::size_t k = 0; k < header.rules.size(); ++k)
         out += QStringLiteral("  [%1] %2\n").arg(QChar(header.rules[k] ? u'x' : u' ')).arg(RuleTexts()[k]);
     out += QCoreApplication::translate("halvix-doc", "Riddle count in the settings: %1\n")
-               .arg(header.riddleCount ? QString::number(*header.riddleCount) : QStringLiteral("none"));
+               .arg(header.riddleCount ? QString::number(*header.riddleCount)
+                                       : QCoreApplication::translate("halvix-doc", "none"));
     out += QCoreApplication::translate("halvix-doc", "Riddles: %1\n").arg(riddles.size());
     sink(out.toUtf8());
     int number = 0;

@@ -22,8 +22,11 @@ constexpr std::size_t kMaxPasswordLine = 64 * 1024;
 
 [[noreturn]] void refuse(const QString& message) { throw HalvixError(HalvixError::Kind::BadInput, message); }
 
-const QString kNoTerminal = QCoreApplication::translate(
-    "halvix-doc", "no terminal to ask for the password on; give it with --password-file");
+// Worded when it is needed: a text made before main() would miss the translation installed there.
+QString NoTerminal() {
+    return QCoreApplication::translate(
+        "halvix-doc", "no terminal to ask for the password on; give it with --password-file");
+}
 
 #ifdef HALVIX_HAVE_READPASSPHRASE
 // One line read without echo. readpassphrase cuts a longer line silently, so the buffer holds one byte
@@ -31,7 +34,7 @@ const QString kNoTerminal = QCoreApplication::translate(
 QByteArray ReadWithoutEcho(const QByteArray& prompt, int flags) {
     std::vector<char> buffer(kMaxPasswordLine + 2);
     if (!readpassphrase(prompt.constData(), buffer.data(), buffer.size(), flags)) {
-        if (errno == ENOTTY || errno == ENXIO || errno == EIO) refuse(kNoTerminal);
+        if (errno == ENOTTY || errno == ENXIO || errno == EIO) refuse(NoTerminal());
         refuse(QCoreApplication::translate("halvix-doc", "cannot read the password from the terminal: %1")
                    .arg(SystemReason(errno)));
     }
@@ -70,7 +73,9 @@ SourceText ReadPasswordFile(const QString& path) {
         const QString source = QCoreApplication::translate("halvix-doc", "the password");
 #ifdef HALVIX_HAVE_READPASSPHRASE
         if (isatty(STDIN_FILENO))
-            return SourceText::fromUtf8(ReadWithoutEcho("Password: ", RPP_STDIN), source);
+            return SourceText::fromUtf8(
+                ReadWithoutEcho(QCoreApplication::translate("halvix-doc", "Password: ").toUtf8(), RPP_STDIN),
+                source);
 #endif
         return SourceText::fromUtf8(ReadFirstLine(stdin, kMaxPasswordLine), source);
     }
@@ -84,13 +89,15 @@ SourceText ReadPasswordFile(const QString& path) {
 SourceText AskPassword(const QString& prompt, bool confirm) {
 #ifdef HALVIX_HAVE_READPASSPHRASE
     const QByteArray first = ReadWithoutEcho(prompt.toUtf8(), RPP_REQUIRE_TTY);
-    if (confirm && ReadWithoutEcho("Type the password again: ", RPP_REQUIRE_TTY) != first)
+    if (confirm &&
+        ReadWithoutEcho(QCoreApplication::translate("halvix-doc", "Type the password again: ").toUtf8(),
+                        RPP_REQUIRE_TTY) != first)
         refuse(QCoreApplication::translate("halvix-doc", "the two passwords typed differ"));
     return SourceText::fromUtf8(first, QCoreApplication::translate("halvix-doc", "the password"));
 #else
     Q_UNUSED(prompt);
     Q_UNUSED(confirm);
-    refuse(kNoTerminal);
+    refuse(NoTerminal());
 #endif
 }
 
