@@ -16,12 +16,12 @@
     <message>
         <location filename="../src/core/authorsettings.cpp" line="125"/>
         <source>Allow loader, to peek the riddle</source>
-        <translation>Dem Loader erlauben, das Rätsel einzusehen</translation>
+        <translation>Loader darf das Rätsel einsehen</translation>
     </message>
     <message>
         <location filename="../src/core/authorsettings.cpp" line="126"/>
         <source>Allow loader, to choose depend clue</source>
-        <translation>Dem Loader erlauben, den abhängigen Hinweis zu wählen</translation>
+        <translation>Loader darf den abhängigen Hinweis wählen</translation>
     </message>
     <message>
         <location filename="../src/core/authorsettings.cpp" line="127"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../src/core/authorsettings.cpp" line="128"/>
         <source>Allow One Letter helper</source>
-        <translation>Ein-Buchstabe-Helfer erlauben</translation>
+        <translation>Ein-Buchstaben-Helfer erlauben</translation>
     </message>
     <message>
         <location filename="../src/core/authorsettings.cpp" line="129"/>
@@ -734,7 +734,7 @@
     <message>
         <location filename="../src/window/uutama.ui" line="343"/>
         <source>Open Existing Halvix Document</source>
-        <translation>Vorhandenes Halvix-Dokument öffnen</translation>
+        <translation>Vorhandenes Dokument öffnen</translation>
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="349"/>
@@ -1510,6 +1510,13 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
         <location filename="../src/halvix-doc/commands.cpp" line="463"/>
         <source>unknown command &apos;%1&apos;; the commands are show, check and create</source>
         <translation>unbekannter Befehl „%1“; die Befehle sind show, check und create</translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/commands.cpp" line="484"/>
+        <source>Try &apos;halvix-doc %1--help&apos;.
+</source>
+        <translation>Weitere Informationen mit „halvix-doc %1--help“.
+</translation>
     </message>
     <message>
         <location filename="../src/halvix-doc/listing.cpp" line="23"/>

@@ -481,7 +481,11 @@ int Run(const QStringList& arguments) {
         const QString command =
             arguments.size() > 1 && FindCommand(arguments.at(1)) ? arguments.at(1) + u' ' : QString();
         Complain(e.message);
-        std::fprintf(stderr, "Try 'halvix-doc %s--help'.\n", command.toUtf8().constData());
+        std::fputs(QCoreApplication::translate("halvix-doc", "Try 'halvix-doc %1--help'.\n")
+                       .arg(command)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
         return kExitUsage;
     } catch (const HalvixError& e) {
         Complain(e.message());
