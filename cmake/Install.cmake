@@ -145,6 +145,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
 endif()
+# Qt's own texts (the boxes' buttons, the file dialogs) in the user's language, beside the program's
+# translations, which are built in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
 
 # Installs into a scratch root with DESTDIR, builds the package, unpacks it with dpkg, and checks that

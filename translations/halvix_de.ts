@@ -45,7 +45,7 @@
     </message>
     <message>
         <location filename="../src/core/csv.cpp" line="21"/>
-        <location filename="../src/core/riddleexchange.cpp" line="531"/>
+        <location filename="../src/core/riddleexchange.cpp" line="354"/>
         <source>row %1: </source>
         <translation>Datensatz %1: </translation>
     </message>
@@ -195,8 +195,8 @@
     </message>
     <message>
         <location filename="../src/core/riddledocument.cpp" line="102"/>
-        <location filename="../src/core/riddleexchange.cpp" line="472"/>
-        <location filename="../src/core/riddleexchange.cpp" line="743"/>
+        <location filename="../src/core/riddleexchange.cpp" line="296"/>
+        <location filename="../src/core/riddleexchange.cpp" line="460"/>
         <location filename="../src/core/sourcetext.cpp" line="167"/>
         <source>, which the document&apos;s code page cannot hold</source>
         <translation>, das die Codepage des Dokuments nicht darstellen kann</translation>
@@ -242,172 +242,158 @@
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="201"/>
+        <location filename="../src/core/riddleexchange.cpp" line="27"/>
         <source>a boolean</source>
         <translation>ein Wahrheitswert</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="203"/>
+        <location filename="../src/core/riddleexchange.cpp" line="29"/>
         <source>a number</source>
         <translation>eine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="205"/>
+        <location filename="../src/core/riddleexchange.cpp" line="31"/>
         <source>a string</source>
         <translation>eine Zeichenkette</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="207"/>
+        <location filename="../src/core/riddleexchange.cpp" line="33"/>
         <source>an array</source>
         <translation>ein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="209"/>
+        <location filename="../src/core/riddleexchange.cpp" line="35"/>
         <source>an object</source>
         <translation>ein Objekt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="220"/>
+        <location filename="../src/core/riddleexchange.cpp" line="46"/>
         <source>the document can take only %1 more riddles (at most %2 in all)</source>
         <translation>das Dokument kann nur noch %1 Rätsel aufnehmen (insgesamt höchstens %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="224"/>
+        <location filename="../src/core/riddleexchange.cpp" line="50"/>
         <source>a document holds at most %1 riddles</source>
         <translation>ein Dokument fasst höchstens %1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="265"/>
+        <location filename="../src/core/riddleexchange.cpp" line="91"/>
         <source>the document must be an object, not an array</source>
         <translation>das Dokument muss ein Objekt sein, kein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="273"/>
+        <location filename="../src/core/riddleexchange.cpp" line="99"/>
         <source>the key &quot;%1&quot; appears twice in this object</source>
         <translation>der Schlüssel „%1“ kommt in diesem Objekt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="322"/>
+        <location filename="../src/core/riddleexchange.cpp" line="148"/>
         <source>must be %1, not %2</source>
         <translation>muss %1 sein, nicht %2</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="329"/>
+        <location filename="../src/core/riddleexchange.cpp" line="155"/>
         <source>unknown key &quot;%1&quot; (known keys: %2)</source>
         <translation>unbekannter Schlüssel „%1“ (bekannte Schlüssel: %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="352"/>
+        <location filename="../src/core/riddleexchange.cpp" line="178"/>
         <source>must hold five booleans, not %1 values</source>
         <translation>muss fünf Wahrheitswerte enthalten, nicht %1 Werte</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="367"/>
+        <location filename="../src/core/riddleexchange.cpp" line="193"/>
         <source>the key &quot;riddles&quot; is missing</source>
         <translation>der Schlüssel „riddles“ fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="400"/>
-        <location filename="../src/core/riddleexchange.cpp" line="405"/>
-        <location filename="../src/core/riddleexchange.cpp" line="407"/>
-        <location filename="../src/core/riddleexchange.cpp" line="421"/>
-        <location filename="../src/core/riddleexchange.cpp" line="510"/>
-        <location filename="../src/core/riddleexchange.cpp" line="593"/>
-        <location filename="../src/core/riddleexchange.cpp" line="654"/>
         <location filename="../src/core/riddlefile.cpp" line="74"/>
         <source>riddle</source>
-        <translation>riddle</translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="400"/>
-        <location filename="../src/core/riddleexchange.cpp" line="411"/>
-        <location filename="../src/core/riddleexchange.cpp" line="413"/>
-        <location filename="../src/core/riddleexchange.cpp" line="422"/>
-        <location filename="../src/core/riddleexchange.cpp" line="512"/>
-        <location filename="../src/core/riddleexchange.cpp" line="594"/>
-        <location filename="../src/core/riddleexchange.cpp" line="654"/>
         <location filename="../src/core/riddlefile.cpp" line="77"/>
         <source>clue</source>
-        <translation>clue</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="434"/>
+        <location filename="../src/core/riddleexchange.cpp" line="258"/>
         <source>must be a whole number from -2147483648 to 2147483647</source>
         <translation>muss eine ganze Zahl von -2147483648 bis 2147483647 sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="445"/>
+        <location filename="../src/core/riddleexchange.cpp" line="269"/>
         <source>a riddle holds at most %1 extra sub-items</source>
         <translation>ein Rätsel enthält höchstens %1 zusätzliche Unterelemente</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="464"/>
+        <location filename="../src/core/riddleexchange.cpp" line="288"/>
         <source>the extra sub-item holds U+0000, which a document cannot store</source>
         <translation>das zusätzliche Unterelement enthält U+0000, das ein Dokument nicht speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="470"/>
+        <location filename="../src/core/riddleexchange.cpp" line="294"/>
         <source>the extra sub-item holds </source>
         <translation>das zusätzliche Unterelement enthält </translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="475"/>
+        <location filename="../src/core/riddleexchange.cpp" line="299"/>
         <source>the extra sub-item takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>das zusätzliche Unterelement belegt im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="507"/>
+        <location filename="../src/core/riddleexchange.cpp" line="331"/>
         <source>the CSV is empty; its first line must be the header riddle,clue</source>
         <translation>die CSV-Datei ist leer; ihre erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="518"/>
+        <location filename="../src/core/riddleexchange.cpp" line="341"/>
         <source>the first line must be the header riddle,clue</source>
         <translation>die erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="524"/>
+        <location filename="../src/core/riddleexchange.cpp" line="347"/>
         <source>row %1</source>
         <translation>Datensatz %1</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="535"/>
+        <location filename="../src/core/riddleexchange.cpp" line="358"/>
         <source>expected 2 fields (riddle,clue), found %1</source>
         <translation>2 Felder (riddle,clue) erwartet, %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="684"/>
+        <location filename="../src/core/riddleexchange.cpp" line="396"/>
         <source>the text that starts here is longer than %1 bytes, far more than a document can store in a text</source>
         <translation>der hier beginnende Text ist länger als %1 Bytes, weit mehr, als ein Dokument in einem Text speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="708"/>
+        <location filename="../src/core/riddleexchange.cpp" line="420"/>
         <source>%1: riddles are read from a .csv or a .json file</source>
         <translation>%1: Rätsel werden aus einer .csv- oder .json-Datei gelesen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="710"/>
-        <location filename="../src/core/riddleexchange.cpp" line="718"/>
+        <location filename="../src/core/riddleexchange.cpp" line="422"/>
+        <location filename="../src/core/riddleexchange.cpp" line="430"/>
         <source>the input</source>
         <translation>die Eingabedatei</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="727"/>
+        <location filename="../src/core/riddleexchange.cpp" line="444"/>
         <source>the author name holds a line break; it is a single line</source>
         <translation>der Autorenname enthält einen Zeilenumbruch; er muss einzeilig sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="736"/>
+        <location filename="../src/core/riddleexchange.cpp" line="453"/>
         <source>the author name holds U+0000, which a document cannot store</source>
         <translation>der Autorenname enthält U+0000, das ein Dokument nicht speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="741"/>
+        <location filename="../src/core/riddleexchange.cpp" line="458"/>
         <source>the author name holds </source>
         <translation>der Autorenname enthält </translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="749"/>
+        <location filename="../src/core/riddleexchange.cpp" line="466"/>
         <source>the author settings with this name takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>mit diesem Namen belegen die Autoreneinstellungen im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
@@ -434,7 +420,12 @@
     <message>
         <location filename="../src/core/riddlefile.cpp" line="66"/>
         <source>%1: the %2 is %3 characters long, but a text can hold at most %4</source>
-        <translation>%1: das Feld „%2“ ist %3 Zeichen lang, ein Text kann aber höchstens %4 fassen</translation>
+        <translation>%1: %2 ist %3 Zeichen lang, ein Text kann aber höchstens %4 fassen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddlefile.cpp" line="73"/>
+        <source>signature</source>
+        <translation>Signatur</translation>
     </message>
     <message>
         <location filename="../src/core/riddlefile.cpp" line="76"/>
@@ -546,9 +537,9 @@
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="59"/>
-        <location filename="../src/window/uutama.cpp" line="125"/>
+        <location filename="../src/window/uutama.cpp" line="124"/>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="60"/>
@@ -557,7 +548,7 @@
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="66"/>
-        <location filename="../src/window/uutama.cpp" line="126"/>
+        <location filename="../src/window/uutama.cpp" line="125"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -689,16 +680,6 @@
         <translation>:/halvix/gallows.svg</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.ui" line="268"/>
-        <source>color: #00ff00;</source>
-        <translation>color: #00ff00;</translation>
-    </message>
-    <message>
-        <location filename="../src/window/uutama.ui" line="276"/>
-        <source>color: #0000ff;</source>
-        <translation>color: #0000ff;</translation>
-    </message>
-    <message>
         <location filename="../src/window/uutama.ui" line="282"/>
         <source>R I D D L E    C R E A T O R    F O R    T H E    L O A D E R</source>
         <translation>R Ä T S E L M A C H E R    F Ü R    D E N    L O A D E R</translation>
@@ -710,15 +691,9 @@
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="308"/>
-        <location filename="../src/window/uutama.cpp" line="144"/>
+        <location filename="../src/window/uutama.cpp" line="143"/>
         <source>New Riddle</source>
         <translation>Neues Rätsel</translation>
-    </message>
-    <message>
-        <location filename="../src/window/uutama.ui" line="310"/>
-        <location filename="../src/window/uutama.ui" line="337"/>
-        <source>color: #ff0000;</source>
-        <translation>color: #ff0000;</translation>
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="329"/>
@@ -727,7 +702,7 @@
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="335"/>
-        <location filename="../src/window/uutama.cpp" line="145"/>
+        <location filename="../src/window/uutama.cpp" line="144"/>
         <source>Load Riddle</source>
         <translation>Rätsel laden</translation>
     </message>
@@ -737,21 +712,10 @@
         <translation>Vorhandenes Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.ui" line="349"/>
-        <source>pm</source>
-        <translation>pm</translation>
-    </message>
-    <message>
         <location filename="../src/window/uutama.ui" line="358"/>
         <location filename="../src/window/uutama.ui" line="381"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <location filename="../src/window/uutama.ui" line="359"/>
-        <location filename="../src/window/uutama.ui" line="382"/>
-        <source>F2</source>
-        <translation>F2</translation>
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="363"/>
@@ -760,20 +724,9 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.ui" line="364"/>
-        <location filename="../src/window/uutama.ui" line="387"/>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
         <location filename="../src/window/uutama.ui" line="368"/>
         <source>Import riddles…</source>
         <translation>Rätsel importieren…</translation>
-    </message>
-    <message>
-        <location filename="../src/window/uutama.ui" line="369"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="371"/>
@@ -784,11 +737,6 @@
         <location filename="../src/window/uutama.ui" line="374"/>
         <source>Export riddles…</source>
         <translation>Rätsel exportieren…</translation>
-    </message>
-    <message>
-        <location filename="../src/window/uutama.ui" line="375"/>
-        <source>Ctrl+E</source>
-        <translation>Ctrl+E</translation>
     </message>
     <message>
         <location filename="../src/window/uutama.ui" line="377"/>
@@ -812,13 +760,13 @@
     </message>
     <message>
         <location filename="../src/window/riddlemodel.cpp" line="46"/>
-        <location filename="../src/window/uutama.cpp" line="121"/>
+        <location filename="../src/window/uutama.cpp" line="120"/>
         <source>Riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
         <location filename="../src/window/riddlemodel.cpp" line="47"/>
-        <location filename="../src/window/uutama.cpp" line="124"/>
+        <location filename="../src/window/uutama.cpp" line="123"/>
         <source>Clue</source>
         <translation>Hinweis</translation>
     </message>
@@ -880,118 +828,118 @@
         <translation>Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="122"/>
+        <location filename="../src/window/uutama.cpp" line="121"/>
         <source>Riddle, shown</source>
         <translation>Rätsel, sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="123"/>
+        <location filename="../src/window/uutama.cpp" line="122"/>
         <source>Peek at the riddle</source>
         <translation>Rätsel kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="127"/>
+        <location filename="../src/window/uutama.cpp" line="126"/>
         <source>Cancel editing</source>
         <translation>Bearbeitung abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="128"/>
+        <location filename="../src/window/uutama.cpp" line="127"/>
         <source>Author name</source>
         <translation>Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="129"/>
+        <location filename="../src/window/uutama.cpp" line="128"/>
         <source>Rules</source>
         <translation>Regeln</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="130"/>
+        <location filename="../src/window/uutama.cpp" line="129"/>
         <source>New password</source>
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="131"/>
+        <location filename="../src/window/uutama.cpp" line="130"/>
         <source>New password, shown</source>
         <translation>Neues Passwort, sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="132"/>
+        <location filename="../src/window/uutama.cpp" line="131"/>
         <source>Peek at the new password</source>
         <translation>Neues Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="133"/>
+        <location filename="../src/window/uutama.cpp" line="132"/>
         <source>Last used password</source>
         <translation>Zuletzt verwendetes Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="134"/>
+        <location filename="../src/window/uutama.cpp" line="133"/>
         <source>Last used password, shown</source>
         <translation>Zuletzt verwendetes Passwort, sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="135"/>
+        <location filename="../src/window/uutama.cpp" line="134"/>
         <source>Peek at the last used password</source>
         <translation>Zuletzt verwendetes Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="136"/>
+        <location filename="../src/window/uutama.cpp" line="135"/>
         <source>Save the author settings</source>
         <translation>Autoreneinstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="137"/>
+        <location filename="../src/window/uutama.cpp" line="136"/>
         <source>Riddle list</source>
         <translation>Rätselliste</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="138"/>
+        <location filename="../src/window/uutama.cpp" line="137"/>
         <source>New document</source>
         <translation>Neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="139"/>
+        <location filename="../src/window/uutama.cpp" line="138"/>
         <source>Open document</source>
         <translation>Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="140"/>
+        <location filename="../src/window/uutama.cpp" line="139"/>
         <source>Save document</source>
         <translation>Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="141"/>
+        <location filename="../src/window/uutama.cpp" line="140"/>
         <source>Save document as</source>
         <translation>Dokument speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="142"/>
+        <location filename="../src/window/uutama.cpp" line="141"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="143"/>
+        <location filename="../src/window/uutama.cpp" line="142"/>
         <location filename="../src/window/uutama_documents.cpp" line="116"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="146"/>
+        <location filename="../src/window/uutama.cpp" line="145"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="147"/>
+        <location filename="../src/window/uutama.cpp" line="146"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="372"/>
+        <location filename="../src/window/uutama.cpp" line="373"/>
         <source>Save Changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama.cpp" line="373"/>
+        <location filename="../src/window/uutama.cpp" line="374"/>
         <source>Save changes to the riddle document?</source>
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
@@ -1227,7 +1175,7 @@ Qts eigene Optionen (etwa -platform oder -style) wertet Qt vor diesen aus.
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <location filename="../src/window/halvix.cpp" line="70"/>
+        <location filename="../src/window/halvix.cpp" line="71"/>
         <source>halvix: %1
 Try &apos;halvix --help&apos;.
 </source>
@@ -1236,7 +1184,7 @@ Weitere Informationen mit „halvix --help“.
 </translation>
     </message>
     <message>
-        <location filename="../src/window/halvix.cpp" line="75"/>
+        <location filename="../src/window/halvix.cpp" line="76"/>
         <source>halvix: one document at a time
 Try &apos;halvix --help&apos;.
 </source>

@@ -221,22 +221,21 @@ private:
         };
         require(value, QJsonValue::Object, at);
         const QJsonObject object = value.toObject();
-        refuseUnknownKeys(
-            object,
-            {QCoreApplication::translate("Halvix", "riddle"), QCoreApplication::translate("Halvix", "clue"),
-             QStringLiteral("imageIndex"), QStringLiteral("extraSubItems")},
-            at);
+        refuseUnknownKeys(object,
+                          {QStringLiteral("riddle"), QStringLiteral("clue"), QStringLiteral("imageIndex"),
+                           QStringLiteral("extraSubItems")},
+                          at);
 
         QString riddle;
-        const QJsonValue riddleValue = object.value(QCoreApplication::translate("Halvix", "riddle"));
+        const QJsonValue riddleValue = object.value(QStringLiteral("riddle"));
         if (!riddleValue.isUndefined()) {
-            require(riddleValue, QJsonValue::String, path(QCoreApplication::translate("Halvix", "riddle")));
+            require(riddleValue, QJsonValue::String, path(QStringLiteral("riddle")));
             riddle = riddleValue.toString();
         }
         QString clue;
-        const QJsonValue clueValue = object.value(QCoreApplication::translate("Halvix", "clue"));
+        const QJsonValue clueValue = object.value(QStringLiteral("clue"));
         if (!clueValue.isUndefined() && !clueValue.isNull()) {
-            require(clueValue, QJsonValue::String, path(QCoreApplication::translate("Halvix", "clue")));
+            require(clueValue, QJsonValue::String, path(QStringLiteral("clue")));
             clue = clueValue.toString();
         }
         auto made = MakeRiddleEntry(riddle, clue);
@@ -244,8 +243,7 @@ private:
             const bool onRiddle = refusal->field == EntryRefusal::Field::Riddle;
             JsonPath where = refusal->reason == EntryRefusal::Reason::Empty
                                  ? at
-                                 : path(onRiddle ? QCoreApplication::translate("Halvix", "riddle")
-                                                 : QCoreApplication::translate("Halvix", "clue"));
+                                 : path(onRiddle ? QStringLiteral("riddle") : QStringLiteral("clue"));
             throw JsonFault{std::move(where), refusal->describe(onRiddle ? riddle : clue), refusal->index};
         }
         RiddleEntry entry = std::get<RiddleEntry>(std::move(made));
@@ -332,11 +330,10 @@ ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, s
             reader.where(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0) +
                 QCoreApplication::translate(
                     "Halvix", "the CSV is empty; its first line must be the header riddle,clue"));
-    const bool headerFits = record.fields.size() == 2 &&
-                            record.fields[0].text.compare(QCoreApplication::translate("Halvix", "riddle"),
-                                                          Qt::CaseInsensitive) == 0 &&
-                            record.fields[1].text.compare(QCoreApplication::translate("Halvix", "clue"),
-                                                          Qt::CaseInsensitive) == 0;
+    const bool headerFits =
+        record.fields.size() == 2 &&
+        record.fields[0].text.compare(QStringLiteral("riddle"), Qt::CaseInsensitive) == 0 &&
+        record.fields[1].text.compare(QStringLiteral("clue"), Qt::CaseInsensitive) == 0;
     if (!headerFits)
         throw HalvixError(
             HalvixError::Kind::BadInput,

@@ -35,8 +35,8 @@ QByteArray EscapeRawControls(const QByteArray& json) {
 
 QJsonObject RiddleObject(const RiddleEntry& entry) {
     QJsonObject riddle;
-    riddle.insert(QCoreApplication::translate("Halvix", "riddle"), RiddleOf(entry));
-    riddle.insert(QCoreApplication::translate("Halvix", "clue"),
+    riddle.insert(QStringLiteral("riddle"), RiddleOf(entry));
+    riddle.insert(QStringLiteral("clue"),
                   entry.subItems.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(ClueOf(entry)));
     riddle.insert(QStringLiteral("imageIndex"), entry.imageIndex);
     QJsonArray extras;
@@ -95,9 +95,7 @@ void WriteJson(const ExportHeader& header, const RiddleList& riddles, const Ridd
 }
 
 void WriteCsv(const RiddleList& riddles, const RiddleSink& sink) {
-    sink(CsvRecordLine(
-             {QCoreApplication::translate("Halvix", "riddle"), QCoreApplication::translate("Halvix", "clue")})
-             .toUtf8());
+    sink(CsvRecordLine({QStringLiteral("riddle"), QStringLiteral("clue")}).toUtf8());
     for (const RiddleEntry& entry : riddles) sink(CsvRecordLine({RiddleOf(entry), ClueOf(entry)}).toUtf8());
 }
 

@@ -70,8 +70,8 @@ void CheckLimits(const RiddleEntry* const* entries, std::size_t count) {
                         .arg(kMaxTextBytes));
             }
         };
-        checkText(e.caption,
-                  trailer ? QStringLiteral("signature") : QCoreApplication::translate("Halvix", "riddle"));
+        checkText(e.caption, trailer ? QCoreApplication::translate("Halvix", "signature")
+                                     : QCoreApplication::translate("Halvix", "riddle"));
         for (const std::string_view s : e.subItems)
             checkText(s, trailer ? QCoreApplication::translate("Halvix", "settings text")
                                  : QCoreApplication::translate("Halvix", "clue"));
