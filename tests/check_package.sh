@@ -256,9 +256,12 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
         fi
         depends=$(dpkg-deb -f "$deb" Depends)
         echo "Depends: $depends"
-        for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+        for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
             check "the package depends on $p" grep -Eq "(^|, )$p( |,|$)" <<< "$depends"
         done
+        # The pictures are compiled in as bitmaps: the program has no use for Qt SVG at run time.
+        check "the package does not depend on libqt6svg6" \
+            bash -c '! grep -Eq "(^|, )libqt6svg6( |,|$)" <<< "$1"' _ "$depends"
         for f in "${expected[@]}"; do
             check "dpkg-deb -c lists $f" grep -Eq " \./$f\$" "$scratch/contents.txt"
         done

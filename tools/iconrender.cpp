@@ -1,7 +1,11 @@
-// Renders the program icon from its SVG source into the bitmaps that the desktops want.
+// Renders the program icon from its SVG source into the bitmaps that the desktops want, and the
+// program's pictures into the bitmaps it compiles in.
 //
 //   halvix_iconrender png SVG SMALL_SVG OUTDIR SIZE...   OUTDIR/<SIZE>x<SIZE>/halvix.png for each size
 //   halvix_iconrender ico SVG SMALL_SVG OUT.ico SIZE...  one Windows icon holding every size
+//   halvix_iconrender picture SVG OUTDIR SIZE...         OUTDIR/<W>x<H>.png for each size, given as
+//                                                        N (square) or WxH; the drawing keeps its
+//                                                        proportions, centred
 //
 // Sizes up to 24 pixels are painted from SMALL_SVG, the drawing with fewer and bolder strokes that
 // stays legible there; larger ones from SVG.
@@ -29,13 +33,13 @@ int fail(const QString& message) {
     return 1;
 }
 
-QImage render(QSvgRenderer& renderer, int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+QImage render(QSvgRenderer& renderer, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(0, 0, size, size));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -83,15 +87,44 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// N or WxH, each from 1 to 4096.
+QSize parseSize(const QString& text) {
+    const QStringList parts = text.split(u'x');
+    if (parts.size() > 2) return {};
+    bool okW = false;
+    bool okH = true;
+    const int w = parts[0].toInt(&okW);
+    const int h = parts.size() == 2 ? parts[1].toInt(&okH) : w;
+    if (!okW || !okH || w < 1 || h < 1 || w > 4096 || h > 4096) return {};
+    return QSize(w, h);
+}
+
+int renderPictures(const QStringList& args) {
+    QSvgRenderer renderer(args[2]);
+    if (!renderer.isValid()) return fail("cannot read " + args[2]);
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    const QDir outDir(args[3]);
+    if (!outDir.mkpath(".")) return fail("cannot create " + args[3]);
+    for (qsizetype i = 4; i < args.size(); ++i) {
+        const QSize size = parseSize(args[i]);
+        if (size.isEmpty()) return fail("not a picture size: " + args[i]);
+        const QString path = outDir.filePath(QString("%1x%2.png").arg(size.width()).arg(size.height()));
+        if (!writeFile(path, toPng(render(renderer, size)))) return fail("cannot write " + path);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Painting into an image needs no display, and the icon holds no text that would need fonts.
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() >= 5 && args[1] == "picture") return renderPictures(args);
     if (args.size() < 6 || (args[1] != "png" && args[1] != "ico"))
         return fail(
-            "usage: halvix_iconrender png SVG SMALL_SVG OUTDIR SIZE... | ico SVG SMALL_SVG OUT.ico SIZE...");
+            "usage: halvix_iconrender png SVG SMALL_SVG OUTDIR SIZE... | ico SVG SMALL_SVG OUT.ico SIZE... | "
+            "picture SVG OUTDIR SIZE...");
 
     constexpr int kLargestSmallSize = 24;
     QSvgRenderer large(args[2]);
@@ -100,7 +133,9 @@ int main(int argc, char** argv) {
         if (!renderer->isValid()) return fail("cannot read " + args[renderer == &large ? 2 : 3]);
         renderer->setAspectRatioMode(Qt::KeepAspectRatio);
     }
-    const auto paint = [&](int size) { return render(size <= kLargestSmallSize ? small : large, size); };
+    const auto paint = [&](int size) {
+        return render(size <= kLargestSmallSize ? small : large, QSize(size, size));
+    };
 
     std::vector<int> sizes;
     for (qsizetype i = 5; i < args.size(); ++i) {

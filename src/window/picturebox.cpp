@@ -1,14 +1,16 @@
 #include "picturebox.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "pictures.h"
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setSource(const QString& source) {
     source_ = source;
-    delete renderer_;
-    renderer_ = new QSvgRenderer(source, this);
+    const QList<QSize> sizes = PictureSizes(source);
+    natural_ = sizes.isEmpty() ? QSize() : sizes.back();
+    cached_ = QPixmap();
     update();
 }
 
@@ -23,9 +25,8 @@ void PictureBox::setMirrored(bool mirrored) {
 }
 
 QRectF PictureBox::pictureRect() const {
-    if (!renderer_ || !renderer_->isValid()) return {};
-    QSizeF size = renderer_->defaultSize();
-    if (size.isEmpty()) return {};
+    if (natural_.isEmpty()) return {};
+    QSizeF size = natural_;
     size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
     QPointF topLeft(0, 0);
     if (centered_) topLeft = QPointF((width() - size.width()) / 2, (height() - size.height()) / 2);
@@ -36,11 +37,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QRectF target = pictureRect();
     if (target.isEmpty()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The painting made for exactly this many device pixels, where the build made one.
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = target.size().toSize();
+    if (cached_.isNull() || cached_.deviceIndependentSize().toSize() != logical ||
+        cached_.devicePixelRatio() != ratio)
+        cached_ = PicturePixmap(source_, logical, ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (mirrored_) {
         // Mirror about the picture's own vertical axis, so it stays where an unmirrored one would be.
         painter.translate(target.left() + target.right(), 0);
         painter.scale(-1, 1);
     }
-    renderer_->render(&painter, target);
+    painter.drawPixmap(target, cached_, QRectF(QPointF(0, 0), QSizeF(cached_.size())));
 }

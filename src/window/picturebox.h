@@ -1,12 +1,12 @@
-// A picture drawn from an SVG source, scaled in proportion to the box: centred in it, or from its
+// One of the program's pictures (pictures.h), scaled in proportion to the box: centred in it, or from its
 // top-left corner; optionally mirrored left to right. Takes no mouse input of its own, so a press on
 // it reaches whatever watches it (the start panel's buttons).
 #pragma once
 
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -31,7 +31,8 @@ protected:
 
 private:
     QString source_;
-    QSvgRenderer* renderer_ = nullptr;
+    QSize natural_;  // the picture's proportions: its largest painting
+    QPixmap cached_;  // the painting for the last size and pixel ratio drawn
     bool centered_ = true;
     bool mirrored_ = false;
 };

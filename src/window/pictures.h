@@ -1,30 +1,42 @@
-// The program's pictures, drawn from the SVG sources in resources/.
+// The program's pictures. Each is painted from its SVG source in resources/ at build time, at every
+// size the program shows it at and at twice that size for high-density screens (src/CMakeLists.txt
+// lists the sizes), and compiled in as PNG files: ":/halvix/<picture>/<width>x<height>.png". So the
+// program draws bitmaps that need no scaling and no SVG renderer at run time, on every platform.
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace Pictures {
-inline constexpr const char* kNotePad = ":/halvix/notepad.svg";
-inline constexpr const char* kOpenFolder = ":/halvix/openfolder.svg";
-inline constexpr const char* kSave = ":/halvix/save.svg";
-inline constexpr const char* kSaveAs = ":/halvix/saveas.svg";
-inline constexpr const char* kHelp = ":/halvix/help.svg";
-inline constexpr const char* kAbout = ":/halvix/about.svg";
-inline constexpr const char* kGallows = ":/halvix/gallows.svg";
-inline constexpr const char* kCheckMark = ":/halvix/checkmark.svg";  // the OK buttons' glyph
-inline constexpr const char* kNoEntry = ":/halvix/noentry.svg";      // the No button's glyph
-inline constexpr const char* kProgramIcon = ":/halvix/halvix.svg";
-inline constexpr const char* kProgramIconSmall = ":/halvix/halvix-small.svg";
+inline constexpr const char* kNotePad = ":/halvix/notepad";
+inline constexpr const char* kOpenFolder = ":/halvix/openfolder";
+inline constexpr const char* kSave = ":/halvix/save";
+inline constexpr const char* kSaveAs = ":/halvix/saveas";
+inline constexpr const char* kHelp = ":/halvix/help";
+inline constexpr const char* kAbout = ":/halvix/about";
+inline constexpr const char* kGallows = ":/halvix/gallows";
+inline constexpr const char* kCheckMark = ":/halvix/checkmark";  // the OK buttons' glyph
+inline constexpr const char* kNoEntry = ":/halvix/noentry";      // the No button's glyph
+inline constexpr const char* kProgramIcon = ":/halvix/halvix";
+inline constexpr const char* kProgramIconSmall = ":/halvix/halvix-small";  // drawn for 16 to 24 pixels
 }  // namespace Pictures
 
 // Makes the pictures compiled into the window library available (a static library's resources are
 // not registered on their own).
 void InitPictures();
 
-QPixmap SvgPixmap(const QString& source, QSize size, qreal devicePixelRatio = 1.0);
-// An icon with one rendering per size, so that every size is drawn for itself, not scaled.
-QIcon SvgIcon(const QString& source, std::initializer_list<int> sizes);
+// The pixel sizes a picture was painted at, smallest first; empty for an unknown picture.
+QList<QSize> PictureSizes(const QString& picture);
+
+// The picture for `size` device-independent pixels at `devicePixelRatio`: the painting of exactly
+// that many device pixels when there is one, else the nearest larger one (or the largest) scaled
+// smoothly. Null for an unknown picture.
+QPixmap PicturePixmap(const QString& picture, QSize size, qreal devicePixelRatio = 1.0);
+// An icon with a painting for each size, and for twice each size where painted, so that no size
+// is scaled.
+QIcon PictureIcon(const QString& picture, std::initializer_list<int> sizes);
 // The program's icon at 16, 20, 24, 32, 40, 48, 64 and 256 pixels.
 QIcon ProgramIcon();

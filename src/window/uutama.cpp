@@ -173,11 +173,11 @@ void Tfutama::setUpControls() {
     // The OK kind carries a green check mark and the No kind a red no-entry sign: the style's own
     // icons for these are a return arrow and a pale disc on most platforms. Its red cross fits the
     // Cancel kind.
-    const QIcon checkMark = SvgIcon(QString::fromLatin1(Pictures::kCheckMark), {16, 32});
+    const QIcon checkMark = PictureIcon(QString::fromLatin1(Pictures::kCheckMark), {16, 32});
     ui->bbIS->setIcon(checkMark);
     ui->bbAS->setIcon(checkMark);
     ui->bbIC->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, ui->bbIC));
-    ui->bbIC0->setIcon(SvgIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
+    ui->bbIC0->setIcon(PictureIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
     // Enter reaches the buttons through the window's key roles only.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
@@ -197,7 +197,7 @@ void Tfutama::setUpControls() {
         {ui->sbSA, Pictures::kSaveAs},   {ui->sbHelp, Pictures::kHelp},       {ui->sbAbout, Pictures::kAbout},
     };
     for (const auto& [button, picture] : speedButtons)
-        button->setIcon(SvgIcon(QString::fromLatin1(picture), {32}));
+        button->setIcon(PictureIcon(QString::fromLatin1(picture), {32}));
 
     lvModel_ = new RiddleListModel(this);
     ui->lv->setModel(lvModel_);

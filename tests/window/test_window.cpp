@@ -17,6 +17,7 @@
 #include "bevelpanel.h"
 #include "hinttracker.h"
 #include "maskedfield.h"
+#include "picturebox.h"
 #include "pictures.h"
 #include "windowfixture.h"
 
@@ -574,7 +575,7 @@ private slots:
         QVERIFY2(coloured(QIcon::Normal) > 10, qPrintable(hue));
         QCOMPARE(coloured(QIcon::Disabled), 0);
         if (!picture.isEmpty())
-            QCOMPARE(b->icon().pixmap(QSize(16, 16)).toImage(), SvgPixmap(picture, QSize(16, 16)).toImage());
+            QCOMPARE(b->icon().pixmap(QSize(16, 16)).toImage(), PicturePixmap(picture, QSize(16, 16)).toImage());
     }
 
     void programIconAtEverySize() {
@@ -594,6 +595,51 @@ private slots:
         }
     }
 
+    // Every picture the window shows was painted at the build for exactly the pixels it fills, on
+    // ordinary and on double-density screens: a box or an icon size changed without its painting
+    // would be scaled and blurred.
+    void picturesPaintedForTheirPlaces_data() {
+        QTest::addColumn<QString>("widget");
+        for (const char* name : {"Image1", "Image2", "Image3", "Image4", "sbNew", "sbOpen", "sbSave", "sbSA",
+                                 "sbHelp", "sbAbout", "bbIS", "bbAS", "bbIC0"})
+            QTest::newRow(name) << name;
+    }
+
+    void picturesPaintedForTheirPlaces() {
+        QFETCH(QString, widget);
+        QWidget* shown = f->w().findChild<QWidget*>(widget);
+        QVERIFY(shown);
+        if (auto* box = qobject_cast<PictureBox*>(shown)) {
+            const QSize size = box->pictureRect().size().toSize();
+            QVERIFY(!size.isEmpty());
+            QVERIFY2(box->pictureRect().size() == QSizeF(size), "the picture must fill whole pixels");
+            const QList<QSize> painted = PictureSizes(box->source());
+            for (int ratio : {1, 2})
+                QVERIFY2(painted.contains(size * ratio), qPrintable(QStringLiteral("%1 x%2").arg(box->source()).arg(ratio)));
+        } else {
+            auto* button = qobject_cast<QAbstractButton*>(shown);
+            QVERIFY(button);
+            const QSize size = button->iconSize();
+            const QList<QSize> available = button->icon().availableSizes();
+            for (int ratio : {1, 2})
+                QVERIFY2(available.contains(size * ratio), qPrintable(QStringLiteral("x%1").arg(ratio)));
+        }
+    }
+
+    // A size no painting was made for, such as a scale of 1.5, still gives a whole picture of that
+    // many device pixels, taken from a larger painting.
+    void pictureAtAnUnpaintedScale() {
+        const QPixmap pixmap = PicturePixmap(QString::fromLatin1(Pictures::kNotePad), QSize(70, 70), 1.5);
+        QCOMPARE(pixmap.size(), QSize(105, 105));
+        QCOMPARE(pixmap.devicePixelRatio(), 1.5);
+        const QImage image = pixmap.toImage();
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+        QVERIFY(opaque > 105 * 105 / 8);
+        QVERIFY(PicturePixmap(QStringLiteral(":/halvix/no-such-picture"), QSize(32, 32)).isNull());
+    }
+
     void everyPictureIsDrawn_data() {
         QTest::addColumn<QString>("source");
         for (const char* p :
@@ -605,7 +651,7 @@ private slots:
 
     void everyPictureIsDrawn() {
         QFETCH(QString, source);
-        const QImage image = SvgPixmap(source, QSize(32, 32)).toImage();
+        const QImage image = PicturePixmap(source, QSize(32, 32)).toImage();
         int opaque = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
