@@ -39,6 +39,11 @@ foreach(program halvix halvix-doc)
     endif()
 endforeach()
 
+# On Windows the DLLs go beside the programs.
+if(WIN32 AND MINGW)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)
+endif()
+
 # Desktop integration: the menu entry, the icon in every size of the hicolor theme, and the MIME type
 # that names .rdz files "Halvix Document". Debian's triggers refresh the icon, desktop and MIME caches.
 if(TARGET halvix AND UNIX AND NOT APPLE)
