@@ -656,6 +656,26 @@ private slots:
                                 "the document's code page cannot hold\n"));
     }
 
+    // File names outside the system's 8-bit code page reach the tool whole, as do accented letters in
+    // the author's name. On Windows argv carries the arguments in the ANSI code page, with "?" for the
+    // snowman; the tool reads the wide command line.
+    void argumentsBeyondTheCodePage() {
+        const QString from = writeFile(QString::fromUtf8("R\xc3\xa4tsel \xe2\x98\x83.csv"), "riddle,clue\nabc,x\n");
+        const QString doc = path(QString::fromUtf8("Dokument \xe2\x98\x83 \xc3\xa9t\xc3\xa9.rdz"));
+        const QString pw = passwordFile("s\xc3\xa9same");
+        const Result made = RunTool({"create", doc, "--from", from, "--password-file", pw, "--author",
+                                     QString::fromUtf8("Fran\xc3\xa7oise \xc5\x92uvre")});
+        QCOMPARE(made.err, QByteArray());
+        QCOMPARE(made.status, 0);
+        QCOMPARE(QString::fromUtf8(made.out), QStringLiteral("Created %1 with 1 riddle\n").arg(doc));
+        QVERIFY(QFileInfo::exists(doc));
+        const Result shown = RunTool({"show", doc, "--password-file", pw, "--format", "csv"});
+        QCOMPARE(shown.err, QByteArray());
+        QCOMPARE(shown.out, QByteArray("riddle,clue\r\nabc,x\r\n"));
+        const Result text = RunTool({"show", doc, "--password-file", pw});
+        QVERIFY2(text.out.startsWith("Author: Fran\xc3\xa7oise \xc5\x92uvre\n"), text.out.constData());
+    }
+
     // --- Passwords --------------------------------------------------------------------------------
 
     void passwordSources_data() {
