@@ -11,7 +11,12 @@
 #include "testsupport.h"
 #include "usancaes.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -434,16 +439,21 @@ private slots:
 
     // Another process holding the file (its lock) makes both reading and writing fail.
     void heldFileRefused() {
-#ifdef _WIN32
-        QSKIP("flock");
-#else
         QTemporaryDir dir;
         const QString path = dir.filePath("held.rdz");
         SaveRiddleList(SampleDocument(), path, "");
         const std::string before = ReadBytes(path);
+#ifdef _WIN32
+        // Held the way programs on Windows hold their files: opened without sharing.
+        int fd = -1;
+        QCOMPARE(_wsopen_s(&fd, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY, _SH_DENYRW,
+                           _S_IREAD),
+                 0);
+#else
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+#endif
 
         RiddleList list{AddedRiddle("keep", "me")};
         const RiddleList listBefore = list;
@@ -456,11 +466,14 @@ private slots:
             QCOMPARE(e.kind(), HalvixError::Kind::CannotCreate);
             QVERIFY(e.message().contains("being used"));
         }
+#ifdef _WIN32
+        _close(fd);
+#else
         ::close(fd);
+#endif
         QCOMPARE(ReadBytes(path), before);
         LoadRiddleList(list, path, "");
         QCOMPARE(list, SampleDocument());
-#endif
     }
 };
 
