@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Starts the real program under a virtual X server with the xcb platform and checks that its window
-# appears, titled "Halvix", with a client area of 754 x 420, and that a box carries its own title.
+# Starts the real program under a virtual X server and checks that its window appears, titled
+# "Halvix", with a client area of 754 x 420, and that a box carries its own title. Saves what the
+# server showed into SHOTS: <platform>-window.png (the window at start) and <platform>-add-error.png
+# (the whole screen with the box).
+#
+#   smoke_xvfb.sh SHOTS xcb PATH_TO_HALVIX             the Linux program, with Qt's xcb platform
+#   smoke_xvfb.sh SHOTS windows WINE_RUN PATH_TO_EXE   the Windows program under wine (cmake/wine-run)
 set -euo pipefail
-program=${1:?usage: smoke_xvfb.sh PATH_TO_HALVIX}
-for tool in Xvfb xwininfo xdotool; do
+usage="usage: smoke_xvfb.sh SCREENSHOT_DIR xcb|windows PROGRAM [ARGS...]"
+shots=${1:?$usage}
+platform=${2:?$usage}
+shift 2
+program=("${@:?$usage}")
+case "$platform" in
+    xcb) ;;
+    windows)
+        # A wine prefix of its own: the other tests run in theirs at the same time without a display,
+        # and wine draws every window of a prefix's session through the display its first program had.
+        export WINEPREFIX="${WINEPREFIX:?smoke test: set WINEPREFIX}-display"
+        ;;
+    *) echo "$usage" >&2; exit 2 ;;
+esac
+for tool in Xvfb xwininfo xdotool import identify; do
     if ! command -v "$tool" >/dev/null; then
-        echo "smoke test: $tool is missing (Debian packages xvfb, x11-utils and xdotool)" >&2
+        echo "smoke test: $tool is missing (Debian packages xvfb, x11-utils, xdotool and imagemagick)" >&2
         exit 1
     fi
 done
+mkdir -p "$shots"
+rm -f "$shots/$platform-window.png" "$shots/$platform-add-error.png"
 
 # The server picks a free display itself and writes its number once it accepts connections, so
 # leftovers of earlier servers and other tests running at the same time cannot get in the way.
@@ -46,7 +66,11 @@ start_server_and_program() {
         exit 1
     fi
     export DISPLAY=":$(head -n 1 "$work/display")"
-    QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
+    if [ "$platform" = xcb ]; then
+        QT_QPA_PLATFORM=xcb "${program[@]}" 2>"$work/program.log" &
+    else
+        "${program[@]}" 2>"$work/program.log" &
+    fi
     program_pid=$!
 }
 
@@ -57,7 +81,9 @@ attempt=1
 info=""
 for _ in $(seq 1 150); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
-        if [ "$attempt" -lt 3 ] && grep -q "could not connect to display" "$work/program.log"; then
+        # Qt's xcb platform and wine's X11 driver say so in their own words.
+        if [ "$attempt" -lt 3 ] &&
+            grep -Eq "could not connect to display|no driver could be loaded" "$work/program.log"; then
             echo "smoke test: the X server on $DISPLAY could not be reached (attempt $attempt)" >&2
             stop "$program_pid"
             stop "$xvfb_pid"
@@ -88,10 +114,25 @@ if [ "$width" != 754 ] || [ "$height" != 420 ]; then
 fi
 echo "smoke test: window Halvix, 754 x 420"
 
+# What the window shows at start, once it has had a moment to paint: the start panel with its pictures.
+# A window that painted nothing would be one flat colour.
+window=$(sed -n "s/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p" <<<"$info")
+sleep 1
+if ! import -window "$window" "$shots/$platform-window.png" 2>"$work/import.log"; then
+    echo "smoke test: no screenshot of the window:" >&2
+    cat "$work/import.log" >&2
+    exit 1
+fi
+shot=$(identify -format '%w x %h, %k colours' "$shots/$platform-window.png")
+echo "smoke test: screenshot $shots/$platform-window.png: $shot"
+if [[ ! "$shot" =~ ^754\ x\ 420,\ ([0-9]+)\ colours$ ]] || [ "${BASH_REMATCH[1]}" -lt 16 ]; then
+    echo "smoke test: the screenshot is not a painted window of 754 x 420" >&2
+    exit 1
+fi
+
 # Enter at start runs Add, which reports the empty inputs in a box titled "Add Error": the platform
 # must not append the program's name. The window may be mapped a moment before it takes keys, so a
 # key that brought no box is sent again, a few times at most.
-window=$(sed -n "s/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p" <<<"$info")
 box_title=""
 for _ in 1 2 3 4 5; do
     timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -104,7 +145,16 @@ for _ in 1 2 3 4 5; do
     done
 done
 case "$box_title" in
-    "Add Error") echo "smoke test: box titled Add Error" ;;
+    "Add Error")
+        echo "smoke test: box titled Add Error"
+        sleep 0.5
+        if ! import -window root "$shots/$platform-add-error.png" 2>"$work/import.log"; then
+            echo "smoke test: no screenshot of the box:" >&2
+            cat "$work/import.log" >&2
+            exit 1
+        fi
+        echo "smoke test: screenshot $shots/$platform-add-error.png"
+        ;;
     "") echo "smoke test: Enter at start showed no Add Error box" >&2; exit 1 ;;
     *) echo "smoke test: the box is titled \"$box_title\", not \"Add Error\"" >&2; exit 1 ;;
 esac
