@@ -1,9 +1,10 @@
-# Installation and the Debian package. Included from the top-level CMakeLists.txt after every target
-# is defined, so that it can tell which programs this build has.
+# Installation, the Debian package and the Windows installer. Included from the top-level
+# CMakeLists.txt after every target is defined, so that it can tell which programs this build has.
 #
 #   cmake --install build --prefix /usr    the programs, the desktop entry, the icons, the MIME type,
 #                                           the AppStream metadata, the manual pages, the guide
-#   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux)
+#   cd build && cpack                       halvix_<version>_<arch>.deb (on Linux),
+#                                           Halvix-<version>-win64.exe (for Windows, with NSIS)
 include(GNUInstallDirs)
 
 # Who signs the Debian package and its changelog. The default is a placeholder on the reserved .invalid
@@ -124,37 +125,42 @@ elseif(WIN32)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 endif()
 
-# The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the programs,
-# with versions (Qt Core, Gui and Widgets among them; not Qt Svg, since the pictures are compiled in as
-# bitmaps), plus the Qt platform plugins (xcb, wayland), which are loaded at run time and so appear in
-# no program's link. Without dpkg-shlibdeps
-# the Qt packages are named outright. The package test checks that all of them are there.
+# The packages: an installer on Windows (cmake/WindowsInstaller.cmake), the Debian package elsewhere.
 set(CPACK_PACKAGE_NAME halvix)
 set(CPACK_PACKAGE_VENDOR "Halvix")
 set(CPACK_PACKAGE_CONTACT "${HALVIX_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HALVIX_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${HALVIX_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Prepares riddle documents for a word-guessing game")
 # Kept in a file with short lines: CPack copies the lines as they are, and Debian wants them within 80
 # columns.
 set(CPACK_PACKAGE_DESCRIPTION_FILE "${PROJECT_SOURCE_DIR}/packaging/description.txt")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-find_program(HALVIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(HALVIX_DPKG_SHLIBDEPS)
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4)")
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
+    # The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the
+    # programs, with versions (Qt Core, Gui and Widgets among them; not Qt Svg, since the pictures are
+    # compiled in as bitmaps), plus the Qt platform plugins (xcb, wayland), which are loaded at run time
+    # and so appear in no program's link. Without dpkg-shlibdeps the Qt packages are named outright. The
+    # package test checks that all of them are there.
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HALVIX_PACKAGE_MAINTAINER}")
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${HALVIX_HOMEPAGE}")
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+    find_program(HALVIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
+    if(HALVIX_DPKG_SHLIBDEPS)
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+        set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4)")
+    else()
+        set(CPACK_DEBIAN_PACKAGE_DEPENDS
+            "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
+    endif()
+    # Qt's own texts (the boxes' buttons, the file dialogs) in the user's language, beside the program's
+    # translations, which are built in.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+    include(CPack)
 endif()
-# Qt's own texts (the boxes' buttons, the file dialogs) in the user's language, beside the program's
-# translations, which are built in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-include(CPack)
 
 # Installs into a scratch root with DESTDIR, builds the package, unpacks it with dpkg, and checks that
 # both carry every file. Left out of the sanitizer build: it would package the same rules again.
