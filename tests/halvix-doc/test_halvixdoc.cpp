@@ -43,10 +43,15 @@ Result RunTool(const QStringList& args, const QByteArray& input = {}) {
     process.setChildProcessModifier([] { ::setsid(); });
 #endif
     process.start();
-    if (!process.waitForStarted(30000)) return {};
+    if (!process.waitForStarted(30000)) {
+        qWarning("halvix-doc %s did not start: %s", qPrintable(args.join(u' ')), qPrintable(process.errorString()));
+        return {};
+    }
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(120000)) {
+        // Said, so that a run under wine that loses the tool can be told from one that waits for it.
+        qWarning("halvix-doc %s did not finish: %s", qPrintable(args.join(u' ')), qPrintable(process.errorString()));
         process.kill();
         process.waitForFinished();
         return {};
