@@ -661,13 +661,14 @@ private slots:
                                 "the document's code page cannot hold\n"));
     }
 
-    // File names outside the system's 8-bit code page reach the tool whole, as do accented letters in
-    // the author's name. On Windows argv carries the arguments in the ANSI code page, with "?" for the
-    // snowman; the tool reads the wide command line.
+    // File names outside the system's 8-bit code page (the input, the password file, the document)
+    // reach the tool whole, as do accented letters in the author's name. On Windows argv carries the
+    // arguments in the ANSI code page, with "?" for the snowman; the tool reads the wide command line
+    // and opens files by their wide names.
     void argumentsBeyondTheCodePage() {
         const QString from = writeFile(QString::fromUtf8("R\xc3\xa4tsel \xe2\x98\x83.csv"), "riddle,clue\nabc,x\n");
         const QString doc = path(QString::fromUtf8("Dokument \xe2\x98\x83 \xc3\xa9t\xc3\xa9.rdz"));
-        const QString pw = passwordFile("s\xc3\xa9same");
+        const QString pw = writeFile(QString::fromUtf8("Passwort \xe2\x98\x83.txt"), "s\xc3\xa9same\n");
         const Result made = RunTool({"create", doc, "--from", from, "--password-file", pw, "--author",
                                      QString::fromUtf8("Fran\xc3\xa7oise \xc5\x92uvre")});
         QCOMPARE(made.err, QByteArray());
