@@ -992,6 +992,12 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
+#ifdef _WIN32
+        // The window program writes these few lines as text, which on Windows ends its lines in CR LF
+        // (halvix-doc, whose output is data, writes the same bytes everywhere).
+        out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        err.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+#endif
         QProcess program;
         program.setProgram(QStringLiteral(HALVIX_PATH));
         program.setArguments(QStringList{"-platform", "offscreen"} + args);
