@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X server and checks that its window appears, titled
-# "Halvix", with a client area of 754 x 420, and that a box carries its own title. Saves what the
-# server showed into SHOTS: <platform>-window.png (the window at start) and <platform>-add-error.png
-# (the whole screen with the box).
+# "Halvix", with a client area of 754 x 420, that a box carries its own title, and that started with a
+# document it asks for the document's password. Saves what the server showed into SHOTS:
+# <platform>-window.png (the window at start), <platform>-add-error.png (the screen with the box) and
+# <platform>-open-document.png (the screen with the password prompt).
 #
 #   smoke_xvfb.sh SHOTS xcb PATH_TO_HALVIX             the Linux program, with Qt's xcb platform
 #   smoke_xvfb.sh SHOTS windows WINE_RUN PATH_TO_EXE   the Windows program under wine (cmake/wine-run)
@@ -28,7 +29,7 @@ for tool in Xvfb xwininfo xdotool import identify; do
     fi
 done
 mkdir -p "$shots"
-rm -f "$shots/$platform-window.png" "$shots/$platform-add-error.png"
+rm -f "$shots/$platform"-*.png
 
 # The server picks a free display itself and writes its number once it accepts connections, so
 # leftovers of earlier servers and other tests running at the same time cannot get in the way.
@@ -43,6 +44,8 @@ stop() {
 }
 cleanup() {
     stop "$program_pid"
+    # wine's processes of this prefix (the program's among them) go with its server.
+    if [ "$platform" = windows ]; then wineserver -k 2>/dev/null || true; fi
     stop "$xvfb_pid"
     rm -rf "$work"
 }
@@ -158,3 +161,35 @@ case "$box_title" in
     "") echo "smoke test: Enter at start showed no Add Error box" >&2; exit 1 ;;
     *) echo "smoke test: the box is titled \"$box_title\", not \"Add Error\"" >&2; exit 1 ;;
 esac
+
+# Started with a document, as a file manager or Explorer starts it (the desktop entry's %f, the open
+# command registered on Windows), the program asks for that document's password at once. The name
+# holds characters beyond the 8-bit code page, as a file's name may.
+stop "$program_pid"
+document="$work/Rätsel ☃.rdz"
+: >"$document"
+if [ "$platform" = xcb ]; then
+    QT_QPA_PLATFORM=xcb "${program[@]}" "$document" 2>>"$work/program.log" &
+else
+    "${program[@]}" "$document" 2>>"$work/program.log" &
+fi
+program_pid=$!
+prompt=""
+for _ in $(seq 1 100); do
+    prompt=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\(Enter Password\)\".*/\1/p")
+    [ -n "$prompt" ] && break
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        echo "smoke test: the program started with a document ended:" >&2
+        cat "$work/program.log" >&2
+        exit 1
+    fi
+    sleep 0.2
+done
+if [ -z "$prompt" ]; then
+    echo "smoke test: started with a document, the program asked for no password" >&2
+    exit 1
+fi
+echo "smoke test: started with a document, the program asks for its password"
+sleep 0.5
+import -window root "$shots/$platform-open-document.png"
+echo "smoke test: screenshot $shots/$platform-open-document.png"
