@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cipher and the document file against the plain byte work they cannot beat: a copy of the
 // same buffer, and writing / reading the same number of bytes the same way.
 #include <benchmark/benchmark.h>

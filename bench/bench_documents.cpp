@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a document into the window: the file read plus everything the window adds on top (the
 // trailer check, the author settings, handing the riddles to the list and its view). Compare with
 // BM_LoadRiddleList, which reads the same kind of document alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The riddle list at its largest, through the real window under the offscreen platform: deleting
 // every riddle at once, and adding one more to a long list. Each figure includes the view catching
 // up with the change (the events that follow it).

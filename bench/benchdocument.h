@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document the file and window benchmarks share, so their figures compare: riddles of 8 to 12
 // letters with clues of about 200 bytes, under a 12-character password.
 #pragma once

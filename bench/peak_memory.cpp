@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory against the size of what is read, on large documents and inputs: halvix-doc check, show
 // and create, and the window's open. Each case runs in a process of its own, whose peak resident set
 // the kernel reports when it ends (getrusage of the children); the same command on a tiny file gives

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build's facts, generated once for every part that needs them: the header halvixbuild.h (the
 # version and the fallback password's default) and the Windows manifest, which carries the version
 # too. halvix_write_build_info(OUT_DIR VERSION FALLBACK_PASSWORD) writes both into OUT_DIR.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # halvix_iconrender paints the pictures at build time, so it must run on the build machine. A native
 # build builds it as one of its own targets (tools/CMakeLists.txt). A cross build (for Windows with
 # mingw-w64) takes the one named in HALVIX_HOST_ICONRENDER, or builds tools/host with the build

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation, the Debian package and the Windows installer. Included from the top-level
 # CMakeLists.txt after every target is defined, so that it can tell which programs this build has.
 #

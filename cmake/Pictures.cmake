@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's pictures, painted from their SVG sources at build time by halvix_iconrender into
 # PNG files and compiled into a target as resources ":/halvix/<picture>/<width>x<height>.png" (see
 # src/pictures.h). Painting them here rather than at run time keeps the program free of Qt SVG, which

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer, made with CPack's NSIS generator (makensis, Debian package nsis, also when
 # cross-building). Included from cmake/Install.cmake after the settings the packages share.
 #

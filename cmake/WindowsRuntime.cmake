@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The DLLs that programs built with mingw-w64 and Qt need beside them on Windows, found in the Qt
 # and the compiler this build uses: Qt's own DLLs, the platform plugin (plugins are loaded at run
 # time from folders beside the program), the Windows style, and the C++ run time of mingw-w64, on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (package g++-mingw-w64-x86-64) and runs
 # what it builds under wine (packages wine, wine64) with the en-US locale, whose collation the core's
 # measured table stands for (cmake/wine-run).

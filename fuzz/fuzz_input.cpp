@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the readers of riddles in bulk: UTF-8, CSV and JSON, the untrusted files
 // that halvix-doc create and the window's import take. Input: one byte that picks the format (even:
 // CSV, odd: JSON), then the file.

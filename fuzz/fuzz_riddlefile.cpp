@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the document reader and the author settings text.
 // Input: one byte n, then a password of n % 16 bytes, then the document.
 // Besides not crashing, what the reader accepts must survive a write and a second read unchanged,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the other scripts: makes sure Debian's packages that the build needs are installed.
 # As root it installs what is missing; otherwise it names the packages and stops.
 #

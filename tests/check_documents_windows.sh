@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Documents move between Linux and Windows unchanged: halvix-doc.exe under wine and the Linux
 # halvix-doc create the same bytes from the same riddles (tests/data/across/riddles.json) and password
 # file, for every password of tests/data/across/passwords.txt (punctuation, accented letters, the euro

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows installer of a cross build with CPack (NSIS) and tries it under wine in a fresh
 # prefix: a silent install, every file and registry entry it should make, the installed programs'
 # DLLs (each one they import is there, and nothing else), the installed halvix-doc creating and

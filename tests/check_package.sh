@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root (cmake --install with DESTDIR), builds the Debian package with
 # CPack and unpacks it with dpkg, and checks that both carry every file a desktop needs, that the
 # desktop entry, MIME type, AppStream metadata and manual pages are valid, that the package depends on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Prints how the platform's CompareStringA orders every pair of single bytes 1..255 with case ignored.
  * Build with x86_64-w64-mingw32-gcc and run on Windows or under wine; an optional argument is the LCID
  * in hex (default: the user's default locale). Output: a header line with the LCID and ANSI code page,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program icon from its SVG source into the bitmaps that the desktops want, and the
 // program's pictures into the bitmaps it compiles in.
 //

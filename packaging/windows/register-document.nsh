@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Included into the installer's install section (CPACK_NSIS_EXTRA_INSTALL_COMMANDS, cmake/Install.cmake).
 ; .rdz files become "Halvix Document": the program's icon, and opening one starts Halvix with it.
 ; SHCTX is the machine's classes for an install for all users, the user's own otherwise.

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Included into the uninstaller (CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS, cmake/Install.cmake): takes back
 ; what register-document.nsh wrote. .rdz is left alone if another program has taken it over since.
 ReadRegStr $0 SHCTX "Software\Classes\.rdz" ""

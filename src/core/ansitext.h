@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one conversion between the widgets' Unicode text and the program's 8-bit text
 // (Windows-1252; the ANSI code page on Windows).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The author settings text of a document's trailer.
 #include <QCoreApplication>
 #include <QString>

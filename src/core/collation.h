@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How single ANSI characters compare with case ignored.
 //
 // The cipher sorts a key's characters the way Windows' CompareStringA does with the user's default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comma-separated values after RFC 4180, read record by record straight from the UTF-8 bytes, so that a
 // large file is never held a second time as text, and a field too long for any use is refused as soon
 // as it is seen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a document's bytes into its file: the checks before anything is written, the atomic
 // replacement, and the messages the author sees when it fails.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exclusive use of a document file while it is read or written: an advisory lock on POSIX (flock),
 // share mode 0 on Windows. Another Halvix process that meets a held file fails instead of reading
 // half-written data or writing under a reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one failure type of the program. It carries the text the user will see; the window and the
 // command-line tool only present it (the tool turns its kind into an exit status).
 #pragma once

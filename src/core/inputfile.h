@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the program is handed to take in: riddles to import or to create a document from, and password
 // files. They come from outside, so they are read with the care a document gets: only a regular file
 // (a named pipe would block for ever, a link to /dev/zero would never end), opened without waiting,

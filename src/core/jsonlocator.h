@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places in a JSON text. Qt's reader (QJsonDocument) says where a syntax fault stands but not where a
 // value stood; the few messages that need a line and column walk the text again with this, and so do
 // two checks Qt's reader does not make (a key given twice in one object, and a string far longer than

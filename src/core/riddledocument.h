@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one document API: riddle entries made from what the author typed, a document opened with its
 // password, and a document saved with its author settings. The window, halvix-doc and the tests all go
 // through it, so that a riddle means the same and a document reads and writes the same everywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Riddles in bulk: the JSON and CSV files that halvix-doc creates documents from and prints documents
 // as, and that the window imports and exports. Both sides use these readers and writers, so that an
 // export read back gives the same riddles.

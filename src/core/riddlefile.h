@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The riddle document file (.rdz): writer, reader and the author settings text of its trailer.
 //
 // Layout, all numbers little-endian:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The riddle list: what the window's list shows and what a document file stores.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapping tables of one key and shift, built once, for callers that map many texts under the
 // same key (the document writer and reader). The same results as EncryptText and DecryptText.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts taken in from files and the command line (riddles to import, a password file, an author name),
 // and where each of their characters stood.
 //

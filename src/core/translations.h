@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in the language of the system's locale. The translations are compiled into the
 // program; under an English or C locale there is none to load, and every text stays as written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyed-alphabet shift cipher.
 //
 // A text is mapped character by character through a 255-character alphabet that starts with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // halvix-doc: reads, checks and creates riddle documents from the command line, for authors who keep
 // their riddles in spreadsheets and for whoever needs to see what a document holds.
 //

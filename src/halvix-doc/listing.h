@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // halvix-doc show: a document's author settings and riddles as a listing for people to read.
 #pragma once
 

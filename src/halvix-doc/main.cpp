@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // halvix-doc's entry point; the commands are in commands.cpp.
 #include <QCoreApplication>
 

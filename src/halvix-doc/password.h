@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // halvix-doc: where the document password comes from. Never from the command line, where other users
 // of the machine could read it in the process list and the shell would keep it in its history.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A big start-panel button: a panel with a raised 3-pixel bevel that shows a lowered bevel while a
 // mouse button is held down on it or on one of its elements (picture, labels).
 //

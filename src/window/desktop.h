@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: everything the window asks of the desktop that is modal or leaves the
 // program (message boxes, file dialogs, the one-line input box, launching a program, ending the
 // event loop, the application's error report). The program uses the Qt implementation; tests install

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program block: the application, its title, the one window, the event loop; and the command line,
 // which may name a document to open as Load Riddle would.
 #include <QApplication>

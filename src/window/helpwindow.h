@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user guide in a window of its own, beside the main window. The guide is written once, as HTML in
 // docs/, compiled into the program (and installed with it); links to other places open in the system's
 // browser through the platform layer, links within the guide move within it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint display: each control carries its hint text as the dynamic property "hint" (never as a
 // tooltip). Whenever the application turns idle or the pointer moves, the control under the pointer
 // and then its parents are searched for the first non-empty hint; when that text differs from the

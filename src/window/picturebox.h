@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One of the program's pictures (pictures.h), scaled in proportion to the box: centred in it, or from its
 // top-left corner; optionally mirrored left to right. Takes no mouse input of its own, so a press on
 // it reaches whatever watches it (the start panel's buttons).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures. Each is painted from its SVG source in resources/ at build time, at every
 // size the program shows it at and at twice that size for high-density screens (src/CMakeLists.txt
 // lists the sizes), and compiled in as PNG files: ":/halvix/<picture>/<width>x<height>.png". So the

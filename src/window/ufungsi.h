@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document operations: carrying the window's document into a riddle document file and back, and
 // starting afresh. The file itself is the core's (riddledocument.h); these operations move the window's
 // content (its riddle list, author box and document state) across that boundary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself: construction, start-up, the start panel, the hint display and the keyboard
 // roles. The riddle input box and the list are in uutama_riddles.cpp.
 #include "uutama.h"

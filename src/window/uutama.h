@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window `Tfutama`. Its controls come from uutama.ui (object names equal the control names);
 // the generated form is held privately, so the window's public face is its handlers and the few
 // methods the document operations need. Handlers are grouped by what they serve: the window, start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document commands of the menu group and the start panel, the password prompt's masking, and
 // the author box's Save. They are thin: they ask what needs asking and hand over to ufungsi.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Riddles in bulk, in the window: import from and export to the CSV and JSON files that halvix-doc
 // reads and writes, through the same readers and writers in the core.
 #include <QCoreApplication>

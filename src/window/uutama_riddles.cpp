@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The riddle input box, the riddle list, and the masked fields of the author box.
 #include <QCoreApplication>
 #include <QCursor>

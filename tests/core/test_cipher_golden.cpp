@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the cipher against the bytes recorded in data/cipher_golden.h. The Windows test holds the
 // Windows build against the same file, so documents enciphered on one system open on the other.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a document file: where the bytes go when the name is a link, has other names, sits in a
 // folder the author may not write, or must not exist yet; and what the author is told when it fails.
 #include <QDir>

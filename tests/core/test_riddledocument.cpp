@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one document API: entries made from what the author typed, and documents opened with a password
 // and saved with their author settings.
 #include <QTemporaryDir>

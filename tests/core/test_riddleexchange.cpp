@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Riddles in bulk: UTF-8 with positions, the code page, CSV, the JSON and CSV shapes read into
 // entries (with every refusal named by row, line and column), and written out again.
 #include <QFile>

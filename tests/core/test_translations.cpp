@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German translation: every message translated, with the placeholders and the edges the code
 // composes its messages from; and, installed as the program installs it, German texts out of the core
 // where the C locale leaves them English, with the file formats' own words untouched.

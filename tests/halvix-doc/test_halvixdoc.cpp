@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // halvix-doc as a user runs it: the built program, started with QProcess.
 #include <QElapsedTimer>
 #include <QFile>

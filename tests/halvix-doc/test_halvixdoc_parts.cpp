@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of halvix-doc on their own: the exit statuses, the rule digits and the listing.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop double for tests: told the next answers, it records every box, dialog, launch, quit
 // and error report the program would have shown. Installed for its lifetime.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a virtual X server and checks that its window appears, titled
 # "Halvix", with a client area of 754 x 420, that a box carries its own title, and that started with a
 # document it asks for the document's password. Saves what the server showed into SHOTS:

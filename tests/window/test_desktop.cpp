@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt implementation of the platform layer, driven through its real dialogs.
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document commands end to end: the real window, driven by its controls, with the scripted
 // desktop answering the boxes and dialogs and the core reading back what was written.
 #include <QDir>

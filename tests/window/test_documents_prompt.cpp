@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real password prompt: typed into, key by key, it never shows a plain character.
 #include <QApplication>
 #include <QInputDialog>

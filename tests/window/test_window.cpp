@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it starts: layout, state, the start panel, the hint display, the icon.
 #include <QAccessible>
 #include <QGroupBox>

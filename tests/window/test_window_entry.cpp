@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Riddle entry through the real window: the riddle field, peek, Add, Clear, Edit, Cancel, the popup
 // menu and Delete.
 #include <QClipboard>

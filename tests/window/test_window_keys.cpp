@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard roles: F2 and Del for the whole window, Enter for Add or the focused
 // button, Esc for Clear, and the clue box that keeps both for itself.
 #include <QLineEdit>

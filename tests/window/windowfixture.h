@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window for one GUI test, shown and active, with the scripted desktop installed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core on Windows: run under wine (or on Windows) with the en-US locale by scripts/test-windows.
 //
 //   test_core_windows environment|collation|cipher|resources
