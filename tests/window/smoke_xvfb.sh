@@ -6,6 +6,10 @@
 # <platform>-window.png (the window at start), <platform>-add-error.png (the screen with the box) and
 # <platform>-open-document.png (the screen with the password prompt).
 #
+# With SMOKE_SCALE=2 in the environment the program runs at twice the scale (QT_SCALE_FACTOR, as on a
+# high-density screen): the window must then be exactly twice as large in both directions, which it
+# is only if its layout scaled whole, and the screenshots are named <platform>@2x-*.png.
+#
 #   smoke_xvfb.sh SHOTS xcb PATH_TO_HALVIX             the Linux program, with Qt's xcb platform
 #   smoke_xvfb.sh SHOTS windows WINE_RUN PATH_TO_EXE   the Windows program under wine (cmake/wine-run)
 set -euo pipefail
@@ -29,8 +33,16 @@ for tool in Xvfb xwininfo xdotool import identify; do
         exit 1
     fi
 done
+scale=${SMOKE_SCALE:-1}
+case "$scale" in
+    1) prefix=$platform; screen=1280x1024x24 ;;
+    2) prefix="$platform@2x"; screen=2560x1600x24; export QT_SCALE_FACTOR=2 ;;
+    *) echo "smoke test: SMOKE_SCALE must be 1 or 2" >&2; exit 2 ;;
+esac
+expected_width=$((754 * scale))
+expected_height=$((420 * scale))
 mkdir -p "$shots"
-rm -f "$shots/$platform"-*.png
+rm -f "$shots/$prefix"-*.png
 
 # The server picks a free display itself and writes its number once it accepts connections, so
 # leftovers of earlier servers and other tests running at the same time cannot get in the way.
@@ -54,7 +66,7 @@ trap cleanup EXIT
 # Starts a server and the program on it.
 start_server_and_program() {
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
@@ -112,25 +124,26 @@ fi
 echo "$info"
 width=$(sed -n "s/^ *Width: //p" <<<"$info")
 height=$(sed -n "s/^ *Height: //p" <<<"$info")
-if [ "$width" != 754 ] || [ "$height" != 420 ]; then
-    echo "smoke test: the window is ${width} x ${height}, not 754 x 420" >&2
+if [ "$width" != "$expected_width" ] || [ "$height" != "$expected_height" ]; then
+    echo "smoke test: the window is ${width} x ${height}, not ${expected_width} x ${expected_height}" >&2
     exit 1
 fi
-echo "smoke test: window Halvix, 754 x 420"
+echo "smoke test: window Halvix, ${width} x ${height} at scale ${scale}"
 
 # What the window shows at start, once it has had a moment to paint: the start panel with its pictures.
 # A window that painted nothing would be one flat colour.
 window=$(sed -n "s/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p" <<<"$info")
 sleep 1
-if ! import -window "$window" "$shots/$platform-window.png" 2>"$work/import.log"; then
+if ! import -window "$window" "$shots/$prefix-window.png" 2>"$work/import.log"; then
     echo "smoke test: no screenshot of the window:" >&2
     cat "$work/import.log" >&2
     exit 1
 fi
-shot=$(identify -format '%w x %h, %k colours' "$shots/$platform-window.png")
-echo "smoke test: screenshot $shots/$platform-window.png: $shot"
-if [[ ! "$shot" =~ ^754\ x\ 420,\ ([0-9]+)\ colours$ ]] || [ "${BASH_REMATCH[1]}" -lt 16 ]; then
-    echo "smoke test: the screenshot is not a painted window of 754 x 420" >&2
+shot=$(identify -format '%w x %h, %k colours' "$shots/$prefix-window.png")
+echo "smoke test: screenshot $shots/$prefix-window.png: $shot"
+if [[ ! "$shot" =~ ^([0-9]+)\ x\ ([0-9]+),\ ([0-9]+)\ colours$ ]] || [ "${BASH_REMATCH[1]}" != "$expected_width" ] ||
+    [ "${BASH_REMATCH[2]}" != "$expected_height" ] || [ "${BASH_REMATCH[3]}" -lt 16 ]; then
+    echo "smoke test: the screenshot is not a painted window of ${expected_width} x ${expected_height}" >&2
     exit 1
 fi
 
@@ -152,12 +165,12 @@ case "$box_title" in
     "Add Error")
         echo "smoke test: box titled Add Error"
         sleep 0.5
-        if ! import -window root "$shots/$platform-add-error.png" 2>"$work/import.log"; then
+        if ! import -window root "$shots/$prefix-add-error.png" 2>"$work/import.log"; then
             echo "smoke test: no screenshot of the box:" >&2
             cat "$work/import.log" >&2
             exit 1
         fi
-        echo "smoke test: screenshot $shots/$platform-add-error.png"
+        echo "smoke test: screenshot $shots/$prefix-add-error.png"
         ;;
     "") echo "smoke test: Enter at start showed no Add Error box" >&2; exit 1 ;;
     *) echo "smoke test: the box is titled \"$box_title\", not \"Add Error\"" >&2; exit 1 ;;
@@ -192,5 +205,5 @@ if [ -z "$prompt" ]; then
 fi
 echo "smoke test: started with a document, the program asks for its password"
 sleep 0.5
-import -window root "$shots/$platform-open-document.png"
-echo "smoke test: screenshot $shots/$platform-open-document.png"
+import -window root "$shots/$prefix-open-document.png"
+echo "smoke test: screenshot $shots/$prefix-open-document.png"
