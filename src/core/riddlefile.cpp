@@ -174,16 +174,30 @@ public:
     std::size_t appendText(std::string& out, const ShiftCipher& cipher) {
         const std::size_t length = u16();
         const char* bytes = take(length);
-        const auto* zero = static_cast<const char*>(std::memchr(bytes, 0, length));
-        const std::size_t used = zero ? static_cast<std::size_t>(zero - bytes) : length;
+        const std::size_t used = usedLength(bytes, length);
         const std::size_t at = out.size();
         out.resize(at + used);
         cipher.decrypt(bytes, out.data() + at, used);
         return used;
     }
+    // The same, added to `list` as its next text, deciphered straight into the list's buffer.
+    void addText(TextList& list, const ShiftCipher& cipher) {
+        const std::size_t length = u16();
+        const char* bytes = take(length);
+        const std::size_t used = usedLength(bytes, length);
+        list.push_back_with(used, [&](char* out) {
+            cipher.decrypt(bytes, out, used);
+            return used;
+        });
+    }
     const QString& fileName() const { return fileName_; }
 
 private:
+    static std::size_t usedLength(const char* bytes, std::size_t length) {
+        const auto* zero = static_cast<const char*>(std::memchr(bytes, 0, length));
+        return zero ? static_cast<std::size_t>(zero - bytes) : length;
+    }
+
     static constexpr std::size_t kBufferSize = 256 * 1024;
 
     const char* data_ = nullptr;
@@ -224,12 +238,7 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
         // One buffer for the texts, then their ends: the whole sub-item list costs its bytes and four more
         // for each text.
         e.subItems.reserve(subItems, 0);
-        std::string text;
-        for (std::size_t i = 0; i < subItems; ++i) {
-            text.clear();
-            in.appendText(text, cipher);
-            e.subItems.push_back(text);
-        }
+        for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, cipher);
     }
     return list;
 }

@@ -13,19 +13,21 @@ TextList::TextList(std::initializer_list<std::string_view> texts) {
 }
 
 TextList TextList::of(std::string&& text) {
-    if (text.size() > UINT32_MAX) throw std::length_error("more sub-item bytes than an entry holds");
+    checkRoom(text.size());
     TextList list;
-    list.ends_.push_back(static_cast<std::uint32_t>(text.size()));
+    list.addEnd(static_cast<std::uint32_t>(text.size()));
     list.bytes_ = std::move(text);
     return list;
 }
 
+void TextList::checkRoom(std::size_t bytes) {
+    if (bytes > UINT32_MAX) throw std::length_error("more sub-item bytes than an entry holds");
+}
+
 void TextList::push_back(std::string_view text) {
-    // The offsets are 32-bit: enough for the 65,535 texts of 65,535 bytes an entry of a document can hold.
-    if (bytes_.size() + text.size() > UINT32_MAX)
-        throw std::length_error("more sub-item bytes than an entry holds");
+    checkRoom(bytes_.size() + text.size());
     bytes_.append(text);
-    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+    addEnd(static_cast<std::uint32_t>(bytes_.size()));
 }
 
 void TextList::setFront(std::string_view text) {
@@ -33,22 +35,24 @@ void TextList::setFront(std::string_view text) {
         push_back(text);
         return;
     }
-    const std::uint32_t oldLength = ends_[0];
-    if (bytes_.size() - oldLength + text.size() > UINT32_MAX)
-        throw std::length_error("more sub-item bytes than an entry holds");
+    const std::uint32_t oldLength = firstEnd_;
+    checkRoom(bytes_.size() - oldLength + text.size());
     bytes_.replace(0, oldLength, text);
     const auto shift = static_cast<std::int64_t>(text.size()) - oldLength;
-    for (std::uint32_t& end : ends_) end = static_cast<std::uint32_t>(end + shift);
+    firstEnd_ = static_cast<std::uint32_t>(text.size());
+    for (std::uint32_t& end : moreEnds_) end = static_cast<std::uint32_t>(end + shift);
 }
 
 void TextList::reserve(std::size_t texts, std::size_t bytes) {
-    ends_.reserve(texts);
+    moreEnds_.reserve(texts > 1 ? texts - 1 : 0);
     bytes_.reserve(bytes);
 }
 
 void TextList::clear() {
     bytes_.clear();
-    ends_.clear();
+    count_ = 0;
+    firstEnd_ = 0;
+    moreEnds_.clear();
 }
 
 std::vector<std::string> TextList::toVector() const { return std::vector<std::string>(begin(), end()); }

@@ -11,7 +11,8 @@
 
 // An entry's sub-items: texts kept back to back in one buffer. A document may give an entry up to 65,535
 // of them, empty ones included; held one std::string each, such an entry would take sixteen times the
-// bytes it takes in the file. Here each text costs its bytes and four more.
+// bytes it takes in the file. Here each text costs its bytes and four more, and the one clue that almost
+// every entry holds costs no allocation beyond its bytes.
 class TextList {
 public:
     TextList() = default;
@@ -19,17 +20,28 @@ public:
     // A list of the one text, its buffer taken over.
     static TextList of(std::string&& text);
 
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     // Views into the list, const so that assigning to one (which would change nothing) does not compile.
     const std::string_view operator[](std::size_t i) const {
-        const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+        const std::uint32_t begin = i == 0 ? 0 : endOf(i - 1);
+        return std::string_view(bytes_).substr(begin, endOf(i) - begin);
     }
     const std::string_view front() const { return (*this)[0]; }
     const std::string_view back() const { return (*this)[size() - 1]; }
 
     void push_back(std::string_view text);
+    // Adds a text of at most `length` bytes that `fill(char* out)` writes in place and whose length it
+    // returns.
+    template <class Fill>
+    void push_back_with(std::size_t length, Fill fill) {
+        const std::size_t at = bytes_.size();
+        checkRoom(at + length);
+        bytes_.resize(at + length);
+        const std::size_t used = fill(bytes_.data() + at);
+        bytes_.resize(at + used);
+        addEnd(static_cast<std::uint32_t>(bytes_.size()));
+    }
     // Replaces the first text (adds it to an empty list).
     void setFront(std::string_view text);
     void reserve(std::size_t texts, std::size_t bytes);
@@ -67,8 +79,19 @@ public:
     std::vector<std::string> toVector() const;
 
 private:
+    std::uint32_t endOf(std::size_t i) const { return i == 0 ? firstEnd_ : moreEnds_[i - 1]; }
+    void addEnd(std::uint32_t end) {
+        if (count_ > 0) moreEnds_.push_back(end);
+        else firstEnd_ = end;
+        ++count_;
+    }
+    // Offsets are 32-bit: enough for the 65,535 texts of 65,535 bytes an entry of a document can hold.
+    static void checkRoom(std::size_t bytes);
+
     std::string bytes_;
-    std::vector<std::uint32_t> ends_;  // where each text ends in bytes_
+    std::uint32_t count_ = 0;
+    std::uint32_t firstEnd_ = 0;             // where the first text ends in bytes_
+    std::vector<std::uint32_t> moreEnds_;  // where each further text ends
 };
 
 struct RiddleEntry {

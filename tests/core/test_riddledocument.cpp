@@ -169,6 +169,15 @@ private slots:
         empty.setFront("first");
         QCOMPARE(empty, TextList{"first"});
         QVERIFY(!(empty == TextList{"first", ""}));
+        // However a list came to be, the same texts make equal lists.
+        texts.clear();
+        QVERIFY(texts.empty());
+        QCOMPARE(texts, TextList());
+        texts.push_back("one");
+        QCOMPARE(texts, TextList::of(std::string("one")));
+        texts.setFront("two");
+        texts.push_back("three");
+        QCOMPARE(texts, (TextList{"two", "three"}));
     }
 
     void riddleCharacters() {
