@@ -15,18 +15,8 @@ linux="$3"
 wine_run="$4"
 exe="$5"
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-    local what="$1"
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 if [ ! -x "$linux" ]; then
     echo "FAIL: no Linux halvix-doc at $linux"
     exit 1
@@ -72,5 +62,4 @@ for i in "${!passwords[@]}"; do
 done
 check "each password gives a document of its own" test "${#seen[@]}" -eq "${#passwords[@]}"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

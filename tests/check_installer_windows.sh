@@ -12,18 +12,8 @@ build="$1"
 scratch="$2"
 version="$3"
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-    local what="$1"
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 for tool in cpack makensis wine wineserver x86_64-w64-mingw32-objdump iconv; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: $tool is missing (Debian packages cmake, nsis, wine, wine64, binutils-mingw-w64-x86-64)"
@@ -167,5 +157,4 @@ check "the uninstaller leaves no file behind" diff "$scratch/before.files" "$scr
 check "the uninstaller leaves the machine's registry as it was" diff "$scratch/before.hklm.txt" "$scratch/after.hklm.txt"
 check "the uninstaller leaves the user's registry as it was" diff "$scratch/before.hkcu.txt" "$scratch/after.hkcu.txt"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

@@ -21,18 +21,8 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-    local what="$1"
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 need_tool() {
     command -v "$1" >/dev/null && return 0
     echo "FAIL: $1 is missing (Debian package $2)"
@@ -300,5 +290,4 @@ else
     check "cpack -G DEB succeeds" false
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

@@ -104,17 +104,22 @@ ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString
     return Result::Ok;
 }
 
-std::int64_t ExclusiveFile::read(char* out, std::size_t max, QString* reason) {
-    for (;;) {
+std::int64_t ReadFromDescriptor(int fd, char* out, std::size_t max) {
 #ifdef _WIN32
-        const int got = _read(fd_, out, static_cast<unsigned>(std::min<std::size_t>(max, 1u << 30)));
+    return _read(fd, out, static_cast<unsigned>(std::min<std::size_t>(max, 1u << 30)));
 #else
-        const ssize_t got = ::read(fd_, out, max);
+    for (;;) {
+        const ssize_t got = ::read(fd, out, max);
         if (got < 0 && errno == EINTR) continue;
-#endif
-        if (got < 0 && reason) *reason = SystemReason(errno);
         return got;
     }
+#endif
+}
+
+std::int64_t ExclusiveFile::read(char* out, std::size_t max, QString* reason) {
+    const std::int64_t got = ReadFromDescriptor(fd_, out, max);
+    if (got < 0 && reason) *reason = SystemReason(errno);
+    return got;
 }
 
 ReplaceGuard::~ReplaceGuard() { CloseFd(fd_); }

@@ -33,6 +33,10 @@ private:
     std::uint64_t size_ = 0;
 };
 
+// Up to `max` bytes from the open descriptor `fd` into `out`, read again when a signal interrupted the
+// read: the number read, 0 at the end, -1 on an error (with errno set).
+std::int64_t ReadFromDescriptor(int fd, char* out, std::size_t max);
+
 // Holds an existing file for exclusive use while it is being replaced, so that no other Halvix
 // process reads it half-way through the replacement. A missing file needs no holding.
 class ReplaceGuard {

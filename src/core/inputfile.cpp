@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "filelock.h"
 #include "halvixerror.h"
 
 #ifdef _WIN32
@@ -66,16 +67,9 @@ public:
 
     // Up to `max` bytes; 0 at the end.
     std::size_t read(char* out, std::size_t max) {
-        for (;;) {
-#ifdef _WIN32
-            const int got = _read(fd_, out, static_cast<unsigned>(std::min<std::size_t>(max, 1u << 30)));
-#else
-            const ssize_t got = ::read(fd_, out, max);
-            if (got < 0 && errno == EINTR) continue;
-#endif
-            if (got < 0) Refuse(what_, path_, SystemReason(errno));
-            return static_cast<std::size_t>(got);
-        }
+        const std::int64_t got = ReadFromDescriptor(fd_, out, max);
+        if (got < 0) Refuse(what_, path_, SystemReason(errno));
+        return static_cast<std::size_t>(got);
     }
 
 private:
