@@ -74,9 +74,11 @@ void ReadFallbackPassword() {
                              QStringLiteral("Halvix"));
     const QString configured = settings.value(QStringLiteral("Documents/FallbackPassword")).toString();
     // An empty value or one the cipher cannot take as a key keeps the default: the fallback must
-    // still encipher what the author saves after a wrong password.
-    if (!configured.isEmpty() && configured.size() <= 255) {
-        if (const auto ansi = ToAnsi(configured); ansi && !ansi->empty()) value = *ansi;
+    // still encipher what the author saves after a wrong password (255 characters would move every
+    // character onto itself).
+    if (!configured.isEmpty() && configured.size() <= qsizetype(kMaxPasswordLength)) {
+        if (const auto ansi = ToAnsi(configured); ansi && !ansi->empty() && !PasswordRefusal(ansi->size()))
+            value = *ansi;
     }
     fallbackPasswordStore() = std::move(value);
 }
@@ -160,13 +162,16 @@ bool OpenDocument(Tfutama& w, const QString& path) {
         }
         return false;
     }
+    // The open appends: riddles typed before it are in no file yet, and with them the list is still
+    // the author's unsaved work, so closing must still ask.
+    const bool unsavedRiddlesListed = doc.changed && w.lvModel()->rowCount() > 0;
     w.setAuthorName(FromAnsi(opened.settings.authorName));
     w.setRules(opened.settings.rules);
     w.lvModel()->appendEntries(std::move(opened.riddles));
     doc.sFile = path;
     w.hideStartPanel();
     doc.isSaved = true;
-    doc.changed = false;
+    doc.changed = unsavedRiddlesListed;
     // Saving the opened document again keeps its author settings.
     doc.sAuthor = std::move(opened.settingsText);
     return true;

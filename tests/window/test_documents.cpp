@@ -851,6 +851,24 @@ private slots:
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
+    // The Save command takes the author name as it stands when no settings were saved yet; a character
+    // a document cannot store is named there too, and nothing is written.
+    void saveCommandNamesAnAuthorCharacterADocumentCannotStore() {
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        addRiddles(1);
+        w.document().sPass = "pw";
+        ui(w).eAN->setText(QStringLiteral("Ann \u2603"));
+        d().saveAnswers.push_back(path("saved"));
+        click(ui(w).sbSave);
+        QCOMPARE(d().errorReports.size(), 1);
+        QCOMPARE(d().errorReports[0],
+                 QStringLiteral("The author name holds the character \"\u2603\" (U+2603), which a riddle "
+                                "document cannot store. Please remove it or type another one."));
+        QVERIFY(!w.document().isSaved);
+        QVERIFY(!QFile::exists(path("saved.rdz")));
+    }
+
     // Nothing typed or pasted is cut without a word: the fields take it all, and what a document cannot
     // store is refused with a message when it is used.
     void fieldsCutNothing() {
@@ -1390,6 +1408,10 @@ private slots:
         QTest::newRow("rule ticked") << "rule" << int(BoxAnswer::No) << false << true << false;
         QTest::newRow("added, then saved") << "add+save" << -1 << false << true << false;
         QTest::newRow("a document opened") << "open" << -1 << false << true << false;
+        QTest::newRow("a document opened twice") << "open+open" << -1 << false << true << false;
+        // The open appends to the typed riddles, which are still in no file.
+        QTest::newRow("riddle added, then a document opened")
+            << "add+open" << int(BoxAnswer::Cancel) << false << false << false;
     }
     void closingAsksBeforeWorkIsLost() {
         QFETCH(QString, done);
@@ -1398,13 +1420,14 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(bool, saved);
         Tfutama& w = f->w();
-        if (done == "open") {
-            writeDocument(path("a.rdz"), docRiddles(), kDocSettings, "pw");
+        writeDocument(path("a.rdz"), docRiddles(), kDocSettings, "pw");
+        if (done.startsWith("open")) {
             open("pLR", path("a.rdz"), QStringLiteral("pw"));
         } else if (done != "nothing") {
             f->startNewDocument();
         }
         if (done.startsWith("add")) addRiddles(1);
+        if (done.endsWith("+open")) open("sbOpen", path("a.rdz"), QStringLiteral("pw"));
         if (done == "delete") {
             w.lvModel()->appendEntries(docRiddles());
             f->select({0});
@@ -1443,6 +1466,8 @@ private slots:
         QTest::newRow("Western European") << QVariant("Fallback Grüße") << "Fallback Grüße";
         QTest::newRow("empty") << QVariant("") << "BRAXLUNE";
         QTest::newRow("longer than a key") << QVariant(QString(256, u'x')) << "BRAXLUNE";
+        QTest::newRow("254 characters") << QVariant(QString(254, u'x')) << QString(254, u'x');
+        QTest::newRow("255 characters: no shift") << QVariant(QString(255, u'x')) << "BRAXLUNE";
         QTest::newRow("not Windows-1252") << QVariant("\xc5\x81\xc3\xb3\x64\xc5\xba") << "BRAXLUNE";
     }
     void fallbackPasswordIsASetting() {

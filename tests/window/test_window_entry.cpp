@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "ansitext.h"
+#include "riddledocument.h"
 #include "riddlelist.h"
 #include "windowfixture.h"
 
@@ -316,6 +317,51 @@ private slots:
         w().bbICClick();
         doubleClickRow(1);
         QVERIFY(ui(w()).eRiddle->text().isEmpty());
+    }
+
+    // Edit (the menu, F2 or a double-click) puts the cursor at the riddle's end with nothing selected:
+    // the first key typed adds to the riddle instead of replacing it.
+    void editLeavesTheRiddleUnselectedWithTheCursorAtItsEnd_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("F2 in the list") << "F2";
+        QTest::newRow("the Edit command") << "command";
+    }
+    void editLeavesTheRiddleUnselectedWithTheCursorAtItsEnd() {
+        QFETCH(QString, how);
+        f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
+        f->addRiddle(QStringLiteral("Pear"), QStringLiteral("green fruit"));
+        f->select({1});
+        ui(w()).lv->setFocus();
+        if (how == QLatin1String("double-click"))
+            doubleClickRow(1);
+        else if (how == QLatin1String("F2"))
+            QTest::keyClick(ui(w()).lv, Qt::Key_F2);
+        else
+            w().alEditExecute();
+        QLineEdit* riddle = ui(w()).eRiddle;
+        QCOMPARE(QApplication::focusWidget(), riddle);
+        QVERIFY(!riddle->hasSelectedText());
+        QCOMPARE(riddle->cursorPosition(), 4);
+        QTest::keyClicks(riddle, QStringLiteral("s"));
+        QCOMPARE(riddle->text(), QStringLiteral("Pears"));
+    }
+
+    // A riddle longer than a line edit's default limit (32,767) comes back whole from Edit and Add.
+    void longRiddleSurvivesEditAndAdd() {
+        const QString longRiddle(40000, u'q');
+        ui(w()).eRiddle->setText(longRiddle);
+        ui(w()).reClue->setPlainText(QStringLiteral("clue"));
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->rowCount(), 1);
+        const RiddleList before = w().lvModel()->entries();
+        f->select({0});
+        w().alEditExecute();
+        QCOMPARE(ui(w()).eRiddle->text().size(), longRiddle.size());
+        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        QCOMPARE(f->desktop.boxes.size(), 0);
+        QCOMPARE(w().lvModel()->entries(), before);
+        QCOMPARE(RiddleOf(w().lvModel()->entry(0)), longRiddle);
     }
 
     void editAndAddUnchangedRewritesInPlace() {
