@@ -37,7 +37,7 @@ public:
     std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&, QString*) override {
         return std::nullopt;
     }
     QString inputBox(QWidget*, const QString&, const QString&, const QString& defaultValue, int) override {

@@ -1021,73 +1021,88 @@ Qt %2 (erstellt mit Qt %3)</translation>
         <translation>Die Einstellungen wurden gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="20"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="21"/>
         <source>Import Error</source>
         <translation>Fehler beim Importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="21"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="22"/>
         <source>Export Error</source>
         <translation>Fehler beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="24"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="25"/>
         <source>Row %1 (line %2): %3</source>
         <translation>Datensatz %1 (Zeile %2): %3</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="35"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="36"/>
         <source>Import Riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="36"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="37"/>
         <source>Riddles (*.csv *.json)</source>
         <translation>Rätsel (*.csv *.json)</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="47"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="48"/>
         <source>The list already holds %1 riddles, as many as a document can hold.</source>
         <translation>Die Liste enthält bereits %1 Rätsel, so viele, wie ein Dokument fassen kann.</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="59"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="60"/>
         <source>%1 of the %2 rows of %3 cannot be imported, so nothing was imported:
 </source>
         <translation>Datensätze in %3, die sich nicht importieren lassen: %1 von %2. Daher wurde nichts importiert:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="67"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="68"/>
         <source>
 and %1 more</source>
         <translation>
 und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="71"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="72"/>
         <source>%1 holds no riddles.</source>
         <translation>%1 enthält keine Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="87"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="88"/>
         <source>There are no riddles to export.</source>
         <translation>Es gibt keine Rätsel zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="90"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="91"/>
         <source>Export Warning</source>
         <translation>Warnung beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="91"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="92"/>
         <source>The exported file will hold the riddles and their clues in plain text, readable by anyone who has the file. Export them?</source>
         <translation>Die exportierte Datei enthält die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der die Datei hat. Rätsel exportieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/uutama_exchange.cpp" line="99"/>
+        <location filename="../src/window/uutama_exchange.cpp" line="100"/>
         <source>Export Riddles</source>
         <translation>Rätsel exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/window/uutama_exchange.cpp" line="101"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/uutama_exchange.cpp" line="102"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/uutama_exchange.cpp" line="116"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location filename="../src/window/uutama_riddles.cpp" line="39"/>

@@ -85,13 +85,14 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    std::optional<QString> saveFileName(QWidget* parent, const QString& title,
-                                        const QString& filter) override {
+    std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                        QString* selectedFilter) override {
         QFileDialog dialog(parent, title, QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
         return dialog.selectedFiles().constFirst();
     }
 

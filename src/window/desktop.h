@@ -27,11 +27,12 @@ public:
 
     // File dialogs; `filter` is in Qt's form ("Halvix Document (*.rdz)"). Nothing when cancelled.
     // The open dialog accepts a typed name of a file that does not exist; the save dialog adds no
-    // extension and does not ask before overwriting.
+    // extension and does not ask before overwriting (the caller settles the final name first). With
+    // several filters, `selectedFilter` receives the one the author left chosen.
     virtual std::optional<QString> openFileName(QWidget* parent, const QString& title,
                                                 const QString& filter) = 0;
-    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title,
-                                                const QString& filter) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                                QString* selectedFilter = nullptr) = 0;
 
     // The one-line input box: OK returns the typed text, Cancel or closing returns `defaultValue`.
     // The edit takes at most `maxLength` characters.

@@ -2,6 +2,7 @@
 // Riddles in bulk, in the window: import from and export to the CSV and JSON files that halvix-doc
 // reads and writes, through the same readers and writers in the core.
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "desktop.h"
 #include "halvixerror.h"
@@ -96,11 +97,27 @@ void Tfutama::alExportExecute() {
         if (answer != BoxAnswer::Yes) return;
         document_.exportConfirmed = true;
     }
-    const auto chosen = desktop().saveFileName(this, QCoreApplication::translate("Tfutama", "Export Riddles"),
-                                               QStringLiteral("CSV (*.csv);;JSON (*.json)"));
+    const QString title = QCoreApplication::translate("Tfutama", "Export Riddles");
+    const QString csvFilter = QCoreApplication::translate("Tfutama", "CSV (*.csv)");
+    const QString jsonFilter = QCoreApplication::translate("Tfutama", "JSON (*.json)");
+    QString selectedFilter;
+    const auto chosen =
+        desktop().saveFileName(this, title, csvFilter + QStringLiteral(";;") + jsonFilter, &selectedFilter);
     if (!chosen || chosen->isEmpty()) return;
-    // A name without either suffix gets the first one's.
-    const QString path = ExchangeFormatOf(*chosen) ? *chosen : *chosen + QStringLiteral(".csv");
+    // A name without either suffix gets the one of the kind left chosen in the dialog.
+    const QString path =
+        ExchangeFormatOf(*chosen)
+            ? *chosen
+            : *chosen + (selectedFilter == jsonFilter ? QStringLiteral(".json") : QStringLiteral(".csv"));
+    // The dialog cannot ask before replacing a file: the suffix may be added only here.
+    if (QFileInfo::exists(path)) {
+        const BoxAnswer answer = desktop().messageBox(
+            this, title,
+            QCoreApplication::translate("Tfutama", "%1 already exists. Do you want to replace it?")
+                .arg(Printable(FileNameWithoutFolder(path))),
+            BoxIcon::Warning, BoxButtons::YesNo);
+        if (answer != BoxAnswer::Yes) return;
+    }
     try {
         // The header is what a save would write now, so that the export of an opened document is what
         // halvix-doc show prints of it.

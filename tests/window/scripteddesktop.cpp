@@ -46,8 +46,11 @@ std::optional<QString> ScriptedDesktop::openFileName(QWidget* parent, const QStr
 }
 
 std::optional<QString> ScriptedDesktop::saveFileName(QWidget* parent, const QString& title,
-                                                     const QString& filter) {
+                                                     const QString& filter, QString* selectedFilter) {
     fileDialogs.append({parent, title, filter, true});
+    QString chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    takeNext(saveFilterAnswers, chosenFilter);
+    if (selectedFilter) *selectedFilter = chosenFilter;
     if (std::optional<QString> answer; takeNext(saveAnswers, answer)) return answer;
     ++unanswered;
     return std::nullopt;

@@ -46,6 +46,8 @@ public:
     std::deque<BoxAnswer> boxAnswers;
     std::deque<std::optional<QString>> openAnswers;  // nothing = the dialog cancelled
     std::deque<std::optional<QString>> saveAnswers;
+    // The filter each save dialog leaves chosen; without one, its first.
+    std::deque<QString> saveFilterAnswers;
     std::deque<std::optional<QString>> inputAnswers;  // nothing = Cancel (the default value comes back)
     std::deque<bool> launchAnswers;
 
@@ -68,8 +70,8 @@ public:
                          BoxButtons buttons) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& title,
                                         const QString& filter) override;
-    std::optional<QString> saveFileName(QWidget* parent, const QString& title,
-                                        const QString& filter) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                        QString* selectedFilter = nullptr) override;
     QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
                      const QString& defaultValue, int maxLength) override;
     bool launchDetached(const QString& program) override;

@@ -1292,6 +1292,59 @@ private slots:
         QCOMPARE(d().fileDialogs.size(), 2);
     }
 
+    // The kind of an export: the name's suffix, else the kind chosen in the dialog; an existing file is
+    // replaced only when the author says so.
+    void exportNameAndReplace_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");  // left chosen in the dialog, empty: the first
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("answer");  // to "replace it?", -1: not asked
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("no suffix, CSV chosen") << "a" << "" << false << -1 << "a.csv" << false;
+        QTest::newRow("no suffix, JSON chosen") << "a" << "JSON (*.json)" << false << -1 << "a.json" << true;
+        QTest::newRow("suffix wins over the kind") << "a.csv" << "JSON (*.json)" << false << -1 << "a.csv"
+                                                   << false;
+        QTest::newRow("another suffix, JSON chosen")
+            << "a.txt" << "JSON (*.json)" << false << -1 << "a.txt.json" << true;
+        QTest::newRow("exists, replaced") << "a.json" << "" << true << int(BoxAnswer::Yes) << "a.json" << true;
+        QTest::newRow("exists, kept") << "a.csv" << "" << true << int(BoxAnswer::No) << "a.csv" << false;
+        QTest::newRow("suffix added names an existing file")
+            << "a" << "" << true << int(BoxAnswer::No) << "a.csv" << false;
+    }
+    void exportNameAndReplace() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(bool, exists);
+        QFETCH(int, answer);
+        QFETCH(QString, written);
+        QFETCH(bool, json);
+        Tfutama& w = f->w();
+        f->startNewDocument();
+        addRiddles(2);
+        w.document().exportConfirmed = true;
+        const std::string before = "what was there before";
+        if (exists) writeText(written, QByteArray::fromStdString(before));
+        d().saveAnswers.push_back(path(typed));
+        if (!filter.isEmpty()) d().saveFilterAnswers.push_back(filter);
+        if (answer >= 0) d().boxAnswers.push_back(BoxAnswer(answer));
+        w.alExportExecute();
+        QCOMPARE(d().fileDialogs.size(), 1);
+        QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("CSV (*.csv);;JSON (*.json)"));
+        QCOMPARE(d().boxes.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0)
+            QCOMPARE(d().boxes[0].text, written + QStringLiteral(" already exists. Do you want to replace it?"));
+        const std::string bytes = ReadBytes(path(written));
+        if (answer == int(BoxAnswer::No)) {
+            QCOMPARE(bytes, before);
+        } else {
+            QVERIFY(bytes != before);
+            QCOMPARE(bytes.front() == '{', json);
+            w.importRiddlesFrom(path(written));
+            QCOMPARE(w.lvModel()->rowCount(), 4);
+        }
+    }
+
     void droppedRiddlesAreImported() {
         Tfutama& w = f->w();
         const QString from =
