@@ -292,8 +292,10 @@ bool TakeOwnerAndMode(int fd, const struct stat& old, Failure* failure) {
     if (::fstat(fd, &now) != 0) return Fail(failure);
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
         // EPERM is the ordinary answer to a user who tries to give a file away; not a failure.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid &&
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Not even the group: the file keeps the writer's, as any new file of theirs would.
+        }
         if (::fstat(fd, &now) != 0) return Fail(failure);
     }
     // Only when it differs: some file systems (FAT) refuse any change of mode at all.
