@@ -2,21 +2,17 @@
 #include "riddlefile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <cstring>
 
 #include "filelock.h"
 #include "halvixerror.h"
+#include "nativepath.h"
 #include "shiftcipher.h"
 
 namespace {
 
 constexpr std::size_t kSignatureSize = 12;
-
-QString NativeAbsolute(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
 
 // --- writing -------------------------------------------------------------------------------
 
