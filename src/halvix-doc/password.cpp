@@ -52,21 +52,27 @@ QByteArray ReadWithoutEcho(const QByteArray& prompt, int flags) {
 }  // namespace
 
 QByteArray ReadFirstLine(std::FILE* stream, std::size_t maxBytes) {
-    QByteArray line;
-    for (;;) {
-        const int c = std::getc(stream);
-        if (c == EOF || c == '\n') break;
-        if (static_cast<std::size_t>(line.size()) >= maxBytes)
-            refuse(QCoreApplication::translate("halvix-doc",
-                                               "the password on standard input is longer than %1 bytes")
-                       .arg(maxBytes));
-        line.append(static_cast<char>(c));
-    }
-    if (std::ferror(stream))
-        refuse(QCoreApplication::translate("halvix-doc", "cannot read the password from standard input: %1")
-                   .arg(SystemReason(errno)));
-    if (line.endsWith('\r')) line.chop(1);
-    return line;
+    // A byte at a time, so that nothing past the line's end is asked for.
+    const auto read = [stream](char* out, std::size_t max) {
+        std::size_t got = 0;
+        while (got < max) {
+            const int c = std::getc(stream);
+            if (c == EOF) {
+                if (std::ferror(stream))
+                    refuse(QCoreApplication::translate("halvix-doc",
+                                                       "cannot read the password from standard input: %1")
+                               .arg(SystemReason(errno)));
+                break;
+            }
+            out[got++] = static_cast<char>(c);
+            if (c == '\n') break;
+        }
+        return got;
+    };
+    return TakeFirstLine(
+        read, maxBytes,
+        QCoreApplication::translate("halvix-doc", "the password on standard input is longer than %1 bytes")
+            .arg(maxBytes));
 }
 
 SourceText ReadPasswordFile(const QString& path) {

@@ -698,6 +698,17 @@ private slots:
         QTest::newRow("stdin, LF") << true << Utf8("s\xc3\xa9same\n") << 0;
         QTest::newRow("stdin, CR LF") << true << Utf8("s\xc3\xa9same\r\nmore") << 0;
         QTest::newRow("stdin, wrong") << true << Utf8("sesam\n") << 1;
+        // The longest line taken is 65,536 bytes without its line break, wherever it comes from.
+        for (const bool stdinToo : {false, true}) {
+            const char* from = stdinToo ? "stdin" : "file";
+            const QByteArray longest(64 * 1024, 'k');
+            QTest::addRow("%s, the longest line, LF", from) << stdinToo << longest + "\n" << 1;
+            QTest::addRow("%s, the longest line, CR LF", from) << stdinToo << longest + "\r\n" << 1;
+            QTest::addRow("%s, the longest line, no line break", from) << stdinToo << longest << 1;
+            QTest::addRow("%s, one byte too long, LF", from) << stdinToo << longest + "k\n" << 64;
+            QTest::addRow("%s, one byte too long, CR LF", from) << stdinToo << longest + "k\r\n" << 64;
+            QTest::addRow("%s, far too long", from) << stdinToo << QByteArray(200 * 1024, 'k') << 64;
+        }
     }
     void passwordSources() {
         QFETCH(bool, fromStdin);
