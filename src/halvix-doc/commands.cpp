@@ -122,7 +122,8 @@ void writeOut(const QByteArray& bytes) {
 }
 
 std::string passwordFor(const Invocation& in, bool creating) {
-    const QString name = FileNameWithoutFolder(in.file());
+    // The prompt goes to the terminal as it is: a control character in the name must not.
+    const QString name = Printable(FileNameWithoutFolder(in.file()));
     if (creating && in.isSet(QStringLiteral("no-password"))) {
         if (in.isSet(QStringLiteral("password-file")))
             usage(QCoreApplication::translate("halvix-doc",
@@ -190,7 +191,7 @@ int runShow(const Invocation& in) {
 int runCheck(const Invocation& in) {
     OpenRiddleDocument(in.file(), passwordFor(in, false));
     writeOut(QCoreApplication::translate("halvix-doc", "The password opens %1\n")
-                 .arg(FileNameWithoutFolder(in.file()))
+                 .arg(Printable(FileNameWithoutFolder(in.file())))
                  .toUtf8());
     return kExitOk;
 }
@@ -247,8 +248,7 @@ int runCreate(const Invocation& in) {
     const QString created =
         (riddles == 1 ? QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddle\n")
                       : QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddles\n"))
-            .arg(in.file())
-            .arg(riddles);
+            .arg(Printable(in.file()), QString::number(riddles));
     writeOut(created.toUtf8());
     return kExitOk;
 }

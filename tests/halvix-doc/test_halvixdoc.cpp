@@ -66,6 +66,17 @@ Result RunTool(const QStringList& args, const QByteArray& input = {}) {
 
 QByteArray Utf8(const char* text) { return QByteArray(text); }
 
+// Whether `bytes` (UTF-8) hold a control character other than a line break or a tab, C1 ones included.
+// A terminal's own line ends (CR LF) do not count.
+bool HasControlCharacter(const QByteArray& bytes) {
+    const QString text = QString::fromUtf8(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u < 0xA0)) return true;
+    }
+    return false;
+}
+
 #ifndef _WIN32
 // The tool on a terminal of its own (a pseudo-terminal whose other end the test holds), to type into
 // its password prompt as the author would.
@@ -918,6 +929,70 @@ private slots:
         QVERIFY2(!seen.contains('\x1b') && seen.contains("red <U+001B>[31m text<U+0081>"), seen.constData());
         const Result piped = RunTool({"show", doc, "--password-file", passwordFile("k"), "--format", "csv"});
         QVERIFY(piped.out.contains("red \x1b[31m text\xc2\x81\r\n"));
+#endif
+    }
+
+    // A document's name in what check and create print, and in the prompts for its password.
+    void fileNamesReachTheTerminalAsCodes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("escape sequence, BEL and CSI")
+            << QString::fromUtf8("a\x1b]0;x\x07\xc2\x9b.rdz") << QStringLiteral("a<U+001B>]0;x<U+0007><U+009B>.rdz");
+        QTest::newRow("colour sequence") << QStringLiteral("\x1b[31mred.rdz") << QStringLiteral("<U+001B>[31mred.rdz");
+        QTest::newRow("CR, backspace and DEL")
+            << QStringLiteral("over\rwrite\x08\x7f.rdz") << QStringLiteral("over<U+000D>write<U+0008><U+007F>.rdz");
+        QTest::newRow("a tab stays") << QStringLiteral("tab\there.rdz") << QStringLiteral("tab\there.rdz");
+        // Not a placeholder of the message the name goes into.
+        QTest::newRow("percent signs") << QStringLiteral("50%2 %1.rdz") << QStringLiteral("50%2 %1.rdz");
+    }
+    void fileNamesReachTheTerminalAsCodes() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString doc = here.filePath(name);
+        const QString from = writeFile(QStringLiteral("names.csv"), "riddle,clue\nabc,x\n");
+        const QString pw = passwordFile("k");
+
+        const Result created = RunTool({"create", doc, "--from", from, "--password-file", pw});
+        QCOMPARE(created.status, 0);
+        QVERIFY2(QFileInfo::exists(doc), qPrintable(doc));
+        QCOMPARE(QString::fromUtf8(created.out), QStringLiteral("Created %1/%2 with 1 riddle\n").arg(here.path(), shown));
+        QVERIFY2(!HasControlCharacter(created.out + created.err), created.out.constData());
+
+        const Result checked = RunTool({"check", doc, "--password-file", pw});
+        QCOMPARE(checked.status, 0);
+        QCOMPARE(QString::fromUtf8(checked.out), QStringLiteral("The password opens %1\n").arg(shown));
+        QVERIFY2(!HasControlCharacter(checked.out + checked.err), checked.out.constData());
+
+
+#ifndef _WIN32
+        {
+            OnTerminal tty({"check", doc});
+            QVERIFY(tty.started());
+            const QByteArray prompt = QStringLiteral("Password for %1: ").arg(shown).toUtf8();
+            QVERIFY2(tty.readUntil(prompt).contains(prompt), tty.readUntil(prompt).constData());
+            tty.type("k\n");
+            QCOMPARE(tty.finish(), 0);
+            const QByteArray opens = QStringLiteral("The password opens %1").arg(shown).toUtf8();
+            const QByteArray seen = tty.readUntil(opens);
+            QVERIFY2(seen.contains(opens), seen.constData());
+            QVERIFY2(!HasControlCharacter(seen), seen.constData());
+        }
+        {
+            OnTerminal tty({"create", doc, "--force", "--from", from});
+            QVERIFY(tty.started());
+            const QByteArray prompt = QStringLiteral("Password for the new document %1: ").arg(shown).toUtf8();
+            QVERIFY2(tty.readUntil(prompt).contains(prompt), tty.readUntil(prompt).constData());
+            tty.type("k\n");
+            tty.readUntil("again: ");
+            tty.type("k\n");
+            QCOMPARE(tty.finish(), 0);
+            const QByteArray done = QStringLiteral("Created %1/%2 with 1 riddle").arg(here.path(), shown).toUtf8();
+            const QByteArray seen = tty.readUntil(done);
+            QVERIFY2(seen.contains(done), seen.constData());
+            QVERIFY2(!HasControlCharacter(seen), seen.constData());
+        }
 #endif
     }
 
