@@ -1521,29 +1521,29 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="27"/>
-        <source>no terminal to ask for the password on; give it with --password-file</source>
-        <translation>kein Terminal, an dem das Passwort abgefragt werden kann; geben Sie es mit --password-file an</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="28"/>
+        <source>no terminal to ask on for the password for %1; give it with --password-file</source>
+        <translation>kein Terminal, an dem das Passwort für %1 abgefragt werden kann; geben Sie es mit --password-file an</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="38"/>
-        <source>cannot read the password from the terminal: %1</source>
-        <translation>kann das Passwort nicht vom Terminal lesen: %1</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="41"/>
+        <source>cannot read the password for %1 from the terminal: %2</source>
+        <translation>kann das Passwort für %1 nicht vom Terminal lesen: %2</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="45"/>
-        <source>the password is longer than %1 bytes</source>
-        <translation>das Passwort ist länger als %1 Bytes</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="48"/>
+        <source>the password for %1 is longer than %2 bytes</source>
+        <translation>das Passwort für %1 ist länger als %2 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="59"/>
-        <source>the password on standard input is longer than %1 bytes</source>
-        <translation>das Passwort auf der Standardeingabe ist länger als %1 Bytes</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="75"/>
+        <source>the password for %1 on standard input is longer than %2 bytes</source>
+        <translation>das Passwort für %1 auf der Standardeingabe ist länger als %2 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="65"/>
-        <source>cannot read the password from standard input: %1</source>
-        <translation>kann das Passwort nicht von der Standardeingabe lesen: %1</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="64"/>
+        <source>cannot read the password for %1 from standard input: %2</source>
+        <translation>kann das Passwort für %1 nicht von der Standardeingabe lesen: %2</translation>
     </message>
     <message>
         <location filename="../src/halvix-doc/password.cpp" line="73"/>

@@ -132,12 +132,12 @@ std::string passwordFor(const Invocation& in, bool creating) {
     }
     const SourceText password =
         in.value(QStringLiteral("password-file"))
-            ? ReadPasswordFile(*in.value(QStringLiteral("password-file")))
+            ? ReadPasswordFile(*in.value(QStringLiteral("password-file")), name)
             : AskPassword(
                   creating ? QCoreApplication::translate("halvix-doc", "Password for the new document %1: ")
                                  .arg(name)
                            : QCoreApplication::translate("halvix-doc", "Password for %1: ").arg(name),
-                  creating);
+                  creating, name);
     std::string bytes = PasswordBytes(password);
     if (!creating) return bytes;
     // Without a password every text of the document is stored as it is: that must be asked for.

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "filelock.h"
 #include "riddlefile.h"
@@ -35,20 +36,22 @@ struct Result {
 };
 
 // Runs the tool in its own session, so that it never has a terminal to ask for a password on: a test
-// must not wait for typing.
-Result RunTool(const QStringList& args, const QByteArray& input = {}) {
+// must not wait for typing. `prepare` may change the process before it starts (its standard input).
+Result RunTool(const QStringList& args, const QByteArray& input = {},
+               const std::function<void(QProcess&)>& prepare = {}) {
     QProcess process;
     process.setProgram(QStringLiteral(HALVIXDOC_PATH));
     process.setArguments(args);
 #ifndef _WIN32
     process.setChildProcessModifier([] { ::setsid(); });
 #endif
+    if (prepare) prepare(process);
     process.start();
     if (!process.waitForStarted(30000)) {
         qWarning("halvix-doc %s did not start: %s", qPrintable(args.join(u' ')), qPrintable(process.errorString()));
         return {};
     }
-    process.write(input);
+    if (!input.isEmpty()) process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(120000)) {
         // Said, so that a run under wine that loses the tool can be told from one that waits for it.
@@ -527,7 +530,7 @@ private slots:
             << "cannot read the password file";
         QTest::newRow("no terminal for the password")
             << "good" << QStringList{"show", "{doc}"} << 64
-            << "no terminal to ask for the password on; give it with --password-file";
+            << "no terminal to ask on for the password for doc.rdz; give it with --password-file";
         QTest::newRow("refused input row")
             << "none" << QStringList{"create", "{doc}", "--from", "{dir}/bad.csv", "--password-file", "{pw}"}
             << 64 << "bad.csv:3:1: row 2: Riddle or Clue cannot be empty";
@@ -777,6 +780,57 @@ private slots:
         }
     }
 
+    // Every refusal to read a password names the document it was for.
+    void passwordReadFailuresNameTheDocument_data() {
+        QTest::addColumn<QStringList>("args");  // {doc} the document (a full path), {from} an input
+        QTest::addColumn<QString>("input");     // standard input: "folder", or the text it holds
+        QTest::addColumn<QString>("message");
+        const QStringList check{"check", "{doc}", "--password-file", "-"};
+        const QStringList create{"create", "{doc}", "--force", "--from", "{from}", "--password-file", "-"};
+        const QString tooLong = QString(64 * 1024 + 1, u'k');
+        QTest::newRow("check, standard input a folder")
+            << check << "folder" << "cannot read the password for doc.rdz from standard input: ";
+        QTest::newRow("create, standard input a folder")
+            << create << "folder" << "cannot read the password for doc.rdz from standard input: ";
+        QTest::newRow("check, too long on standard input")
+            << check << tooLong << "the password for doc.rdz on standard input is longer than 65536 bytes";
+        QTest::newRow("create, too long on standard input")
+            << create << tooLong << "the password for doc.rdz on standard input is longer than 65536 bytes";
+        for (const char* command : {"show", "check"})
+            QTest::addRow("%s, no terminal", command)
+                << QStringList{command, "{doc}"} << ""
+                << "no terminal to ask on for the password for doc.rdz; give it with --password-file";
+        QTest::newRow("create, no terminal")
+            << QStringList{"create", "{doc}", "--force", "--from", "{from}"} << ""
+            << "no terminal to ask on for the password for doc.rdz; give it with --password-file";
+    }
+    void passwordReadFailuresNameTheDocument() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+#ifdef _WIN32
+        if (input == "folder") QSKIP("POSIX standard input");
+#endif
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString doc = here.filePath("doc.rdz");
+        SaveRiddleList(WindowList({AddedRiddle("abc", "x")}, "", {}), doc, "k");
+        WriteBytes(here.filePath("one.csv"), "riddle,clue\nabc,x\n");
+        args.replaceInStrings("{doc}", doc);
+        args.replaceInStrings("{from}", here.filePath("one.csv"));
+        const std::string before = ReadBytes(doc);
+
+        const auto prepare = [&](QProcess& process) {
+            if (input == "folder") process.setStandardInputFile(here.path());
+        };
+        const bool text = input != "folder";
+        const Result r = RunTool(args, text ? input.toUtf8() : QByteArray(), prepare);
+        QCOMPARE(r.status, 64);
+        QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("halvix-doc: ") + message), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(ReadBytes(doc), before);
+    }
+
     // A document saved before under a password of 255 characters (which leaves it unenciphered) still
     // opens.
     void anExistingDocumentUnderA255CharacterPasswordOpens() {
@@ -965,6 +1019,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(checked.out), QStringLiteral("The password opens %1\n").arg(shown));
         QVERIFY2(!HasControlCharacter(checked.out + checked.err), checked.out.constData());
 
+        // Refusals name it the same way.
+        const Result wrongUse = RunTool({"check", doc});
+        QCOMPARE(wrongUse.status, 64);
+        QVERIFY2(QString::fromUtf8(wrongUse.err).contains(QStringLiteral("the password for %1;").arg(shown)),
+                 wrongUse.err.constData());
+        QVERIFY2(!HasControlCharacter(wrongUse.out + wrongUse.err), wrongUse.err.constData());
 
 #ifndef _WIN32
         {
