@@ -783,15 +783,24 @@ private slots:
     // Every refusal to read a password names the document it was for.
     void passwordReadFailuresNameTheDocument_data() {
         QTest::addColumn<QStringList>("args");  // {doc} the document (a full path), {from} an input
-        QTest::addColumn<QString>("input");     // standard input: "folder", or the text it holds
+        QTest::addColumn<QString>("input");     // standard input: "closed", "folder", or the text it holds
         QTest::addColumn<QString>("message");
         const QStringList check{"check", "{doc}", "--password-file", "-"};
         const QStringList create{"create", "{doc}", "--force", "--from", "{from}", "--password-file", "-"};
         const QString tooLong = QString(64 * 1024 + 1, u'k');
+        // Closed, it is not read in place of a file the tool opened meanwhile.
+        QTest::newRow("check, standard input closed")
+            << check << "closed"
+            << "cannot read the password for doc.rdz from standard input: Bad file descriptor\n";
+        QTest::newRow("create, standard input closed")
+            << create << "closed"
+            << "cannot read the password for doc.rdz from standard input: Bad file descriptor\n";
         QTest::newRow("check, standard input a folder")
-            << check << "folder" << "cannot read the password for doc.rdz from standard input: ";
+            << check << "folder"
+            << "cannot read the password for doc.rdz from standard input: ";
         QTest::newRow("create, standard input a folder")
-            << create << "folder" << "cannot read the password for doc.rdz from standard input: ";
+            << create << "folder"
+            << "cannot read the password for doc.rdz from standard input: ";
         QTest::newRow("check, too long on standard input")
             << check << tooLong << "the password for doc.rdz on standard input is longer than 65536 bytes";
         QTest::newRow("create, too long on standard input")
@@ -809,7 +818,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, message);
 #ifdef _WIN32
-        if (input == "folder") QSKIP("POSIX standard input");
+        if (input == "closed" || input == "folder") QSKIP("POSIX standard input");
 #endif
         QTemporaryDir here;
         QVERIFY(here.isValid());
@@ -822,11 +831,19 @@ private slots:
 
         const auto prepare = [&](QProcess& process) {
             if (input == "folder") process.setStandardInputFile(here.path());
+#ifndef _WIN32
+            if (input == "closed")
+                process.setChildProcessModifier([] {
+                    ::setsid();
+                    ::close(STDIN_FILENO);
+                });
+#endif
         };
-        const bool text = input != "folder";
+        const bool text = input != "closed" && input != "folder";
         const Result r = RunTool(args, text ? input.toUtf8() : QByteArray(), prepare);
         QCOMPARE(r.status, 64);
-        QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("halvix-doc: ") + message), r.err.constData());
+        QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("halvix-doc: ") + message),
+                 r.err.constData());
         QVERIFY(r.out.isEmpty());
         QCOMPARE(ReadBytes(doc), before);
     }
@@ -990,11 +1007,12 @@ private slots:
     void fileNamesReachTheTerminalAsCodes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("escape sequence, BEL and CSI")
-            << QString::fromUtf8("a\x1b]0;x\x07\xc2\x9b.rdz") << QStringLiteral("a<U+001B>]0;x<U+0007><U+009B>.rdz");
-        QTest::newRow("colour sequence") << QStringLiteral("\x1b[31mred.rdz") << QStringLiteral("<U+001B>[31mred.rdz");
-        QTest::newRow("CR, backspace and DEL")
-            << QStringLiteral("over\rwrite\x08\x7f.rdz") << QStringLiteral("over<U+000D>write<U+0008><U+007F>.rdz");
+        QTest::newRow("escape sequence, BEL and CSI") << QString::fromUtf8("a\x1b]0;x\x07\xc2\x9b.rdz")
+                                                      << QStringLiteral("a<U+001B>]0;x<U+0007><U+009B>.rdz");
+        QTest::newRow("colour sequence")
+            << QStringLiteral("\x1b[31mred.rdz") << QStringLiteral("<U+001B>[31mred.rdz");
+        QTest::newRow("CR, backspace and DEL") << QStringLiteral("over\rwrite\x08\x7f.rdz")
+                                               << QStringLiteral("over<U+000D>write<U+0008><U+007F>.rdz");
         QTest::newRow("a tab stays") << QStringLiteral("tab\there.rdz") << QStringLiteral("tab\there.rdz");
         // Not a placeholder of the message the name goes into.
         QTest::newRow("percent signs") << QStringLiteral("50%2 %1.rdz") << QStringLiteral("50%2 %1.rdz");
@@ -1011,7 +1029,8 @@ private slots:
         const Result created = RunTool({"create", doc, "--from", from, "--password-file", pw});
         QCOMPARE(created.status, 0);
         QVERIFY2(QFileInfo::exists(doc), qPrintable(doc));
-        QCOMPARE(QString::fromUtf8(created.out), QStringLiteral("Created %1/%2 with 1 riddle\n").arg(here.path(), shown));
+        QCOMPARE(QString::fromUtf8(created.out),
+                 QStringLiteral("Created %1/%2 with 1 riddle\n").arg(here.path(), shown));
         QVERIFY2(!HasControlCharacter(created.out + created.err), created.out.constData());
 
         const Result checked = RunTool({"check", doc, "--password-file", pw});
@@ -1042,13 +1061,15 @@ private slots:
         {
             OnTerminal tty({"create", doc, "--force", "--from", from});
             QVERIFY(tty.started());
-            const QByteArray prompt = QStringLiteral("Password for the new document %1: ").arg(shown).toUtf8();
+            const QByteArray prompt =
+                QStringLiteral("Password for the new document %1: ").arg(shown).toUtf8();
             QVERIFY2(tty.readUntil(prompt).contains(prompt), tty.readUntil(prompt).constData());
             tty.type("k\n");
             tty.readUntil("again: ");
             tty.type("k\n");
             QCOMPARE(tty.finish(), 0);
-            const QByteArray done = QStringLiteral("Created %1/%2 with 1 riddle").arg(here.path(), shown).toUtf8();
+            const QByteArray done =
+                QStringLiteral("Created %1/%2 with 1 riddle").arg(here.path(), shown).toUtf8();
             const QByteArray seen = tty.readUntil(done);
             QVERIFY2(seen.contains(done), seen.constData());
             QVERIFY2(!HasControlCharacter(seen), seen.constData());
