@@ -608,6 +608,60 @@ private slots:
         }
     }
 
+    // A value given to an option with "=" may be a secret typed in the wrong place: a refusal names the
+    // option and never repeats the value.
+    void optionValuesAreNeverRepeated_data() {
+        QTest::addColumn<QStringList>("args");  // {doc}, {from}
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("secret");
+        const QString password =
+            "a password is never taken on the command line, where others can see it; use --password-file "
+            "PATH or let the tool ask";
+        const QStringList create{"create", "{doc}", "--from", "{from}"};
+        QTest::newRow("unknown, show")
+            << QStringList{"show", "{doc}", "--colour=secretvalue"} << "unknown option '--colour' for show\n"
+            << "secretvalue";
+        QTest::newRow("unknown, check") << QStringList{"check", "--colour=secretvalue", "{doc}"}
+                                        << "unknown option '--colour' for check\n"
+                                        << "secretvalue";
+        QTest::newRow("unknown, create")
+            << create + QStringList{"--colour=secretvalue"} << "unknown option '--colour' for create\n"
+            << "secretvalue";
+        QTest::newRow("unknown, empty value")
+            << QStringList{"show", "{doc}", "--colour="} << "unknown option '--colour' for show\n"
+            << "=";
+        QTest::newRow("unknown short, with =")
+            << QStringList{"show", "{doc}", "-x=secretvalue"} << "unknown option '-x' for show\n"
+            << "secretvalue";
+        QTest::newRow("unknown short, joined")
+            << QStringList{"show", "{doc}", "-xsecretvalue"} << "unknown option '-x' for show\n"
+            << "secretvalue";
+        QTest::newRow("known, takes no value")
+            << create + QStringList{"--force=secretvalue"} << "unexpected value after '--force'\n"
+            << "secretvalue";
+        QTest::newRow("help, with a value")
+            << QStringList{"show", "{doc}", "--help=secretvalue"} << "unexpected value after '--help'\n"
+            << "secretvalue";
+        for (const QStringList& given :
+             {QStringList{"--password=lumtor"}, QStringList{"--password", "lumtor"},
+              QStringList{"-p", "lumtor"}, QStringList{"-plumtor"}, QStringList{"-p=lumtor"},
+              QStringList{"--p=lumtor"}})
+            QTest::addRow("password %s", qPrintable(given.join(u' ')))
+                << QStringList{"check", "{doc}"} + given << password << "lumtor";
+    }
+    void optionValuesAreNeverRepeated() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QFETCH(QString, secret);
+        args.replaceInStrings("{doc}", path(QStringLiteral("secret.rdz")));
+        args.replaceInStrings("{from}", writeFile(QStringLiteral("secret.csv"), "riddle,clue\nabc,x\n"));
+        const Result r = RunTool(args);
+        QCOMPARE(r.status, 64);
+        QVERIFY2(QString::fromUtf8(r.err).startsWith(QStringLiteral("halvix-doc: ") + message),
+                 r.err.constData());
+        QVERIFY2(!QString::fromUtf8(r.out + r.err).contains(secret), r.err.constData());
+    }
+
     void existingDocumentIsReplacedOnlyWithForce() {
         const QString doc = writeFile(QStringLiteral("keep.rdz"), "not a document");
         const QString from = writeFile(QStringLiteral("keep.csv"), "riddle,clue\nabc,x\n");
