@@ -1420,6 +1420,11 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
 </translation>
     </message>
     <message>
+        <location filename="../src/halvix-doc/commands.cpp" line="422"/>
+        <source>unknown option &apos;%1&apos;; the command comes first: show, check or create</source>
+        <translation>unbekannte Option „%1“; zuerst kommt der Befehl: show, check oder create</translation>
+    </message>
+    <message>
         <location filename="../src/halvix-doc/commands.cpp" line="420"/>
         <source>unknown option &apos;%1&apos; for %2</source>
         <translation>unbekannte Option „%1“ für %2</translation>

@@ -404,6 +404,26 @@ QString Dashed(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+QString PasswordOnTheCommandLine() {
+    return QCoreApplication::translate("halvix-doc",
+                                       "a password is never taken on the command line, where others can see "
+                                       "it; use --password-file PATH or let the tool ask");
+}
+
+// An option written where the command belongs, refused by its name alone: "--name" without what
+// follows "=", and a short option by its letter, without the letters joined to it. Either may carry a
+// secret typed in the wrong place.
+[[noreturn]] void RefuseOptionBeforeCommand(const QString& argument) {
+    const QString name =
+        argument.startsWith(QLatin1String("--")) ? argument.section(u'=', 0, 0) : argument.left(2);
+    // As the command's parser takes the password option: --password, -p and --p.
+    if (name == QLatin1String("--password") || name == QLatin1String("-p") || name == QLatin1String("--p"))
+        usage(PasswordOnTheCommandLine());
+    usage(QCoreApplication::translate("halvix-doc",
+                                      "unknown option '%1'; the command comes first: show, check or create")
+              .arg(name));
+}
+
 int RunCommand(const Command& command, const QStringList& rest) {
     // --help wins over anything else on the line, so that a half-written command can still ask.
     for (const QString& arg : rest) {
@@ -427,11 +447,7 @@ int RunCommand(const Command& command, const QStringList& rest) {
         if (!text.isEmpty()) text[0] = text[0].toLower();
         usage(text);
     }
-    if (parser.isSet(QStringLiteral("password")))
-        usage(QCoreApplication::translate(
-            "halvix-doc",
-            "a password is never taken on the command line, where others can see it; use "
-            "--password-file PATH or let the tool ask"));
+    if (parser.isSet(QStringLiteral("password"))) usage(PasswordOnTheCommandLine());
     for (const Option& o : command.options) {
         if (!o.option.valueName().isEmpty() && parser.values(o.option).size() > 1)
             usage(QCoreApplication::translate("halvix-doc", "%1 is given twice")
@@ -460,6 +476,8 @@ int Dispatch(const QStringList& arguments) {
         return kExitOk;
     }
     const Command* command = FindCommand(first);
+    if (!command && first.startsWith(u'-') && first != QLatin1String("-") && first != QLatin1String("--"))
+        RefuseOptionBeforeCommand(first);
     if (!command)
         usage(QCoreApplication::translate("halvix-doc",
                                           "unknown command '%1'; the commands are show, check and create")

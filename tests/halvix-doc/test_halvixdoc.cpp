@@ -609,7 +609,7 @@ private slots:
     }
 
     // A value given to an option with "=" may be a secret typed in the wrong place: a refusal names the
-    // option and never repeats the value.
+    // option and never repeats the value, wherever the option stands.
     void optionValuesAreNeverRepeated_data() {
         QTest::addColumn<QStringList>("args");  // {doc}, {from}
         QTest::addColumn<QString>("message");
@@ -648,6 +648,18 @@ private slots:
               QStringList{"--p=lumtor"}})
             QTest::addRow("password %s", qPrintable(given.join(u' ')))
                 << QStringList{"check", "{doc}"} + given << password << "lumtor";
+        // Before the command.
+        QTest::newRow("unknown, before the command")
+            << QStringList{"--colour=secretvalue", "show", "{doc}"}
+            << "unknown option '--colour'; the command comes first: show, check or create\n"
+            << "secretvalue";
+        QTest::newRow("unknown short, before the command")
+            << QStringList{"-xsecretvalue", "show", "{doc}"}
+            << "unknown option '-x'; the command comes first: show, check or create\n"
+            << "secretvalue";
+        for (const char* given : {"--password=lumtor", "-plumtor", "--p=lumtor"})
+            QTest::addRow("password %s, before the command", given)
+                << QStringList{given, "check", "{doc}"} << password << "lumtor";
     }
     void optionValuesAreNeverRepeated() {
         QFETCH(QStringList, args);
