@@ -71,93 +71,92 @@
         <translation>ein Anführungszeichen innerhalb eines Feldes verlangt, dass das ganze Feld in Anführungszeichen steht</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="33"/>
+        <location filename="../src/core/documentwriter.cpp" line="30"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="41"/>
+        <location filename="../src/core/documentwriter.cpp" line="38"/>
         <source>Cannot write file &quot;%1&quot;. %2%3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2%3</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="43"/>
+        <location filename="../src/core/documentwriter.cpp" line="40"/>
         <source>. The previous file is unchanged</source>
         <translation>. Die bisherige Datei ist unverändert</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="81"/>
+        <location filename="../src/core/documentwriter.cpp" line="78"/>
         <source>System error %1</source>
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="370"/>
+        <location filename="../src/core/documentwriter.cpp" line="369"/>
         <source>It is a symbolic link to &quot;%1&quot;, a file that does not exist</source>
         <translation>Der Pfad ist eine symbolische Verknüpfung auf „%1“, eine Datei, die es nicht gibt</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="379"/>
+        <location filename="../src/core/documentwriter.cpp" line="378"/>
         <source>The file already exists</source>
         <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="438"/>
+        <location filename="../src/core/documentwriter.cpp" line="437"/>
         <source>The previous file could not be put back</source>
         <translation>Die bisherige Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="441"/>
+        <location filename="../src/core/documentwriter.cpp" line="440"/>
         <source>; it is kept as &quot;%1&quot;</source>
         <translation>; sie bleibt als „%1“ erhalten</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="445"/>
+        <location filename="../src/core/documentwriter.cpp" line="444"/>
         <source>Cannot write file &quot;%1&quot;. %2. %3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2. %3</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="503"/>
+        <location filename="../src/core/documentwriter.cpp" line="502"/>
         <source>It is not a regular file (a named pipe, a device or a socket)</source>
         <translation>Dort liegt keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
-        <location filename="../src/core/documentwriter.cpp" line="518"/>
+        <location filename="../src/core/documentwriter.cpp" line="517"/>
         <source>The file is being used by another program</source>
         <translation>Die Datei wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="27"/>
+        <location filename="../src/core/inputfile.cpp" line="29"/>
         <source>cannot read %1 %2: %3</source>
         <translation>%1 %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="51"/>
+        <location filename="../src/core/inputfile.cpp" line="53"/>
         <source>it is not a regular file (a named pipe, a device or a folder)</source>
         <translation>sie ist keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Ordner)</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="85"/>
+        <location filename="../src/core/inputfile.cpp" line="87"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="86"/>
+        <location filename="../src/core/inputfile.cpp" line="88"/>
         <source>%1 MB</source>
         <translation>%L1 MB</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="95"/>
+        <location filename="../src/core/inputfile.cpp" line="97"/>
         <source>%1 %2 is too large: %3, where at most %4 is read</source>
         <translation>%1 %2 ist zu groß: %3, gelesen werden höchstens %4</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="106"/>
+        <location filename="../src/core/inputfile.cpp" line="108"/>
         <source>%1 %2 is too large: more than %3</source>
         <translation>%1 %2 ist zu groß: mehr als %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="132"/>
-        <location filename="../src/core/inputfile.cpp" line="141"/>
+        <location filename="../src/core/inputfile.cpp" line="146"/>
         <source>the first line of %1 %2 is longer than %3 bytes</source>
         <translation>%1 %2: die erste Zeile ist länger als %3 Bytes</translation>
     </message>
@@ -222,22 +221,22 @@
         <translation>Ein Passwort mit %1 Zeichen ließe das Dokument unverschlüsselt: Die Verschlüsselung verschiebt jedes Zeichen um so viele Stellen, wie das Passwort Zeichen hat, und %1 Stellen bringen jedes Zeichen wieder auf sich selbst. Bitte wählen Sie ein Passwort anderer Länge</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="180"/>
+        <location filename="../src/core/riddledocument.cpp" line="181"/>
         <source>File %1 holds no records, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Datensätze, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="184"/>
+        <location filename="../src/core/riddledocument.cpp" line="185"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="187"/>
+        <location filename="../src/core/riddledocument.cpp" line="188"/>
         <source>File %1 carries no author settings, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Autoreneinstellungen, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="202"/>
+        <location filename="../src/core/riddledocument.cpp" line="210"/>
         <source>File %1 is too large to open</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
@@ -307,12 +306,12 @@
         <translation>der Schlüssel „riddles“ fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="75"/>
+        <location filename="../src/core/riddlefile.cpp" line="71"/>
         <source>riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="78"/>
+        <location filename="../src/core/riddlefile.cpp" line="74"/>
         <source>clue</source>
         <translation>Hinweis</translation>
     </message>
@@ -398,78 +397,78 @@
         <translation>mit diesem Namen belegen die Autoreneinstellungen im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="45"/>
+        <location filename="../src/core/riddlefile.cpp" line="41"/>
         <source>The document holds %1 riddles, but a document can hold at most %2</source>
         <translation>Das Dokument enthält %1 Rätsel, ein Dokument kann aber höchstens %2 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="53"/>
+        <location filename="../src/core/riddlefile.cpp" line="49"/>
         <source>The author settings</source>
         <translation>Die Autoreneinstellungen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="54"/>
+        <location filename="../src/core/riddlefile.cpp" line="50"/>
         <source>Riddle %1</source>
         <translation>Rätsel %1</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="58"/>
+        <location filename="../src/core/riddlefile.cpp" line="54"/>
         <source>%1 has %2 texts, but an entry can hold at most %3</source>
         <translation>%1: %2 Texte, ein Eintrag kann aber höchstens %3 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="67"/>
+        <location filename="../src/core/riddlefile.cpp" line="63"/>
         <source>%1: the %2 is %3 characters long, but a text can hold at most %4</source>
         <translation>%1: %2 ist %3 Zeichen lang, ein Text kann aber höchstens %4 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="74"/>
+        <location filename="../src/core/riddlefile.cpp" line="70"/>
         <source>signature</source>
         <translation>Signatur</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="77"/>
+        <location filename="../src/core/riddlefile.cpp" line="73"/>
         <source>settings text</source>
         <translation>Einstellungstext</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="138"/>
+        <location filename="../src/core/riddlefile.cpp" line="134"/>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="149"/>
+        <location filename="../src/core/riddlefile.cpp" line="145"/>
         <source>File %1 ends in the middle of a record, probably file is corrupted</source>
         <translation>Die Datei %1 endet mitten in einem Datensatz, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="215"/>
+        <location filename="../src/core/riddlefile.cpp" line="211"/>
         <source>File %1 has invalid signature, probably file is corrupted</source>
         <translation>Die Datei %1 hat eine ungültige Signatur, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="281"/>
         <location filename="../src/core/riddlefile.cpp" line="291"/>
+        <location filename="../src/core/riddlefile.cpp" line="301"/>
         <source>File %1 is probably not exist or the file is being used</source>
         <translation>Die Datei %1 existiert wahrscheinlich nicht oder wird gerade verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="297"/>
+        <location filename="../src/core/riddlefile.cpp" line="307"/>
         <source>Cannot open file &quot;%1&quot;. The file is being used by another program</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="302"/>
+        <location filename="../src/core/riddlefile.cpp" line="312"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a named pipe, a device or a socket), so it holds no document</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie ist keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket) und enthält daher kein Dokument</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="309"/>
+        <location filename="../src/core/riddlefile.cpp" line="319"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/riddlefile.cpp" line="317"/>
+        <location filename="../src/core/riddlefile.cpp" line="220"/>
         <source>File %1 is too large to open: %2 MB, where a document Halvix opens has at most %3 MB</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen: %L2 MB, ein Dokument, das Halvix öffnet, hat höchstens %3 MB</translation>
     </message>
@@ -1210,71 +1209,71 @@ Weitere Informationen mit „halvix --help“.
         <translation>kann nicht in die Standardausgabe schreiben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="128"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="129"/>
         <source>--no-password and --password-file cannot go together</source>
         <translation>--no-password und --password-file schließen einander aus</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="136"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="137"/>
         <source>Password for the new document %1: </source>
         <translation>Passwort für das neue Dokument %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="138"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="139"/>
         <source>Password for %1: </source>
         <translation>Passwort für %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="145"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="146"/>
         <source>the password is empty, so anyone could read the riddles of the document; give --no-password to create it so all the same</source>
         <translation>das Passwort ist leer, damit könnte jeder die Rätsel des Dokuments lesen; geben Sie --no-password an, um es trotzdem so anzulegen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="171"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="172"/>
         <source>--format must be text, json or csv, not &apos;%1&apos;</source>
         <translation>--format muss text, json oder csv sein, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="192"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="193"/>
         <source>The password opens %1
 </source>
         <translation>Das Passwort öffnet %1
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="200"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="201"/>
         <source>create needs --from INPUT</source>
         <translation>create braucht --from INPUT</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="202"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="203"/>
         <source>--from %1: the input must be a .json or a .csv file</source>
         <translation>--from %1: die Eingabe muss eine .json- oder .csv-Datei sein</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="208"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="209"/>
         <source>--rules must be five digits 0 or 1, such as 10100, not &apos;%1&apos;</source>
         <translation>--rules muss aus fünf Ziffern 0 oder 1 bestehen, etwa 10100, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="218"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="219"/>
         <source>File %1 already exists; add --force to replace it</source>
         <translation>Die Datei %1 existiert bereits; geben Sie --force an, um sie zu ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="225"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="226"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="248"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="249"/>
         <source>Created %1 with %2 riddle
 </source>
         <translation>%1 mit %2 Rätsel angelegt
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="249"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="250"/>
         <source>Created %1 with %2 riddles
 </source>
         <translation>%1 mit %2 Rätseln angelegt
@@ -1419,47 +1418,52 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="421"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="422"/>
+        <source>unknown option &apos;%1&apos;; the command comes first: show, check or create</source>
+        <translation>unbekannte Option „%1“; zuerst kommt der Befehl: show, check oder create</translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/commands.cpp" line="441"/>
         <source>unknown option &apos;%1&apos; for %2</source>
         <translation>unbekannte Option „%1“ für %2</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="425"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="445"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="431"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="408"/>
         <source>a password is never taken on the command line, where others can see it; use --password-file PATH or let the tool ask</source>
         <translation>ein Passwort wird nie auf der Kommandozeile angenommen, wo andere es sehen können; verwenden Sie --password-file PATH oder lassen Sie sich vom Programm danach fragen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="437"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="453"/>
         <source>%1 is given twice</source>
         <translation>%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="442"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="458"/>
         <source>%1 needs the document FILE</source>
         <translation>%1 braucht das Dokument FILE</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="444"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="460"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="450"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="466"/>
         <source>a command is needed: show, check or create</source>
         <translation>ein Befehl fehlt: show, check oder create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="464"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="482"/>
         <source>unknown command &apos;%1&apos;; the commands are show, check and create</source>
         <translation>unbekannter Befehl „%1“; die Befehle sind show, check und create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="485"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="503"/>
         <source>Try &apos;halvix-doc %1--help&apos;.
 </source>
         <translation>Weitere Informationen mit „halvix-doc %1--help“.
@@ -1521,53 +1525,53 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
     </message>
     <message>
         <location filename="../src/halvix-doc/password.cpp" line="28"/>
-        <source>no terminal to ask for the password on; give it with --password-file</source>
-        <translation>kein Terminal, an dem das Passwort abgefragt werden kann; geben Sie es mit --password-file an</translation>
+        <source>no terminal to ask on for the password for %1; give it with --password-file</source>
+        <translation>kein Terminal, an dem das Passwort für %1 abgefragt werden kann; geben Sie es mit --password-file an</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="39"/>
-        <source>cannot read the password from the terminal: %1</source>
-        <translation>kann das Passwort nicht vom Terminal lesen: %1</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="41"/>
+        <source>cannot read the password for %1 from the terminal: %2</source>
+        <translation>kann das Passwort für %1 nicht vom Terminal lesen: %2</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="46"/>
-        <source>the password is longer than %1 bytes</source>
-        <translation>das Passwort ist länger als %1 Bytes</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="48"/>
+        <source>the password for %1 is longer than %2 bytes</source>
+        <translation>das Passwort für %1 ist länger als %2 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="60"/>
-        <source>the password on standard input is longer than %1 bytes</source>
-        <translation>das Passwort auf der Standardeingabe ist länger als %1 Bytes</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="64"/>
+        <source>cannot read the password for %1 from standard input: %2</source>
+        <translation>kann das Passwort für %1 nicht von der Standardeingabe lesen: %2</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="66"/>
-        <source>cannot read the password from standard input: %1</source>
-        <translation>kann das Passwort nicht von der Standardeingabe lesen: %1</translation>
+        <location filename="../src/halvix-doc/password.cpp" line="75"/>
+        <source>the password for %1 on standard input is longer than %2 bytes</source>
+        <translation>das Passwort für %1 auf der Standardeingabe ist länger als %2 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="74"/>
-        <location filename="../src/halvix-doc/password.cpp" line="97"/>
+        <location filename="../src/halvix-doc/password.cpp" line="82"/>
         <location filename="../src/halvix-doc/password.cpp" line="106"/>
+        <location filename="../src/halvix-doc/password.cpp" line="115"/>
         <source>the password</source>
         <translation>das Passwort</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="78"/>
+        <location filename="../src/halvix-doc/password.cpp" line="86"/>
         <source>Password: </source>
         <translation>Passwort: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="85"/>
+        <location filename="../src/halvix-doc/password.cpp" line="94"/>
         <source>the password file</source>
         <translation>die Passwortdatei</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="94"/>
+        <location filename="../src/halvix-doc/password.cpp" line="103"/>
         <source>Type the password again: </source>
         <translation>Geben Sie das Passwort noch einmal ein: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/password.cpp" line="96"/>
+        <location filename="../src/halvix-doc/password.cpp" line="105"/>
         <source>the two passwords typed differ</source>
         <translation>die beiden eingegebenen Passwörter stimmen nicht überein</translation>
     </message>

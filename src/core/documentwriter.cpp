@@ -11,6 +11,7 @@
 
 #include "filelock.h"
 #include "halvixerror.h"
+#include "nativepath.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -23,10 +24,6 @@
 #endif
 
 namespace {
-
-QString NativeAbsolute(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
 
 [[noreturn]] void ThrowCannotCreate(const QString& path, const QString& reason) {
     throw HalvixError(HalvixError::Kind::CannotCreate,

@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 #include "filelock.h"
@@ -116,30 +118,31 @@ QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t
     return bytes;
 }
 
-QByteArray ReadFirstLineOfFile(const QString& path, const QString& what, std::size_t maxLineBytes) {
-    InputFile file(path, what);
+QByteArray TakeFirstLine(const std::function<std::size_t(char*, std::size_t)>& read, std::size_t maxLineBytes,
+                         const QString& tooLong) {
     QByteArray line;
     char buffer[4096];
     for (;;) {
-        const std::size_t got = file.read(buffer, sizeof buffer);
+        const std::size_t got = read(buffer, sizeof buffer);
         if (got == 0) break;
         const std::string_view chunk(buffer, got);
         const std::size_t end = chunk.find('\n');
         line.append(buffer, static_cast<qsizetype>(std::min(end, got)));
+        // One byte more may still be the CR of a CR LF.
         if (static_cast<std::size_t>(line.size()) > maxLineBytes + 1)
-            throw HalvixError(
-                HalvixError::Kind::BadInput,
-                QCoreApplication::translate("Halvix", "the first line of %1 %2 is longer than %3 bytes")
-                    .arg(what, path)
-                    .arg(maxLineBytes));
+            throw HalvixError(HalvixError::Kind::BadInput, tooLong);
         if (end != std::string_view::npos) break;
     }
     if (line.endsWith('\r')) line.chop(1);
     if (static_cast<std::size_t>(line.size()) > maxLineBytes)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            QCoreApplication::translate("Halvix", "the first line of %1 %2 is longer than %3 bytes")
-                .arg(what, path)
-                .arg(maxLineBytes));
+        throw HalvixError(HalvixError::Kind::BadInput, tooLong);
     return line;
+}
+
+QByteArray ReadFirstLineOfFile(const QString& path, const QString& what, std::size_t maxLineBytes) {
+    InputFile file(path, what);
+    return TakeFirstLine(
+        [&](char* out, std::size_t max) { return file.read(out, max); }, maxLineBytes,
+        QCoreApplication::translate("Halvix", "the first line of %1 %2 is longer than %3 bytes")
+            .arg(what, path, QString::number(maxLineBytes)));
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // The largest input file read whole: far more than any riddle collection, far less than memory.
 inline constexpr std::uint64_t kMaxInputBytes = 1024ull * 1024 * 1024;
@@ -19,6 +20,13 @@ QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t
 // The first line of `path` (LF or CR LF cut off), with the same checks; only the first line is read,
 // and a first line longer than `maxLineBytes` is refused.
 QByteArray ReadFirstLineOfFile(const QString& path, const QString& what, std::size_t maxLineBytes);
+
+// The first line of what `read` hands out a piece at a time (`read(out, max)` puts up to `max` bytes at
+// `out` and returns how many, 0 at the end), with its LF or CR LF cut off. Reading stops at the first
+// LF. A line longer than `maxLineBytes` without its break is refused (HalvixError BadInput, `tooLong`)
+// as soon as that is certain, not read to its end.
+QByteArray TakeFirstLine(const std::function<std::size_t(char*, std::size_t)>& read, std::size_t maxLineBytes,
+                         const QString& tooLong);
 
 // "12.3 MB": a size as messages give it.
 QString DescribeSize(std::uint64_t bytes);

@@ -169,38 +169,62 @@ std::optional<QString> PasswordRefusal(std::size_t length) {
     return std::nullopt;
 }
 
-OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password) {
-    const QString fileName = FileNameWithoutFolder(path);
-    try {
-        RiddleList list;
-        LoadRiddleList(list, path, password);
-        if (list.empty())
-            throw HalvixError(
-                HalvixError::Kind::NoRecords,
-                QCoreApplication::translate("Halvix", "File %1 holds no records, probably file is corrupted")
-                    .arg(fileName));
-        if (!HasValidTrailer(list))
-            throw HalvixError(HalvixError::Kind::WrongPassword,
-                              QCoreApplication::translate("Halvix", "Password is incorrect"));
-        if (list.back().subItems.empty())
-            throw HalvixError(HalvixError::Kind::BadSettings,
-                              QCoreApplication::translate(
-                                  "Halvix", "File %1 carries no author settings, probably file is corrupted")
-                                  .arg(fileName));
+namespace {
 
-        OpenedDocument doc;
-        // Every line is read before the caller applies anything, so settings that fail part way
-        // change nothing.
-        doc.settingsText = std::string(list.back().subItems.front());
-        doc.settings = ParseAuthorSettings(doc.settingsText);
-        list.pop_back();
-        doc.riddles = std::move(list);
-        return doc;
+// What makes the records read from a document an opened document, wherever they were read from: at least
+// one record, the last a trailer that deciphers to the signature (which proves the password), and author
+// settings in it that can be read. The riddles are the records before the trailer.
+OpenedDocument ProveDocument(RiddleList list, const QString& fileName) {
+    if (list.empty())
+        throw HalvixError(
+            HalvixError::Kind::NoRecords,
+            QCoreApplication::translate("Halvix", "File %1 holds no records, probably file is corrupted")
+                .arg(fileName));
+    if (!HasValidTrailer(list))
+        throw HalvixError(HalvixError::Kind::WrongPassword,
+                          QCoreApplication::translate("Halvix", "Password is incorrect"));
+    if (list.back().subItems.empty())
+        throw HalvixError(HalvixError::Kind::BadSettings,
+                          QCoreApplication::translate(
+                              "Halvix", "File %1 carries no author settings, probably file is corrupted")
+                              .arg(fileName));
+
+    OpenedDocument doc;
+    // Every line is read before the caller applies anything, so settings that fail part way
+    // change nothing.
+    doc.settingsText = std::string(list.back().subItems.front());
+    doc.settings = ParseAuthorSettings(doc.settingsText);
+    list.pop_back();
+    doc.riddles = std::move(list);
+    return doc;
+}
+
+// `read` reads the records; running out of memory on the way is told as a document too large.
+template <typename Read>
+OpenedDocument Open(const QString& fileName, const Read& read) {
+    try {
+        return ProveDocument(read(), fileName);
     } catch (const std::bad_alloc&) {
         throw HalvixError(
             HalvixError::Kind::TooLarge,
             QCoreApplication::translate("Halvix", "File %1 is too large to open").arg(fileName));
     }
+}
+
+}  // namespace
+
+OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password) {
+    // Read a piece at a time from the file: the records, never the file's bytes whole.
+    return Open(FileNameWithoutFolder(path), [&] {
+        RiddleList list;
+        LoadRiddleList(list, path, password);
+        return list;
+    });
+}
+
+OpenedDocument OpenRiddleDocument(const char* data, std::size_t size, const std::string& password,
+                                  const QString& fileName) {
+    return Open(fileName, [&] { return ParseRiddleDocument(data, size, password, fileName); });
 }
 
 std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string& settingsText,

@@ -82,6 +82,10 @@ struct OpenedDocument {
 // be read as a document; WrongPassword ("Password is incorrect") when the trailer does not decipher to
 // the signature; BadSettings for a trailer whose author settings cannot be applied.
 OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password);
+// The same open over a document's bytes already in memory (`fileName` names it in messages): the same
+// document, or the same failures but those of a file that cannot be opened.
+OpenedDocument OpenRiddleDocument(const char* data, std::size_t size, const std::string& password,
+                                  const QString& fileName);
 
 // Writes `riddles` followed by the trailer that carries `settingsText` to `path`, every text
 // enciphered under `password`, as WriteDocumentFile writes (with CreateNew only where no file has

@@ -2,21 +2,17 @@
 #include "riddlefile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <cstring>
 
 #include "filelock.h"
 #include "halvixerror.h"
+#include "nativepath.h"
 #include "shiftcipher.h"
 
 namespace {
 
 constexpr std::size_t kSignatureSize = 12;
-
-QString NativeAbsolute(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
 
 // --- writing -------------------------------------------------------------------------------
 
@@ -216,6 +212,19 @@ private:
             .arg(fileName));
 }
 
+// Said only after the signature: a large file that is no document at all is told as such.
+void CheckOpenSize(std::uint64_t size, const QString& fileName) {
+    if (size <= kMaxOpenBytes) return;
+    throw HalvixError(
+        HalvixError::Kind::TooLarge,
+        QCoreApplication::translate(
+            "Halvix",
+            "File %1 is too large to open: %2 MB, where a document Halvix opens has at "
+            "most %3 MB")
+            .arg(fileName, QString::number(static_cast<double>(size) / (1024.0 * 1024.0), 'f', 1),
+                 QString::number(kMaxOpenBytes / (1024 * 1024))));
+}
+
 // The signature, compared as a text: up to its first byte 0, then exactly, case included.
 void CheckSignature(Cursor& in) {
     if (!in.has(kSignatureSize)) ThrowBadSignature(in.fileName());
@@ -269,6 +278,7 @@ RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::st
                                const QString& fileName) {
     Cursor in(data, size, fileName);
     CheckSignature(in);
+    CheckOpenSize(size, fileName);
     return ReadRecords(in, password);
 }
 
@@ -311,17 +321,7 @@ void LoadRiddleList(RiddleList& list, const QString& path, const std::string& pa
     }
     Cursor in(file, path, fileName);
     CheckSignature(in);
-    // Only after the signature: a large file that is no document at all is told as such.
-    if (file.size() > kMaxOpenBytes) {
-        throw HalvixError(HalvixError::Kind::TooLarge,
-                          QCoreApplication::translate(
-                              "Halvix",
-                              "File %1 is too large to open: %2 MB, where a document Halvix opens has at "
-                              "most %3 MB")
-                              .arg(fileName)
-                              .arg(static_cast<double>(file.size()) / (1024.0 * 1024.0), 0, 'f', 1)
-                              .arg(kMaxOpenBytes / (1024 * 1024)));
-    }
+    CheckOpenSize(file.size(), fileName);
     list = ReadRecords(in, password);
 }
 

@@ -42,7 +42,8 @@ void SaveRiddleList(const RiddleList& list, const QString& path, const std::stri
 // the file is read a piece at a time, never held whole.
 void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password);
 
-// The same reader over bytes already in memory; `fileName` only names the file in messages.
+// The same reader over bytes already in memory, with the same refusals but those of opening a file;
+// `fileName` only names the file in messages.
 RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,
                                const QString& fileName);
 // The bytes SaveRiddleList writes for `list` (after the format's limits are checked).

@@ -122,7 +122,8 @@ void writeOut(const QByteArray& bytes) {
 }
 
 std::string passwordFor(const Invocation& in, bool creating) {
-    const QString name = FileNameWithoutFolder(in.file());
+    // The prompt goes to the terminal as it is: a control character in the name must not.
+    const QString name = Printable(FileNameWithoutFolder(in.file()));
     if (creating && in.isSet(QStringLiteral("no-password"))) {
         if (in.isSet(QStringLiteral("password-file")))
             usage(QCoreApplication::translate("halvix-doc",
@@ -131,12 +132,12 @@ std::string passwordFor(const Invocation& in, bool creating) {
     }
     const SourceText password =
         in.value(QStringLiteral("password-file"))
-            ? ReadPasswordFile(*in.value(QStringLiteral("password-file")))
+            ? ReadPasswordFile(*in.value(QStringLiteral("password-file")), name)
             : AskPassword(
                   creating ? QCoreApplication::translate("halvix-doc", "Password for the new document %1: ")
                                  .arg(name)
                            : QCoreApplication::translate("halvix-doc", "Password for %1: ").arg(name),
-                  creating);
+                  creating, name);
     std::string bytes = PasswordBytes(password);
     if (!creating) return bytes;
     // Without a password every text of the document is stored as it is: that must be asked for.
@@ -190,7 +191,7 @@ int runShow(const Invocation& in) {
 int runCheck(const Invocation& in) {
     OpenRiddleDocument(in.file(), passwordFor(in, false));
     writeOut(QCoreApplication::translate("halvix-doc", "The password opens %1\n")
-                 .arg(FileNameWithoutFolder(in.file()))
+                 .arg(Printable(FileNameWithoutFolder(in.file())))
                  .toUtf8());
     return kExitOk;
 }
@@ -247,8 +248,7 @@ int runCreate(const Invocation& in) {
     const QString created =
         (riddles == 1 ? QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddle\n")
                       : QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddles\n"))
-            .arg(in.file())
-            .arg(riddles);
+            .arg(Printable(in.file()), QString::number(riddles));
     writeOut(created.toUtf8());
     return kExitOk;
 }
@@ -404,6 +404,26 @@ QString Dashed(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+QString PasswordOnTheCommandLine() {
+    return QCoreApplication::translate("halvix-doc",
+                                       "a password is never taken on the command line, where others can see "
+                                       "it; use --password-file PATH or let the tool ask");
+}
+
+// An option written where the command belongs, refused by its name alone: "--name" without what
+// follows "=", and a short option by its letter, without the letters joined to it. Either may carry a
+// secret typed in the wrong place.
+[[noreturn]] void RefuseOptionBeforeCommand(const QString& argument) {
+    const QString name =
+        argument.startsWith(QLatin1String("--")) ? argument.section(u'=', 0, 0) : argument.left(2);
+    // As the command's parser takes the password option: --password, -p and --p.
+    if (name == QLatin1String("--password") || name == QLatin1String("-p") || name == QLatin1String("--p"))
+        usage(PasswordOnTheCommandLine());
+    usage(QCoreApplication::translate("halvix-doc",
+                                      "unknown option '%1'; the command comes first: show, check or create")
+              .arg(name));
+}
+
 int RunCommand(const Command& command, const QStringList& rest) {
     // --help wins over anything else on the line, so that a half-written command can still ask.
     for (const QString& arg : rest) {
@@ -427,11 +447,7 @@ int RunCommand(const Command& command, const QStringList& rest) {
         if (!text.isEmpty()) text[0] = text[0].toLower();
         usage(text);
     }
-    if (parser.isSet(QStringLiteral("password")))
-        usage(QCoreApplication::translate(
-            "halvix-doc",
-            "a password is never taken on the command line, where others can see it; use "
-            "--password-file PATH or let the tool ask"));
+    if (parser.isSet(QStringLiteral("password"))) usage(PasswordOnTheCommandLine());
     for (const Option& o : command.options) {
         if (!o.option.valueName().isEmpty() && parser.values(o.option).size() > 1)
             usage(QCoreApplication::translate("halvix-doc", "%1 is given twice")
@@ -460,6 +476,8 @@ int Dispatch(const QStringList& arguments) {
         return kExitOk;
     }
     const Command* command = FindCommand(first);
+    if (!command && first.startsWith(u'-') && first != QLatin1String("-") && first != QLatin1String("--"))
+        RefuseOptionBeforeCommand(first);
     if (!command)
         usage(QCoreApplication::translate("halvix-doc",
                                           "unknown command '%1'; the commands are show, check and create")

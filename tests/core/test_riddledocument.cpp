@@ -217,16 +217,22 @@ private slots:
         const std::string settings = BuildAuthorSettings("J\xf6rg", {true, false, true, false, true}, 2);
         SaveRiddleDocument(path, riddles, settings, "p@ss\xe9");
 
-        const OpenedDocument opened = OpenRiddleDocument(path, "p@ss\xe9");
-        QCOMPARE(opened.riddles, riddles);
-        QCOMPARE(opened.settingsText, settings);
-        QCOMPARE(opened.settings.authorName, std::string("J\xf6rg"));
-        QCOMPARE(opened.settings.rules, (RuleFlags{true, false, true, false, true}));
-        QCOMPARE(opened.settings.riddleCountLine, std::optional<std::string>("2"));
+        const std::string bytes = ReadBytes(path);
+        for (const bool inMemory : {false, true}) {
+            const OpenedDocument opened = inMemory ? OpenRiddleDocument(bytes.data(), bytes.size(),
+                                                                        "p@ss\xe9", QStringLiteral("doc.rdz"))
+                                                   : OpenRiddleDocument(path, "p@ss\xe9");
+            QCOMPARE(opened.riddles, riddles);
+            QCOMPARE(opened.settingsText, settings);
+            QCOMPARE(opened.settings.authorName, std::string("J\xf6rg"));
+            QCOMPARE(opened.settings.rules, (RuleFlags{true, false, true, false, true}));
+            QCOMPARE(opened.settings.riddleCountLine, std::optional<std::string>("2"));
+        }
     }
 
+    // Every row is opened from the file and from its bytes in memory, with the same failure.
     void openFailures_data() {
-        QTest::addColumn<QByteArray>("file");  // empty: no file at all
+        QTest::addColumn<QByteArray>("file");  // empty: no file at all (the file only)
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<HalvixError::Kind>("kind");
         QTest::addColumn<QString>("message");
@@ -269,12 +275,19 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.rdz");
         if (!file.isEmpty()) QVERIFY(WriteBytes(path, file.toStdString()));
-        try {
-            OpenRiddleDocument(path, password.toStdString());
-            QFAIL("the document opened");
-        } catch (const HalvixError& e) {
-            QCOMPARE(e.kind(), kind);
-            QCOMPARE(e.message(), message);
+        for (const bool inMemory : {false, true}) {
+            if (inMemory && file.isEmpty()) continue;
+            try {
+                if (inMemory)
+                    OpenRiddleDocument(file.constData(), std::size_t(file.size()), password.toStdString(),
+                                       QStringLiteral("doc.rdz"));
+                else
+                    OpenRiddleDocument(path, password.toStdString());
+                QFAIL(inMemory ? "the document opened from memory" : "the document opened");
+            } catch (const HalvixError& e) {
+                QCOMPARE(e.kind(), kind);
+                QCOMPARE(e.message(), message);
+            }
         }
     }
 

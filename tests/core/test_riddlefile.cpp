@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "filelock.h"
 #include "halvixerror.h"
@@ -224,30 +227,46 @@ private slots:
     // so that a large file that is no document at all is still called that.
     void tooLargeToOpen_data() {
         QTest::addColumn<bool>("signature");
-        QTest::newRow("a document's head") << true;
-        QTest::newRow("no document") << false;
+        QTest::addColumn<bool>("inMemory");  // the same bytes handed to the reader in memory
+        for (const bool inMemory : {false, true}) {
+            const char* where = inMemory ? "in memory" : "a file";
+            QTest::addRow("%s, a document's head", where) << true << inMemory;
+            QTest::addRow("%s, no document", where) << false << inMemory;
+        }
     }
     void tooLargeToOpen() {
         QFETCH(bool, signature);
+        QFETCH(bool, inMemory);
+        const std::size_t size = std::size_t(kMaxOpenBytes) + 1;
         QTemporaryDir dir;
         const QString path = dir.filePath("huge.rdz");
-        {
+        // In memory: zeroed pages that are never touched take no room either.
+        std::unique_ptr<char, decltype(&std::free)> bytes(nullptr, &std::free);
+        if (inMemory) {
+            bytes.reset(static_cast<char*>(std::calloc(size, 1)));
+            if (!bytes) QSKIP("no address space for a buffer beyond the limit");
+            if (signature) std::memcpy(bytes.get(), "VORNEKRIDDLE\x02\x00", 14);
+        } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             if (signature) file.write("VORNEKRIDDLE\x02\x00");
-            QVERIFY(file.resize(qint64(kMaxOpenBytes) + 1));  // sparse: takes no room on disk
+            QVERIFY(file.resize(qint64(size)));  // sparse: takes no room on disk
         }
         QElapsedTimer timer;
         timer.start();
         try {
             RiddleList list;
-            LoadRiddleList(list, path, "");
-            QFAIL("a file larger than the limit was read");
+            if (inMemory)
+                list = ParseRiddleDocument(bytes.get(), size, "", "huge.rdz");
+            else
+                LoadRiddleList(list, path, "");
+            QFAIL("a document larger than the limit was read");
         } catch (const HalvixError& e) {
             QCOMPARE(e.kind(), signature ? HalvixError::Kind::TooLarge : HalvixError::Kind::BadSignature);
             if (signature)
-                QCOMPARE(e.message(), QStringLiteral("File huge.rdz is too large to open: 1024.0 MB, where a document "
-                                                     "Halvix opens has at most 1024 MB"));
+                QCOMPARE(e.message(),
+                         QStringLiteral("File huge.rdz is too large to open: 1024.0 MB, where a document "
+                                        "Halvix opens has at most 1024 MB"));
         }
         QVERIFY2(timer.elapsed() < 2000, "the refusal read the file");
     }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "filelock.h"
 #include "riddlefile.h"
@@ -35,20 +36,22 @@ struct Result {
 };
 
 // Runs the tool in its own session, so that it never has a terminal to ask for a password on: a test
-// must not wait for typing.
-Result RunTool(const QStringList& args, const QByteArray& input = {}) {
+// must not wait for typing. `prepare` may change the process before it starts (its standard input).
+Result RunTool(const QStringList& args, const QByteArray& input = {},
+               const std::function<void(QProcess&)>& prepare = {}) {
     QProcess process;
     process.setProgram(QStringLiteral(HALVIXDOC_PATH));
     process.setArguments(args);
 #ifndef _WIN32
     process.setChildProcessModifier([] { ::setsid(); });
 #endif
+    if (prepare) prepare(process);
     process.start();
     if (!process.waitForStarted(30000)) {
         qWarning("halvix-doc %s did not start: %s", qPrintable(args.join(u' ')), qPrintable(process.errorString()));
         return {};
     }
-    process.write(input);
+    if (!input.isEmpty()) process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(120000)) {
         // Said, so that a run under wine that loses the tool can be told from one that waits for it.
@@ -65,6 +68,17 @@ Result RunTool(const QStringList& args, const QByteArray& input = {}) {
 }
 
 QByteArray Utf8(const char* text) { return QByteArray(text); }
+
+// Whether `bytes` (UTF-8) hold a control character other than a line break or a tab, C1 ones included.
+// A terminal's own line ends (CR LF) do not count.
+bool HasControlCharacter(const QByteArray& bytes) {
+    const QString text = QString::fromUtf8(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u < 0xA0)) return true;
+    }
+    return false;
+}
 
 #ifndef _WIN32
 // The tool on a terminal of its own (a pseudo-terminal whose other end the test holds), to type into
@@ -516,7 +530,7 @@ private slots:
             << "cannot read the password file";
         QTest::newRow("no terminal for the password")
             << "good" << QStringList{"show", "{doc}"} << 64
-            << "no terminal to ask for the password on; give it with --password-file";
+            << "no terminal to ask on for the password for doc.rdz; give it with --password-file";
         QTest::newRow("refused input row")
             << "none" << QStringList{"create", "{doc}", "--from", "{dir}/bad.csv", "--password-file", "{pw}"}
             << 64 << "bad.csv:3:1: row 2: Riddle or Clue cannot be empty";
@@ -592,6 +606,72 @@ private slots:
             QVERIFY(!QFileInfo::exists(here.filePath("gone.rdz")));
             QVERIFY(QFileInfo(doc).isSymbolicLink());
         }
+    }
+
+    // A value given to an option with "=" may be a secret typed in the wrong place: a refusal names the
+    // option and never repeats the value, wherever the option stands.
+    void optionValuesAreNeverRepeated_data() {
+        QTest::addColumn<QStringList>("args");  // {doc}, {from}
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("secret");
+        const QString password =
+            "a password is never taken on the command line, where others can see it; use --password-file "
+            "PATH or let the tool ask";
+        const QStringList create{"create", "{doc}", "--from", "{from}"};
+        QTest::newRow("unknown, show")
+            << QStringList{"show", "{doc}", "--colour=secretvalue"} << "unknown option '--colour' for show\n"
+            << "secretvalue";
+        QTest::newRow("unknown, check") << QStringList{"check", "--colour=secretvalue", "{doc}"}
+                                        << "unknown option '--colour' for check\n"
+                                        << "secretvalue";
+        QTest::newRow("unknown, create")
+            << create + QStringList{"--colour=secretvalue"} << "unknown option '--colour' for create\n"
+            << "secretvalue";
+        QTest::newRow("unknown, empty value")
+            << QStringList{"show", "{doc}", "--colour="} << "unknown option '--colour' for show\n"
+            << "=";
+        QTest::newRow("unknown short, with =")
+            << QStringList{"show", "{doc}", "-x=secretvalue"} << "unknown option '-x' for show\n"
+            << "secretvalue";
+        QTest::newRow("unknown short, joined")
+            << QStringList{"show", "{doc}", "-xsecretvalue"} << "unknown option '-x' for show\n"
+            << "secretvalue";
+        QTest::newRow("known, takes no value")
+            << create + QStringList{"--force=secretvalue"} << "unexpected value after '--force'\n"
+            << "secretvalue";
+        QTest::newRow("help, with a value")
+            << QStringList{"show", "{doc}", "--help=secretvalue"} << "unexpected value after '--help'\n"
+            << "secretvalue";
+        for (const QStringList& given :
+             {QStringList{"--password=lumtor"}, QStringList{"--password", "lumtor"},
+              QStringList{"-p", "lumtor"}, QStringList{"-plumtor"}, QStringList{"-p=lumtor"},
+              QStringList{"--p=lumtor"}})
+            QTest::addRow("password %s", qPrintable(given.join(u' ')))
+                << QStringList{"check", "{doc}"} + given << password << "lumtor";
+        // Before the command.
+        QTest::newRow("unknown, before the command")
+            << QStringList{"--colour=secretvalue", "show", "{doc}"}
+            << "unknown option '--colour'; the command comes first: show, check or create\n"
+            << "secretvalue";
+        QTest::newRow("unknown short, before the command")
+            << QStringList{"-xsecretvalue", "show", "{doc}"}
+            << "unknown option '-x'; the command comes first: show, check or create\n"
+            << "secretvalue";
+        for (const char* given : {"--password=lumtor", "-plumtor", "--p=lumtor"})
+            QTest::addRow("password %s, before the command", given)
+                << QStringList{given, "check", "{doc}"} << password << "lumtor";
+    }
+    void optionValuesAreNeverRepeated() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QFETCH(QString, secret);
+        args.replaceInStrings("{doc}", path(QStringLiteral("secret.rdz")));
+        args.replaceInStrings("{from}", writeFile(QStringLiteral("secret.csv"), "riddle,clue\nabc,x\n"));
+        const Result r = RunTool(args);
+        QCOMPARE(r.status, 64);
+        QVERIFY2(QString::fromUtf8(r.err).startsWith(QStringLiteral("halvix-doc: ") + message),
+                 r.err.constData());
+        QVERIFY2(!QString::fromUtf8(r.out + r.err).contains(secret), r.err.constData());
     }
 
     void existingDocumentIsReplacedOnlyWithForce() {
@@ -698,6 +778,17 @@ private slots:
         QTest::newRow("stdin, LF") << true << Utf8("s\xc3\xa9same\n") << 0;
         QTest::newRow("stdin, CR LF") << true << Utf8("s\xc3\xa9same\r\nmore") << 0;
         QTest::newRow("stdin, wrong") << true << Utf8("sesam\n") << 1;
+        // The longest line taken is 65,536 bytes without its line break, wherever it comes from.
+        for (const bool stdinToo : {false, true}) {
+            const char* from = stdinToo ? "stdin" : "file";
+            const QByteArray longest(64 * 1024, 'k');
+            QTest::addRow("%s, the longest line, LF", from) << stdinToo << longest + "\n" << 1;
+            QTest::addRow("%s, the longest line, CR LF", from) << stdinToo << longest + "\r\n" << 1;
+            QTest::addRow("%s, the longest line, no line break", from) << stdinToo << longest << 1;
+            QTest::addRow("%s, one byte too long, LF", from) << stdinToo << longest + "k\n" << 64;
+            QTest::addRow("%s, one byte too long, CR LF", from) << stdinToo << longest + "k\r\n" << 64;
+            QTest::addRow("%s, far too long", from) << stdinToo << QByteArray(200 * 1024, 'k') << 64;
+        }
     }
     void passwordSources() {
         QFETCH(bool, fromStdin);
@@ -753,6 +844,74 @@ private slots:
                                          : QStringList{"--password-file", writeFile("p.txt", password)};
             QCOMPARE(RunTool(QStringList{"check", doc} + open).status, 0);
         }
+    }
+
+    // Every refusal to read a password names the document it was for.
+    void passwordReadFailuresNameTheDocument_data() {
+        QTest::addColumn<QStringList>("args");  // {doc} the document (a full path), {from} an input
+        QTest::addColumn<QString>("input");     // standard input: "closed", "folder", or the text it holds
+        QTest::addColumn<QString>("message");
+        const QStringList check{"check", "{doc}", "--password-file", "-"};
+        const QStringList create{"create", "{doc}", "--force", "--from", "{from}", "--password-file", "-"};
+        const QString tooLong = QString(64 * 1024 + 1, u'k');
+        // Closed, it is not read in place of a file the tool opened meanwhile.
+        QTest::newRow("check, standard input closed")
+            << check << "closed"
+            << "cannot read the password for doc.rdz from standard input: Bad file descriptor\n";
+        QTest::newRow("create, standard input closed")
+            << create << "closed"
+            << "cannot read the password for doc.rdz from standard input: Bad file descriptor\n";
+        QTest::newRow("check, standard input a folder")
+            << check << "folder"
+            << "cannot read the password for doc.rdz from standard input: ";
+        QTest::newRow("create, standard input a folder")
+            << create << "folder"
+            << "cannot read the password for doc.rdz from standard input: ";
+        QTest::newRow("check, too long on standard input")
+            << check << tooLong << "the password for doc.rdz on standard input is longer than 65536 bytes";
+        QTest::newRow("create, too long on standard input")
+            << create << tooLong << "the password for doc.rdz on standard input is longer than 65536 bytes";
+        for (const char* command : {"show", "check"})
+            QTest::addRow("%s, no terminal", command)
+                << QStringList{command, "{doc}"} << ""
+                << "no terminal to ask on for the password for doc.rdz; give it with --password-file";
+        QTest::newRow("create, no terminal")
+            << QStringList{"create", "{doc}", "--force", "--from", "{from}"} << ""
+            << "no terminal to ask on for the password for doc.rdz; give it with --password-file";
+    }
+    void passwordReadFailuresNameTheDocument() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+#ifdef _WIN32
+        if (input == "closed" || input == "folder") QSKIP("POSIX standard input");
+#endif
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString doc = here.filePath("doc.rdz");
+        SaveRiddleList(WindowList({AddedRiddle("abc", "x")}, "", {}), doc, "k");
+        WriteBytes(here.filePath("one.csv"), "riddle,clue\nabc,x\n");
+        args.replaceInStrings("{doc}", doc);
+        args.replaceInStrings("{from}", here.filePath("one.csv"));
+        const std::string before = ReadBytes(doc);
+
+        const auto prepare = [&](QProcess& process) {
+            if (input == "folder") process.setStandardInputFile(here.path());
+#ifndef _WIN32
+            if (input == "closed")
+                process.setChildProcessModifier([] {
+                    ::setsid();
+                    ::close(STDIN_FILENO);
+                });
+#endif
+        };
+        const bool text = input != "closed" && input != "folder";
+        const Result r = RunTool(args, text ? input.toUtf8() : QByteArray(), prepare);
+        QCOMPARE(r.status, 64);
+        QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("halvix-doc: ") + message),
+                 r.err.constData());
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(ReadBytes(doc), before);
     }
 
     // A document saved before under a password of 255 characters (which leaves it unenciphered) still
@@ -907,6 +1066,80 @@ private slots:
         QVERIFY2(!seen.contains('\x1b') && seen.contains("red <U+001B>[31m text<U+0081>"), seen.constData());
         const Result piped = RunTool({"show", doc, "--password-file", passwordFile("k"), "--format", "csv"});
         QVERIFY(piped.out.contains("red \x1b[31m text\xc2\x81\r\n"));
+#endif
+    }
+
+    // A document's name in what check and create print, and in the prompts for its password.
+    void fileNamesReachTheTerminalAsCodes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("escape sequence, BEL and CSI") << QString::fromUtf8("a\x1b]0;x\x07\xc2\x9b.rdz")
+                                                      << QStringLiteral("a<U+001B>]0;x<U+0007><U+009B>.rdz");
+        QTest::newRow("colour sequence")
+            << QStringLiteral("\x1b[31mred.rdz") << QStringLiteral("<U+001B>[31mred.rdz");
+        QTest::newRow("CR, backspace and DEL") << QStringLiteral("over\rwrite\x08\x7f.rdz")
+                                               << QStringLiteral("over<U+000D>write<U+0008><U+007F>.rdz");
+        QTest::newRow("a tab stays") << QStringLiteral("tab\there.rdz") << QStringLiteral("tab\there.rdz");
+        // Not a placeholder of the message the name goes into.
+        QTest::newRow("percent signs") << QStringLiteral("50%2 %1.rdz") << QStringLiteral("50%2 %1.rdz");
+    }
+    void fileNamesReachTheTerminalAsCodes() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString doc = here.filePath(name);
+        const QString from = writeFile(QStringLiteral("names.csv"), "riddle,clue\nabc,x\n");
+        const QString pw = passwordFile("k");
+
+        const Result created = RunTool({"create", doc, "--from", from, "--password-file", pw});
+        QCOMPARE(created.status, 0);
+        QVERIFY2(QFileInfo::exists(doc), qPrintable(doc));
+        QCOMPARE(QString::fromUtf8(created.out),
+                 QStringLiteral("Created %1/%2 with 1 riddle\n").arg(here.path(), shown));
+        QVERIFY2(!HasControlCharacter(created.out + created.err), created.out.constData());
+
+        const Result checked = RunTool({"check", doc, "--password-file", pw});
+        QCOMPARE(checked.status, 0);
+        QCOMPARE(QString::fromUtf8(checked.out), QStringLiteral("The password opens %1\n").arg(shown));
+        QVERIFY2(!HasControlCharacter(checked.out + checked.err), checked.out.constData());
+
+        // Refusals name it the same way.
+        const Result wrongUse = RunTool({"check", doc});
+        QCOMPARE(wrongUse.status, 64);
+        QVERIFY2(QString::fromUtf8(wrongUse.err).contains(QStringLiteral("the password for %1;").arg(shown)),
+                 wrongUse.err.constData());
+        QVERIFY2(!HasControlCharacter(wrongUse.out + wrongUse.err), wrongUse.err.constData());
+
+#ifndef _WIN32
+        {
+            OnTerminal tty({"check", doc});
+            QVERIFY(tty.started());
+            const QByteArray prompt = QStringLiteral("Password for %1: ").arg(shown).toUtf8();
+            QVERIFY2(tty.readUntil(prompt).contains(prompt), tty.readUntil(prompt).constData());
+            tty.type("k\n");
+            QCOMPARE(tty.finish(), 0);
+            const QByteArray opens = QStringLiteral("The password opens %1").arg(shown).toUtf8();
+            const QByteArray seen = tty.readUntil(opens);
+            QVERIFY2(seen.contains(opens), seen.constData());
+            QVERIFY2(!HasControlCharacter(seen), seen.constData());
+        }
+        {
+            OnTerminal tty({"create", doc, "--force", "--from", from});
+            QVERIFY(tty.started());
+            const QByteArray prompt =
+                QStringLiteral("Password for the new document %1: ").arg(shown).toUtf8();
+            QVERIFY2(tty.readUntil(prompt).contains(prompt), tty.readUntil(prompt).constData());
+            tty.type("k\n");
+            tty.readUntil("again: ");
+            tty.type("k\n");
+            QCOMPARE(tty.finish(), 0);
+            const QByteArray done =
+                QStringLiteral("Created %1/%2 with 1 riddle").arg(here.path(), shown).toUtf8();
+            const QByteArray seen = tty.readUntil(done);
+            QVERIFY2(seen.contains(done), seen.constData());
+            QVERIFY2(!HasControlCharacter(seen), seen.constData());
+        }
 #endif
     }
 
