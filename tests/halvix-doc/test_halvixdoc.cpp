@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // halvix-doc as a user runs it: the built program, started with QProcess.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -35,11 +36,12 @@ struct Result {
 };
 
 // Runs the tool in its own session, so that it never has a terminal to ask for a password on: a test
-// must not wait for typing.
-Result RunTool(const QStringList& args, const QByteArray& input = {}) {
+// must not wait for typing. Without a working folder it runs in the test's.
+Result RunTool(const QStringList& args, const QByteArray& input = {}, const QString& workingFolder = {}) {
     QProcess process;
     process.setProgram(QStringLiteral(HALVIXDOC_PATH));
     process.setArguments(args);
+    if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
 #ifndef _WIN32
     process.setChildProcessModifier([] { ::setsid(); });
 #endif
@@ -602,6 +604,89 @@ private slots:
         QCOMPARE(ReadBytes(doc), std::string("not a document"));
         QCOMPARE(RunTool({"create", doc, "--force", "--from", from, "--password-file", pw}).status, 0);
         QCOMPARE(RunTool({"check", doc, "--password-file", pw}).status, 0);
+    }
+
+    // Paths as Windows writes them, on a drive of its own: backslashes after a drive letter, the
+    // extended-length prefix, a path relative to the drive's current folder, and a path longer than
+    // MAX_PATH (which the writer reaches through that prefix). The document, the input and the
+    // password file are all named so for create, show, check and a forced replacement. A message
+    // about the document names the file alone, or repeats the path as it was given.
+    void windowsPaths_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("drive letter and backslashes") << "absolute";
+        QTest::newRow("extended-length prefix") << "prefixed";
+        QTest::newRow("relative to the drive's current folder") << "drive-relative";
+        QTest::newRow("longer than MAX_PATH") << "long";
+    }
+    void windowsPaths() {
+#ifndef _WIN32
+        QSKIP("drive letters and backslashes are Windows' own");
+#else
+        QFETCH(QString, form);
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        QString folder = QDir::toNativeSeparators(here.path());
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^[A-Za-z]:\\[^/]+$)")).match(folder).hasMatch(),
+                 qPrintable(folder));
+        if (form == QLatin1String("long")) {
+            for (int i = 1; folder.size() < 300; ++i)
+                folder += QStringLiteral("\\a-folder-with-a-long-name-%1").arg(i);
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const auto named = [&](const QString& name) {
+            if (form == QLatin1String("prefixed")) return QStringLiteral("\\\\?\\") + folder + u'\\' + name;
+            if (form == QLatin1String("drive-relative")) return folder.left(2) + name;
+            return folder + u'\\' + name;
+        };
+        const QString cwd = form == QLatin1String("drive-relative") ? folder : QString();
+        QVERIFY(WriteBytes(folder + QStringLiteral("\\first.csv"), "riddle,clue\nabc,x\n"));
+        QVERIFY(WriteBytes(folder + QStringLiteral("\\second.csv"), "riddle,clue\nabc,y\ndef,z\n"));
+        QVERIFY(WriteBytes(folder + QStringLiteral("\\pw.txt"), "s\xc3\xa9same\n"));
+        const QString doc = named(QStringLiteral("doc.rdz"));
+        const QStringList password{"--password-file", named(QStringLiteral("pw.txt"))};
+
+        Result r = RunTool(
+            QStringList{"create", doc, "--from", named(QStringLiteral("first.csv"))} + password, {}, cwd);
+        QCOMPARE(QString::fromUtf8(r.err), QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("Created %1 with 1 riddle\n").arg(doc));
+        r = RunTool(QStringList{"show", doc, "--format", "csv"} + password, {}, cwd);
+        QCOMPARE(QString::fromUtf8(r.err), QString());
+        QCOMPARE(r.out, QByteArray("riddle,clue\r\nabc,x\r\n"));
+        r = RunTool(QStringList{"check", doc} + password, {}, cwd);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("The password opens doc.rdz\n"));
+
+        r = RunTool(QStringList{"create", doc, "--from", named(QStringLiteral("second.csv"))} + password, {},
+                    cwd);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("halvix-doc: File %1 already exists; add --force to replace it\n").arg(doc));
+        r = RunTool(
+            QStringList{"create", doc, "--force", "--from", named(QStringLiteral("second.csv"))} + password,
+            {}, cwd);
+        QCOMPARE(QString::fromUtf8(r.err), QString());
+        QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("Created %1 with 2 riddles\n").arg(doc));
+        r = RunTool(QStringList{"show", doc, "--format", "csv"} + password, {}, cwd);
+        QCOMPARE(r.out, QByteArray("riddle,clue\r\nabc,y\r\ndef,z\r\n"));
+        // The replacement took the document's place: nothing of the writer's own is left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"doc.rdz", "first.csv", "pw.txt", "second.csv"}));
+
+        r = RunTool(QStringList{"show", named(QStringLiteral("gone.rdz"))} + password, {}, cwd);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(
+            QString::fromUtf8(r.err),
+            QStringLiteral("halvix-doc: File gone.rdz is probably not exist or the file is being used\n"));
+        // A document that cannot be made is named whole, the folders in Windows' way.
+        r = RunTool(QStringList{"create", named(QStringLiteral("no\\such\\x.rdz")), "--from",
+                                named(QStringLiteral("first.csv"))} +
+                        password,
+                    {}, cwd);
+        QCOMPARE(r.status, 2);
+        const QString cannot = QStringLiteral("Cannot create file \"%1\\no\\such\\x.rdz\". ").arg(folder);
+        QVERIFY2(QString::fromUtf8(r.err).contains(cannot), r.err.constData());
+#endif
     }
 
     void refusedInputWritesNothing() {
