@@ -623,9 +623,12 @@ private slots:
         QSKIP("drive letters and backslashes are Windows' own");
 #else
         QFETCH(QString, form);
-        QTemporaryDir here;
-        QVERIFY(here.isValid());
-        QString folder = QDir::toNativeSeparators(here.path());
+        // A folder of the row's own in the test's, which goes only when the test program ends: Windows
+        // cannot remove a folder that is a process's current folder, and under wine the tool's was at
+        // times still held just after the tool had ended.
+        const QString own = path(QStringLiteral("paths-") + form);
+        QVERIFY(QDir().mkpath(own));
+        QString folder = QDir::toNativeSeparators(own);
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^[A-Za-z]:\\[^/]+$)")).match(folder).hasMatch(),
                  qPrintable(folder));
         if (form == QLatin1String("long")) {
