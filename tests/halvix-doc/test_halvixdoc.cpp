@@ -861,9 +861,13 @@ private slots:
         const Result r = RunTool({"check", doc, "--password-file", pw});
         QCOMPARE(r.status, 64);
         QVERIFY2(r.err.contains(":1:3: the password holds a character"), r.err.constData());
-        QVERIFY(!r.err.contains("\xe2\x98\x83"));
-        QVERIFY(!r.err.contains("2603"));
-        QVERIFY(!r.err.contains("ab"));
+        // The file's own name is said; it may hold anything, "ab" too (the temporary folder's name is
+        // random).
+        const QByteArray said = QByteArray(r.err).replace(pw.toUtf8(), "<file>");
+        QVERIFY2(said.startsWith("halvix-doc: <file>:1:3: "), said.constData());
+        QVERIFY(!said.contains("\xe2\x98\x83"));
+        QVERIFY(!said.contains("2603"));
+        QVERIFY(!said.contains("ab"));
     }
 
 #ifndef _WIN32
