@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows installer of a cross build with CPack (NSIS) and tries it under wine in a fresh
 # prefix: a silent install, every file and registry entry it should make, the installed programs'
-# DLLs (each one they import is there, and nothing else), the installed halvix-doc creating and
-# reading a document, then a silent uninstall that must keep the program's settings and otherwise leave
-# the prefix as it found it.
+# DLLs (each one they import is there, and nothing else), the installed halvix.exe starting with its
+# platform plugin and style, the installed halvix-doc creating and reading a document, then a silent
+# uninstall that must keep the program's settings and otherwise leave the prefix as it found it.
 #
 #   check_installer_windows.sh BUILD_DIR SCRATCH_DIR VERSION
 set -uo pipefail
@@ -98,6 +98,31 @@ for f in "$dir"/bin/*.dll; do
     [ -n "${used[$(basename "${f,,}")]:-}" ] || unused="$unused $(basename "$f")"
 done
 check "every DLL installed beside the programs is imported by one of them:${unused:- yes}" test -z "$unused"
+
+# The installed window program on its own DLLs and plugins. Refusing an option it does not know, it
+# first makes its application, which loads the platform plugin (without qwindows.dll Qt gives up
+# before a word of the program's own) and the style, then says so and ends with status 64. Qt's plugin
+# log (QT_DEBUG_PLUGINS, which wine hands on only as WINEQT_DEBUG_PLUGINS) names the file each plugin
+# came from: the installed ones, not a copy elsewhere.
+failed_before=$failed
+(cd "$scratch" && WINEQT_DEBUG_PLUGINS=1 WINEQT_FORCE_STDERR_LOGGING=1 \
+    timeout 120 wine 'C:\Program Files\Halvix\bin\halvix.exe' --no-such-option) \
+    > "$scratch/window.out" 2> "$scratch/window.log"
+window_status=$?
+tr -d '\r' < "$scratch/window.log" > "$scratch/window.log.txt"
+check "the installed halvix.exe starts its application and ends by itself with status 64 (got $window_status)" \
+    test "$window_status" -eq 64
+check "the installed halvix.exe refuses the unknown option in its own words" \
+    grep -qxF "halvix: unknown option 'no-such-option'" "$scratch/window.log.txt"
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+    check "the installed halvix.exe loads the installed $plugin" \
+        grep -qF "\"C:/Program Files/Halvix/bin/$plugin\" loaded library" "$scratch/window.log.txt"
+done
+if [ "$failed" -gt "$failed_before" ]; then
+    echo "What halvix.exe wrote to its standard error:"
+    grep -v '^qt\.core\.plugin\|^ \|^[{}]\|^$' "$scratch/window.log.txt" | head -20
+fi
+wineserver -w
 
 reg_value() {  # reg_value KEY -> the default value's data
     wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // halvix-doc as a user runs it: the built program, started with QProcess.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -65,6 +66,11 @@ Result RunTool(const QStringList& args, const QByteArray& input = {},
     r.out = process.readAllStandardOutput();
     r.err = process.readAllStandardError();
     return r;
+}
+
+// The same, run in `workingFolder` (the Windows path forms relative to a drive's current folder).
+[[maybe_unused]] Result RunTool(const QStringList& args, const QByteArray& input, const QString& workingFolder) {
+    return RunTool(args, input, [&](QProcess& process) { process.setWorkingDirectory(workingFolder); });
 }
 
 QByteArray Utf8(const char* text) { return QByteArray(text); }
@@ -684,6 +690,92 @@ private slots:
         QCOMPARE(RunTool({"check", doc, "--password-file", pw}).status, 0);
     }
 
+    // Paths as Windows writes them, on a drive of its own: backslashes after a drive letter, the
+    // extended-length prefix, a path relative to the drive's current folder, and a path longer than
+    // MAX_PATH (which the writer reaches through that prefix). The document, the input and the
+    // password file are all named so for create, show, check and a forced replacement. A message
+    // about the document names the file alone, or repeats the path as it was given.
+    void windowsPaths_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("drive letter and backslashes") << "absolute";
+        QTest::newRow("extended-length prefix") << "prefixed";
+        QTest::newRow("relative to the drive's current folder") << "drive-relative";
+        QTest::newRow("longer than MAX_PATH") << "long";
+    }
+    void windowsPaths() {
+#ifndef _WIN32
+        QSKIP("drive letters and backslashes are Windows' own");
+#else
+        QFETCH(QString, form);
+        // A folder of the row's own in the test's, which goes only when the test program ends: Windows
+        // cannot remove a folder that is a process's current folder, and under wine the tool's was at
+        // times still held just after the tool had ended.
+        const QString own = path(QStringLiteral("paths-") + form);
+        QVERIFY(QDir().mkpath(own));
+        QString folder = QDir::toNativeSeparators(own);
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^[A-Za-z]:\\[^/]+$)")).match(folder).hasMatch(),
+                 qPrintable(folder));
+        if (form == QLatin1String("long")) {
+            for (int i = 1; folder.size() < 300; ++i)
+                folder += QStringLiteral("\\a-folder-with-a-long-name-%1").arg(i);
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const auto named = [&](const QString& name) {
+            if (form == QLatin1String("prefixed")) return QStringLiteral("\\\\?\\") + folder + u'\\' + name;
+            if (form == QLatin1String("drive-relative")) return folder.left(2) + name;
+            return folder + u'\\' + name;
+        };
+        const QString cwd = form == QLatin1String("drive-relative") ? folder : QString();
+        QVERIFY(WriteBytes(folder + QStringLiteral("\\first.csv"), "riddle,clue\nabc,x\n"));
+        QVERIFY(WriteBytes(folder + QStringLiteral("\\second.csv"), "riddle,clue\nabc,y\ndef,z\n"));
+        QVERIFY(WriteBytes(folder + QStringLiteral("\\pw.txt"), "s\xc3\xa9same\n"));
+        const QString doc = named(QStringLiteral("doc.rdz"));
+        const QStringList password{"--password-file", named(QStringLiteral("pw.txt"))};
+
+        Result r = RunTool(
+            QStringList{"create", doc, "--from", named(QStringLiteral("first.csv"))} + password, {}, cwd);
+        QCOMPARE(QString::fromUtf8(r.err), QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("Created %1 with 1 riddle\n").arg(doc));
+        r = RunTool(QStringList{"show", doc, "--format", "csv"} + password, {}, cwd);
+        QCOMPARE(QString::fromUtf8(r.err), QString());
+        QCOMPARE(r.out, QByteArray("riddle,clue\r\nabc,x\r\n"));
+        r = RunTool(QStringList{"check", doc} + password, {}, cwd);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("The password opens doc.rdz\n"));
+
+        r = RunTool(QStringList{"create", doc, "--from", named(QStringLiteral("second.csv"))} + password, {},
+                    cwd);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("halvix-doc: File %1 already exists; add --force to replace it\n").arg(doc));
+        r = RunTool(
+            QStringList{"create", doc, "--force", "--from", named(QStringLiteral("second.csv"))} + password,
+            {}, cwd);
+        QCOMPARE(QString::fromUtf8(r.err), QString());
+        QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("Created %1 with 2 riddles\n").arg(doc));
+        r = RunTool(QStringList{"show", doc, "--format", "csv"} + password, {}, cwd);
+        QCOMPARE(r.out, QByteArray("riddle,clue\r\nabc,y\r\ndef,z\r\n"));
+        // The replacement took the document's place: nothing of the writer's own is left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"doc.rdz", "first.csv", "pw.txt", "second.csv"}));
+
+        r = RunTool(QStringList{"show", named(QStringLiteral("gone.rdz"))} + password, {}, cwd);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(
+            QString::fromUtf8(r.err),
+            QStringLiteral("halvix-doc: File gone.rdz is probably not exist or the file is being used\n"));
+        // A document that cannot be made is named whole, the folders in Windows' way.
+        r = RunTool(QStringList{"create", named(QStringLiteral("no\\such\\x.rdz")), "--from",
+                                named(QStringLiteral("first.csv"))} +
+                        password,
+                    {}, cwd);
+        QCOMPARE(r.status, 2);
+        const QString cannot = QStringLiteral("Cannot create file \"%1\\no\\such\\x.rdz\". ").arg(folder);
+        QVERIFY2(QString::fromUtf8(r.err).contains(cannot), r.err.constData());
+#endif
+    }
+
     void refusedInputWritesNothing() {
         const QString doc = writeFile(QStringLiteral("kept.rdz"), "old");
         const QString from = writeFile(QStringLiteral("broken.csv"), "riddle,clue\nabc,x\nab-c,y\n");
@@ -932,9 +1024,13 @@ private slots:
         const Result r = RunTool({"check", doc, "--password-file", pw});
         QCOMPARE(r.status, 64);
         QVERIFY2(r.err.contains(":1:3: the password holds a character"), r.err.constData());
-        QVERIFY(!r.err.contains("\xe2\x98\x83"));
-        QVERIFY(!r.err.contains("2603"));
-        QVERIFY(!r.err.contains("ab"));
+        // The file's own name is said; it may hold anything, "ab" too (the temporary folder's name is
+        // random).
+        const QByteArray said = QByteArray(r.err).replace(pw.toUtf8(), "<file>");
+        QVERIFY2(said.startsWith("halvix-doc: <file>:1:3: "), said.constData());
+        QVERIFY(!said.contains("\xe2\x98\x83"));
+        QVERIFY(!said.contains("2603"));
+        QVERIFY(!said.contains("ab"));
     }
 
 #ifndef _WIN32

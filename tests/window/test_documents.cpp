@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -400,6 +401,65 @@ private slots:
         QCOMPARE(readBack(path("a.rdz"), "pw").size(), std::size_t(4));
         QCOMPARE(ReadBytes(path("b.rdz")), b);
         QVERIFY(w.document().isSaved);
+    }
+
+    // Paths as Windows writes them, with a drive letter and backslashes, as the command line and the
+    // registered open command hand them over: an open with a password, a Save that replaces the
+    // opened document and a Save As all go through such a path. The boxes name the file alone; a
+    // save that fails names the whole path as Windows writes it.
+    void windowsPathsWithADriveLetter() {
+#ifndef _WIN32
+        QSKIP("drive letters and backslashes are Windows' own");
+#else
+        Tfutama& w = f->w();
+        const QString folder = QDir::toNativeSeparators(dir->path());
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^[A-Za-z]:\\[^/]+$)")).match(folder).hasMatch(),
+                 qPrintable(folder));
+        QVERIFY(QDir(dir->path()).mkdir("my.dir"));
+        const QString week = folder + QStringLiteral("\\my.dir\\week1.rdz");
+        writeDocument(week, docRiddles(), kDocSettings, "pw");
+        QVERIFY(QFile::exists(path("my.dir/week1.rdz")));
+
+        open("pLR", week, QStringLiteral("pw"));
+        QCOMPARE(d().inputBoxes.size(), 1);
+        QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
+        QVERIFY(d().boxes.isEmpty());
+        QVERIFY(w.lvModel()->entries() == docRiddles());
+        QCOMPARE(w.document().sFile, week);
+
+        f->addRiddle("gamma", "third clue");
+        click(ui(w).sbSave);
+        QVERIFY2(d().errorReports.isEmpty(), qPrintable(d().errorReports.join(u'\n')));
+        QCOMPARE(d().fileDialogs.size(), 1);  // the open's only: Save wrote the opened document
+        QVERIFY(w.document().isSaved);
+        QCOMPARE(ReadBytes(path("my.dir/week1.rdz")),
+                 expectedBytes(w.lvModel()->entries(), kDocSettings, "pw"));
+        QCOMPARE(readBack(week, "pw").size(), std::size_t(4));
+
+        // The extension is forced on the file's name, not on the folder's.
+        d().saveAnswers.push_back(folder + QStringLiteral("\\my.dir\\copy"));
+        click(ui(w).sbSA);
+        QVERIFY2(d().errorReports.isEmpty(), qPrintable(d().errorReports.join(u'\n')));
+        QCOMPARE(ReadBytes(path("my.dir/copy.rdz")), ReadBytes(path("my.dir/week1.rdz")));
+        // Nothing of the writer's own is left beside them.
+        QCOMPARE(QDir(path("my.dir")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"copy.rdz", "week1.rdz"}));
+
+        open("sbOpen", folder + QStringLiteral("\\my.dir\\gone.rdz"), QStringLiteral("pw"));
+        QCOMPARE(d().inputBoxes.size(), 2);
+        QCOMPARE(d().inputBoxes[1].prompt, QStringLiteral("Please Enter password to open gone.rdz"));
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
+        QCOMPARE(d().boxes[0].text,
+                 QStringLiteral("File gone.rdz is probably not exist or the file is being used"));
+
+        d().saveAnswers.push_back(folder + QStringLiteral("\\no\\such\\x"));
+        click(ui(w).sbSA);
+        QCOMPARE(d().errorReports.size(), 1);
+        const QString cannot = QStringLiteral("Cannot create file \"%1\\no\\such\\x.rdz\". ").arg(folder);
+        QVERIFY2(d().errorReports[0].startsWith(cannot), qPrintable(d().errorReports[0]));
+        QVERIFY(!QDir(path("no")).exists());
+#endif
     }
 
     // --- New document ----------------------------------------------------------------------------

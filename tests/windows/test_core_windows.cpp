@@ -8,32 +8,18 @@
 
 #include <cstdio>
 #include <cstring>
-#include <cwctype>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cipher_golden.h"
 #include "collation.h"
 #include "halvixbuild.h"
+#include "programresources.h"
 #include "riddlelist.h"
 #include "shiftcipher.h"
 #include "usancaes.h"
 
 namespace {
-
-int passed = 0;
-int failed = 0;
-
-void check(bool ok, const std::string& what) {
-    if (ok) {
-        ++passed;
-    } else {
-        ++failed;
-        std::printf("FAIL: %s\n", what.c_str());
-    }
-}
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
@@ -129,110 +115,31 @@ void testCipher() {
     }
 }
 
-#pragma pack(push, 2)
-struct GroupIconEntry {
-    BYTE width;
-    BYTE height;
-    BYTE colorCount;
-    BYTE reserved;
-    WORD planes;
-    WORD bitCount;
-    DWORD bytesInRes;
-    WORD id;
-};
-struct GroupIconDir {
-    WORD reserved;
-    WORD type;
-    WORD count;
-    GroupIconEntry entries[1];
-};
-#pragma pack(pop)
-
-std::string_view resourceBytes(LPCWSTR name, LPCWSTR type) {
-    HRSRC info = FindResourceW(nullptr, name, type);
-    if (!info) return {};
-    HGLOBAL data = LoadResource(nullptr, info);
-    return {static_cast<const char*>(LockResource(data)), SizeofResource(nullptr, info)};
-}
-
-std::wstring versionString(const std::vector<char>& block, const wchar_t* name) {
-    std::wstring path = L"\\StringFileInfo\\040904B0\\";
-    path += name;
-    void* value = nullptr;
-    UINT length = 0;
-    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
-    return static_cast<const wchar_t*>(value);
-}
-
 // The program's resources, linked into this program from the same .rc.
 void testResources() {
-    // The manifest is read when the process starts: with it, comctl32 comes in version 6.
-    const std::string_view manifest = resourceBytes(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-    check(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") !=
-              std::string_view::npos,
-          "the manifest asks for the common controls 6.0.0.0");
-    check(manifest.find("type=\"win32\" name=\"Halvix\" version=\"1.0.0.0\"") != std::string_view::npos,
-          "the manifest names the program as a win32 assembly 1.0.0.0");
-    // The common controls of version 6 are a side-by-side assembly: Windows (and wine) load them from
-    // its folder under WinSxS only when the process's manifest asks for them, from system32 otherwise.
+    // The manifest is read when the process starts: with it, comctl32 comes in version 6. The common
+    // controls of version 6 are a side-by-side assembly: Windows (and wine) load them from its folder
+    // under WinSxS only when the process's manifest asks for them, from system32 otherwise.
     HMODULE comctl = LoadLibraryW(L"comctl32.dll");
     wchar_t comctlPath[MAX_PATH] = L"";
     if (comctl) GetModuleFileNameW(comctl, comctlPath, MAX_PATH);
-    std::wstring loaded = comctlPath;
-    for (wchar_t& c : loaded) c = towlower(c);
+    const std::wstring loaded = Lower(comctlPath);
     check(loaded.find(L"\\winsxs\\") != std::wstring::npos &&
               loaded.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0.") != std::wstring::npos,
-          "comctl32 comes from the common controls 6.0 assembly, not " +
-              std::string(loaded.begin(), loaded.end()));
+          "comctl32 comes from the common controls 6.0 assembly, not " + Narrow(loaded));
 
-    // The icon: one group with the eight sizes, each of which Windows can load at its size.
-    const std::string_view group = resourceBytes(L"IDI_ICON1", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
-    std::multiset<int> sizes;
-    if (group.size() >= 6) {
-        const auto* dir = reinterpret_cast<const GroupIconDir*>(group.data());
-        for (WORD i = 0; i < dir->count && 6 + (i + 1) * sizeof(GroupIconEntry) <= group.size(); ++i) {
-            const GroupIconEntry& e = dir->entries[i];
-            check(e.width == e.height, "icon entry " + std::to_string(i) + " is square");
-            sizes.insert(e.width == 0 ? 256 : e.width);
-        }
-    }
-    const std::multiset<int> expected = {16, 20, 24, 32, 40, 48, 64, 256};
-    check(sizes == expected, "the icon holds the sizes 16, 20, 24, 32, 40, 48, 64 and 256, once each");
-    for (int size : expected) {
-        HICON icon = static_cast<HICON>(
-            LoadImageW(GetModuleHandleW(nullptr), L"IDI_ICON1", IMAGE_ICON, size, size, 0));
-        ICONINFO iconInfo{};
-        BITMAP bitmap{};
-        const bool loaded =
-            icon && GetIconInfo(icon, &iconInfo) &&
-            GetObjectW(iconInfo.hbmColor ? iconInfo.hbmColor : iconInfo.hbmMask, sizeof bitmap, &bitmap);
-        check(loaded && bitmap.bmWidth == size, "the " + std::to_string(size) +
-                                                    " px icon loads at its size (got " +
-                                                    std::to_string(bitmap.bmWidth) + ")");
-        if (iconInfo.hbmColor) DeleteObject(iconInfo.hbmColor);
-        if (iconInfo.hbmMask) DeleteObject(iconInfo.hbmMask);
-        if (icon) DestroyIcon(icon);
-    }
-
-    // The version information, as Explorer reads it from the file.
+    // The icon, the version information and the manifest, read from this program's file.
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    DWORD handle = 0;
-    std::vector<char> block(GetFileVersionInfoSizeW(path, &handle));
-    const bool haveVersion =
-        !block.empty() && GetFileVersionInfoW(path, 0, DWORD(block.size()), block.data());
-    check(haveVersion, "the program carries version information");
-    if (haveVersion) {
-        VS_FIXEDFILEINFO* fixed = nullptr;
-        UINT length = 0;
-        check(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed &&
-                  fixed->dwFileVersionMS == MAKELONG(HALVIX_VERSION_MINOR, HALVIX_VERSION_MAJOR) &&
-                  fixed->dwFileVersionLS == MAKELONG(0, HALVIX_VERSION_PATCH),
-              "the file version is the project's version");
-        check(versionString(block, L"ProductName") == L"Halvix", "the product name is Halvix");
-        check(versionString(block, L"OriginalFilename") == L"halvix.exe",
-              "the original file name is halvix.exe");
-    }
+    ExpectedResources expected;
+    expected.originalFilename = L"halvix.exe";
+    expected.internalName = L"halvix";
+    expected.assemblyName = "Halvix";
+    expected.major = HALVIX_VERSION_MAJOR;
+    expected.minor = HALVIX_VERSION_MINOR;
+    expected.patch = HALVIX_VERSION_PATCH;
+    expected.commonControls = true;
+    CheckProgramResources(path, expected);
 }
 
 }  // namespace
