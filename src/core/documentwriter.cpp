@@ -55,17 +55,7 @@ struct Failure {
 using Handle = HANDLE;
 const Handle kNoHandle = INVALID_HANDLE_VALUE;
 
-// The path for the wide calls. One past MAX_PATH gets the extended-length prefix, as Qt's own file
-// engine gives it, or the system would refuse a document that QFile reads and writes. (The paths
-// here are absolute and clean, as that prefix requires.)
-std::wstring Wide(const QString& path) {
-    QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
-    if (native.size() >= MAX_PATH && !native.startsWith(QLatin1String("\\\\?\\"))) {
-        native = native.startsWith(QLatin1String("\\\\")) ? QLatin1String("\\\\?\\UNC\\") + native.mid(2)
-                                                          : QLatin1String("\\\\?\\") + native;
-    }
-    return native.toStdWString();
-}
+std::wstring Wide(const QString& path) { return WindowsPath(path); }
 
 Failure LastFailure() {
     const DWORD code = GetLastError();

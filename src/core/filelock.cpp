@@ -8,6 +8,7 @@
 #include <string>
 
 #include "halvixerror.h"
+#include "nativepath.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -26,8 +27,8 @@ namespace {
 #ifdef _WIN32
 int OpenShared(const QString& path, bool denyAll) {
     int fd = -1;
-    _wsopen_s(&fd, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY,
-              denyAll ? _SH_DENYRW : _SH_DENYWR, _S_IREAD);
+    _wsopen_s(&fd, WindowsPath(path).c_str(), _O_RDONLY | _O_BINARY, denyAll ? _SH_DENYRW : _SH_DENYWR,
+              _S_IREAD);
     return fd;
 }
 bool IsSharingViolation(int error) { return error == EACCES; }

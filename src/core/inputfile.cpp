@@ -10,6 +10,7 @@
 
 #include "filelock.h"
 #include "halvixerror.h"
+#include "nativepath.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -34,8 +35,7 @@ class InputFile {
 public:
     InputFile(const QString& path, const QString& what) : path_(path), what_(what) {
 #ifdef _WIN32
-        _wsopen_s(&fd_, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY, _SH_DENYNO,
-                  _S_IREAD);
+        _wsopen_s(&fd_, WindowsPath(path).c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, _S_IREAD);
         if (fd_ < 0) Refuse(what, path, SystemReason(errno));
         struct _stat64 info {};
         if (_fstat64(fd_, &info) != 0) Refuse(what, path, SystemReason(errno));

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "filelock.h"
@@ -1182,6 +1183,10 @@ private slots:
     void fileNamesReachTheTerminalAsCodes() {
         QFETCH(QString, name);
         QFETCH(QString, shown);
+#ifdef _WIN32
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            QSKIP("Windows file names cannot hold the characters U+0001 to U+001F");
+#endif
         QTemporaryDir here;
         QVERIFY(here.isValid());
         const QString doc = here.filePath(name);
