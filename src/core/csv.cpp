@@ -2,6 +2,8 @@
 #include "csv.h"
 
 #include <QCoreApplication>
+#include <cstdint>
+#include <cstring>
 
 #include "halvixerror.h"
 
@@ -60,7 +62,7 @@ CsvField CsvReader::readField() {
         const qsizetype closing = in_.indexOf('"', i_);
         if (closing >= 0 && (closing + 1 >= size() || in_.at(closing + 1) != '"')) {
             checkLength(opening, closing - opening);
-            field.text = QString::fromUtf8(in_.constData() + i_, closing - i_);
+            takeText(field, i_, closing - i_);
             i_ = closing + 1;
             if (i_ < size() && ch() != ',' && !atLineBreak())
                 refuse(i_, QCoreApplication::translate(
@@ -102,8 +104,28 @@ CsvField CsvReader::readField() {
         if (((i_ - start) & 0xFFFF) == 0) checkLength(start, i_ - start);
     }
     checkLength(start, i_ - start);
-    field.text = QString::fromUtf8(in_.constData() + start, i_ - start);
+    takeText(field, start, i_ - start);
     return field;
+}
+
+void CsvReader::takeText(CsvField& field, qsizetype from, qsizetype length) const {
+    const char* const p = in_.constData() + from;
+    if (asciiAsBytes_) {
+        // Eight bytes at a time while no byte has its high bit set.
+        qsizetype i = 0;
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, sizeof word);
+            if (word & 0x8080808080808080ull) break;
+        }
+        while (i < length && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+        if (i == length) {
+            field.ascii = true;
+            field.bytes = QByteArrayView(p, length);
+            return;
+        }
+    }
+    field.text = QString::fromUtf8(p, length);
 }
 
 qsizetype CsvReader::sourceOffset(const CsvField& field, qsizetype index) const {

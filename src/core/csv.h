@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,9 +13,15 @@
 #include "sourcetext.h"
 
 struct CsvField {
-    QString text;         // doubled quotes resolved
+    QString text;         // doubled quotes resolved; empty when `ascii` (see CsvReader::keepAsciiAsBytes)
     qsizetype begin = 0;  // byte offset in the input where the field begins (its opening quote, if quoted)
     bool quoted = false;
+    // The field's text is ASCII and left as these bytes of the input, not decoded.
+    bool ascii = false;
+    QByteArrayView bytes;
+
+    // The text, decoded from the bytes if it was left as them.
+    QString decoded() const { return ascii ? QString::fromLatin1(bytes) : text; }
 };
 
 struct CsvRecord {
@@ -35,6 +42,10 @@ public:
     // column and the row they belong to.
     bool next(CsvRecord& record);
 
+    // From the next record on, a field whose text is ASCII and stands in the input as it is (unquoted,
+    // or quoted without a doubled quote) is handed out as its bytes (CsvField::ascii), not decoded.
+    void keepAsciiAsBytes() { asciiAsBytes_ = true; }
+
     // The byte offset in the input of character `index` (UTF-16 units) of `field`.
     qsizetype sourceOffset(const CsvField& field, qsizetype index) const;
     // "name:line:column: " of a byte offset.
@@ -46,6 +57,8 @@ private:
     bool atLineBreak() const { return ch() == '\n' || ch() == '\r'; }
     void skipLineBreak();
     CsvField readField();
+    // The field's text from the input's bytes [from, from + length), which hold no doubled quote.
+    void takeText(CsvField& field, qsizetype from, qsizetype length) const;
     void checkLength(qsizetype fieldBegin, qsizetype length) const;
     [[noreturn]] void refuse(qsizetype offset, const QString& reason) const;
 
@@ -55,6 +68,7 @@ private:
     const qsizetype maxFieldBytes_;
     qsizetype i_ = 0;
     int recordIndex_ = 0;
+    bool asciiAsBytes_ = false;
 };
 
 // One record, each field quoted when it holds a comma, a double quote, a CR or an LF, ended by CR LF.

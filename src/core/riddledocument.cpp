@@ -18,9 +18,7 @@ QString FieldName(EntryRefusal::Field field) {
 
 // The stored clue form in one pass: every line break (CR LF, LF or a lone CR) as the clue field hands it
 // out, CR LF, with the CR then stored as CR ", " (ToStoredClue): "\r, \n".
-std::string StoredClueForm(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 16);
+std::string StoredClueForm(std::string text) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     // The next CR and the next LF, each found by memchr and looked for again only once passed.
@@ -31,6 +29,10 @@ std::string StoredClueForm(const std::string& text) {
     const char* from = begin;
     const char* cr = find(from, '\r');
     const char* lf = find(from, '\n');
+    // Most clues are one line: kept as they are, without a copy.
+    if (cr == end && lf == end) return text;
+    std::string out;
+    out.reserve(text.size() + 16);
     while (cr != end || lf != end) {
         const char* at = std::min(cr, lf);
         out.append(from, static_cast<std::size_t>(at - from));
@@ -63,6 +65,15 @@ std::variant<std::string, EntryRefusal> ToDocumentText(const QString& text, Entr
     if (nul >= 0) return EntryRefusal{field, EntryRefusal::Reason::NulCharacter, nul, 0};
     if (!bytes) return EntryRefusal{field, EntryRefusal::Reason::NotInCodePage, bad, 0};
     return *std::move(bytes);
+}
+
+// The entry of a riddle whose characters are checked (letters and digits, as bytes) and of a clue in
+// the code page without U+0000: the clue's stored form may still be too long.
+std::variant<RiddleEntry, EntryRefusal> EntryOfCheckedTexts(std::string_view riddle, std::string clue) {
+    std::string stored = StoredClueForm(std::move(clue));
+    if (stored.size() > kMaxTextBytes)
+        return EntryRefusal{EntryRefusal::Field::Clue, EntryRefusal::Reason::TooLong, -1, stored.size()};
+    return RiddleEntry{ScrambleRiddle(std::string(riddle)), TextList::of(std::move(stored)), 0};
 }
 
 }  // namespace
@@ -134,14 +145,29 @@ std::variant<RiddleEntry, EntryRefusal> MakeRiddleEntry(const QString& riddle, c
         return EntryRefusal{Field::Clue, Reason::TooLong, -1, static_cast<std::size_t>(clue.size())};
     auto clueBytes = ToDocumentText(clue, Field::Clue);
     if (auto* refusal = std::get_if<EntryRefusal>(&clueBytes)) return *refusal;
-    std::string stored = StoredClueForm(std::get<std::string>(clueBytes));
-    if (stored.size() > kMaxTextBytes) return EntryRefusal{Field::Clue, Reason::TooLong, -1, stored.size()};
 
     // Letters and digits only, so one byte each, as they are.
     std::string plain(static_cast<std::size_t>(riddle.size()), '\0');
     for (qsizetype i = 0; i < riddle.size(); ++i)
         plain[static_cast<std::size_t>(i)] = static_cast<char>(riddle.at(i).unicode());
-    return RiddleEntry{ScrambleRiddle(plain), TextList::of(std::move(stored)), 0};
+    return EntryOfCheckedTexts(plain, std::get<std::string>(std::move(clueBytes)));
+}
+
+std::variant<RiddleEntry, EntryRefusal> MakeRiddleEntryFromAscii(std::string_view riddle,
+                                                                 std::string_view clue) {
+    using Field = EntryRefusal::Field;
+    using Reason = EntryRefusal::Reason;
+    // As MakeRiddleEntry, in its order: in ASCII a byte is a character, so indexes and lengths agree.
+    if (riddle.empty() || clue.empty()) return EntryRefusal{riddle.empty() ? Field::Riddle : Field::Clue};
+    for (std::size_t i = 0; i < riddle.size(); ++i) {
+        if (!IsRiddleCharacter(QChar(static_cast<char16_t>(static_cast<unsigned char>(riddle[i])))))
+            return EntryRefusal{Field::Riddle, Reason::NotRiddleCharacter, static_cast<qsizetype>(i), 0};
+    }
+    if (riddle.size() > kMaxTextBytes) return EntryRefusal{Field::Riddle, Reason::TooLong, -1, riddle.size()};
+    if (clue.size() > kMaxTextBytes) return EntryRefusal{Field::Clue, Reason::TooLong, -1, clue.size()};
+    if (const std::size_t nul = clue.find('\0'); nul != std::string_view::npos)
+        return EntryRefusal{Field::Clue, Reason::NulCharacter, static_cast<qsizetype>(nul), 0};
+    return EntryOfCheckedTexts(riddle, std::string(clue));
 }
 
 QString RiddleOf(const RiddleEntry& entry) { return FromAnsi(UnscrambleRiddle(entry.caption)); }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "riddlefile.h"
@@ -44,6 +45,10 @@ struct EntryRefusal {
 // the letters and digits, a character the code page cannot hold, U+0000, and texts longer than a
 // document can store.
 std::variant<RiddleEntry, EntryRefusal> MakeRiddleEntry(const QString& riddle, const QString& clue);
+// The same entry or refusal for a riddle and clue given as ASCII bytes (none above 0x7F), made without
+// converting them: an import's rows are mostly such text.
+std::variant<RiddleEntry, EntryRefusal> MakeRiddleEntryFromAscii(std::string_view riddle,
+                                                                 std::string_view clue);
 
 // The riddle of an entry as the author typed it (unscrambled).
 QString RiddleOf(const RiddleEntry& entry);

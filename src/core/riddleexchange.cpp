@@ -341,6 +341,8 @@ ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, s
             reader.where(record.begin) +
                 QCoreApplication::translate("Halvix", "the first line must be the header riddle,clue"));
 
+    // The rows' ASCII fields are made into entries straight from their bytes.
+    reader.keepAsciiAsBytes();
     ImportedRiddles out;
     const auto refuse = [&](int row, qsizetype at, QString reason) {
         if (out.refusals.size() < kKeptRefusals)
@@ -362,13 +364,16 @@ ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, s
         }
         const CsvField& riddle = record.fields[0];
         const CsvField& clue = record.fields[1];
-        auto made = MakeRiddleEntry(riddle.text, clue.text);
+        auto made = riddle.ascii && clue.ascii
+                        ? MakeRiddleEntryFromAscii(std::string_view(riddle.bytes.data(), riddle.bytes.size()),
+                                                   std::string_view(clue.bytes.data(), clue.bytes.size()))
+                        : MakeRiddleEntry(riddle.decoded(), clue.decoded());
         if (const auto* refusal = std::get_if<EntryRefusal>(&made)) {
             const CsvField& field = refusal->field == EntryRefusal::Field::Riddle ? riddle : clue;
             const qsizetype at = refusal->reason == EntryRefusal::Reason::Empty ? record.begin
                                  : refusal->index < 0                           ? field.begin
                                                       : reader.sourceOffset(field, refusal->index);
-            refuse(row, at, refusal->describe(field.text));
+            refuse(row, at, refusal->describe(field.decoded()));
             continue;
         }
         out.entries.push_back(std::get<RiddleEntry>(std::move(made)));

@@ -61,8 +61,11 @@ void RiddleListModel::appendEntries(RiddleList&& more) {
     if (more.empty()) return;
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(more.size()) - 1);
-    entries_.insert(entries_.end(), std::make_move_iterator(more.begin()),
-                    std::make_move_iterator(more.end()));
+    if (entries_.empty())
+        entries_.swap(more);  // an empty list takes the new one whole
+    else
+        entries_.insert(entries_.end(), std::make_move_iterator(more.begin()),
+                        std::make_move_iterator(more.end()));
     endInsertRows();
     more.clear();
 }

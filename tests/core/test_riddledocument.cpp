@@ -139,6 +139,48 @@ private slots:
         QCOMPARE(refusal.describe(field == EntryRefusal::Field::Riddle ? riddle : clue), described);
     }
 
+    // Text known to be ASCII takes a shorter way (an import's rows): it must make exactly what the
+    // typed text makes, entry or refusal.
+    void asciiBytesMakeWhatTextMakes_data() {
+        QTest::addColumn<QByteArray>("riddle");
+        QTest::addColumn<QByteArray>("clue");
+        QTest::newRow("plain") << QByteArray("Sun42") << QByteArray("It shines, by day");
+        QTest::newRow("line breaks of every kind") << QByteArray("x") << QByteArray("a\r\nb\nc\rd\r");
+        QTest::newRow("only a line break") << QByteArray("x") << QByteArray("\n");
+        QTest::newRow("empty riddle") << QByteArray() << QByteArray("c");
+        QTest::newRow("empty clue") << QByteArray("abc") << QByteArray();
+        QTest::newRow("both empty") << QByteArray() << QByteArray();
+        QTest::newRow("space in the riddle") << QByteArray("ab c") << QByteArray("c");
+        QTest::newRow("control character in the riddle") << QByteArray("a\tb") << QByteArray("c");
+        QTest::newRow("NUL in the riddle") << QByteArray("a\0b", 3) << QByteArray("c");
+        QTest::newRow("NUL in the clue") << QByteArray("abc") << QByteArray("ab\0c", 4);
+        QTest::newRow("control characters in the clue") << QByteArray("abc") << QByteArray("\x01\x1b[0m\x7f");
+        QTest::newRow("riddle at the limit") << QByteArray(65535, 'a') << QByteArray("c");
+        QTest::newRow("riddle too long") << QByteArray(65536, 'a') << QByteArray("c");
+        QTest::newRow("clue too long as typed") << QByteArray("abc") << QByteArray(70000, 'x');
+        QTest::newRow("clue too long once stored") << QByteArray("abc") << QByteArray(16384, '\n');
+        QTest::newRow("clue at the limit once stored")
+            << QByteArray("abc") << QByteArray(16383, '\n') + QByteArray("abc");
+    }
+    void asciiBytesMakeWhatTextMakes() {
+        QFETCH(QByteArray, riddle);
+        QFETCH(QByteArray, clue);
+        const auto fromText = MakeRiddleEntry(QString::fromLatin1(riddle), QString::fromLatin1(clue));
+        const auto fromBytes = MakeRiddleEntryFromAscii(std::string_view(riddle.constData(), riddle.size()),
+                                                        std::string_view(clue.constData(), clue.size()));
+        QCOMPARE(fromBytes.index(), fromText.index());
+        if (const auto* entry = std::get_if<RiddleEntry>(&fromText)) {
+            QVERIFY(std::get<RiddleEntry>(fromBytes) == *entry);
+        } else {
+            const EntryRefusal& expected = std::get<EntryRefusal>(fromText);
+            const EntryRefusal& refusal = std::get<EntryRefusal>(fromBytes);
+            QCOMPARE(refusal.field, expected.field);
+            QCOMPARE(refusal.reason, expected.reason);
+            QCOMPARE(refusal.index, expected.index);
+            QCOMPARE(refusal.bytes, expected.bytes);
+        }
+    }
+
     void limitsAreInclusive() {
         QCOMPARE(Made(QString(65535, u'a'), QStringLiteral("c")).caption.size(), std::size_t(65535));
         QCOMPARE(Made(QStringLiteral("a"), QString(16383, u'\n') + QStringLiteral("abc")).subItems[0].size(),
