@@ -29,24 +29,20 @@ void ensureApplication() {
     static QApplication app(argc, argv);
 }
 
-void BM_OpenDocumentIntoWindow(benchmark::State& state) {
-    ensureApplication();
-    const auto riddles = static_cast<std::size_t>(state.range(0));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.rdz"));
-    const std::string& password = kBenchPassword;
-    SaveRiddleDocument(path, MakeBenchRiddles(riddles), BenchSettings(riddles), password);
-
+// Times `fill` bringing `riddles` riddles into a fresh window, shown, until its view has laid them out;
+// `prepare` readies the window first, untimed.
+template <typename Fill, typename Prepare>
+void TimeIntoWindow(benchmark::State& state, std::size_t riddles, const Fill& fill, const Prepare& prepare) {
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<Tfutama>();
         window->show();
-        window->document().sPass = password;
+        prepare(*window);
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        OpenDocument(*window, path);
-        // The view lays its rows out on the next turn of the event loop; that is part of the open.
+        fill(*window);
+        // The view lays its rows out on the next turn of the event loop; that is part of filling it.
         QCoreApplication::processEvents();
         if (static_cast<std::size_t>(window->lvModel()->rowCount()) != riddles) {
             state.SkipWithError("the list does not hold every riddle");
@@ -59,6 +55,19 @@ void BM_OpenDocumentIntoWindow(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
+}
+
+void BM_OpenDocumentIntoWindow(benchmark::State& state) {
+    ensureApplication();
+    const auto riddles = static_cast<std::size_t>(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.rdz"));
+    const std::string& password = kBenchPassword;
+    SaveRiddleDocument(path, MakeBenchRiddles(riddles), BenchSettings(riddles), password);
+
+    TimeIntoWindow(
+        state, riddles, [&](Tfutama& window) { OpenDocument(window, path); },
+        [&](Tfutama& window) { window.document().sPass = password; });
 }
 BENCHMARK(BM_OpenDocumentIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
 
@@ -74,26 +83,8 @@ void BM_ImportIntoWindow(benchmark::State& state) {
         file.open(QIODevice::WriteOnly);
         file.write(WriteRiddles(ExchangeFormat::Csv, ExportHeader{}, MakeBenchRiddles(riddles)));
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<Tfutama>();
-        window->show();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-
-        window->importRiddlesFrom(path);
-        QCoreApplication::processEvents();
-        if (static_cast<std::size_t>(window->lvModel()->rowCount()) != riddles) {
-            state.SkipWithError("the list does not hold every riddle");
-            break;
-        }
-
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
+    TimeIntoWindow(
+        state, riddles, [&](Tfutama& window) { window.importRiddlesFrom(path); }, [](Tfutama&) {});
 }
 BENCHMARK(BM_ImportIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,6 @@
 #include "csv.h"
 
 #include <QCoreApplication>
-#include <cstdint>
-#include <cstring>
 
 #include "halvixerror.h"
 
@@ -110,20 +108,10 @@ CsvField CsvReader::readField() {
 
 void CsvReader::takeText(CsvField& field, qsizetype from, qsizetype length) const {
     const char* const p = in_.constData() + from;
-    if (asciiAsBytes_) {
-        // Eight bytes at a time while no byte has its high bit set.
-        qsizetype i = 0;
-        for (; i + 8 <= length; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, sizeof word);
-            if (word & 0x8080808080808080ull) break;
-        }
-        while (i < length && static_cast<unsigned char>(p[i]) < 0x80) ++i;
-        if (i == length) {
-            field.ascii = true;
-            field.bytes = QByteArrayView(p, length);
-            return;
-        }
+    if (asciiAsBytes_ && AsciiPrefixLength(p, length) == length) {
+        field.ascii = true;
+        field.bytes = QByteArrayView(p, length);
+        return;
     }
     field.text = QString::fromUtf8(p, length);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the core: how a message names a file that the author may have to find, such as one that
-// cannot be opened, read or written.
+// Inside the core: paths as the system takes them, in messages (a file the author may have to find,
+// such as one that cannot be opened, read or written) and, on Windows, in its wide file calls.
 #pragma once
 
 #include <QDir>

@@ -69,11 +69,11 @@ std::variant<std::string, EntryRefusal> ToDocumentText(const QString& text, Entr
 
 // The entry of a riddle whose characters are checked (letters and digits, as bytes) and of a clue in
 // the code page without U+0000: the clue's stored form may still be too long.
-std::variant<RiddleEntry, EntryRefusal> EntryOfCheckedTexts(std::string_view riddle, std::string clue) {
+std::variant<RiddleEntry, EntryRefusal> EntryOfCheckedTexts(const std::string& riddle, std::string clue) {
     std::string stored = StoredClueForm(std::move(clue));
     if (stored.size() > kMaxTextBytes)
         return EntryRefusal{EntryRefusal::Field::Clue, EntryRefusal::Reason::TooLong, -1, stored.size()};
-    return RiddleEntry{ScrambleRiddle(std::string(riddle)), TextList::of(std::move(stored)), 0};
+    return RiddleEntry{ScrambleRiddle(riddle), TextList::of(std::move(stored)), 0};
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ std::variant<RiddleEntry, EntryRefusal> MakeRiddleEntryFromAscii(std::string_vie
     if (clue.size() > kMaxTextBytes) return EntryRefusal{Field::Clue, Reason::TooLong, -1, clue.size()};
     if (const std::size_t nul = clue.find('\0'); nul != std::string_view::npos)
         return EntryRefusal{Field::Clue, Reason::NulCharacter, static_cast<qsizetype>(nul), 0};
-    return EntryOfCheckedTexts(riddle, std::string(clue));
+    return EntryOfCheckedTexts(std::string(riddle), std::string(clue));
 }
 
 QString RiddleOf(const RiddleEntry& entry) { return FromAnsi(UnscrambleRiddle(entry.caption)); }

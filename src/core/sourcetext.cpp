@@ -100,17 +100,23 @@ SourceText SourceText::fromUtf8(const QByteArray& bytes, const QString& name) {
     return SourceText(name, std::move(text));
 }
 
+qsizetype AsciiPrefixLength(const char* p, qsizetype size) {
+    // Eight bytes at a time while none has its high bit set.
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < size && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    return i;
+}
+
 void CheckUtf8(const QByteArray& bytes, const QString& name) {
-    // Most input is ASCII: whole words of it are passed over at once, and only the rest decoded.
+    // Most input is ASCII: it is passed over, and only the rest decoded.
     const char* p = bytes.constData();
     const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i + 8 <= size) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if (word & 0x8080808080808080ull) break;
-        i += 8;
-    }
+    qsizetype i = AsciiPrefixLength(p, size);
     if (i == size) return;
     // From the start of the character that holds the first byte above ASCII, so that positions and the
     // byte-order mark come out as a whole decoding gives them.

@@ -50,6 +50,9 @@ private:
 // Refuses `bytes` that are not valid UTF-8 as SourceText::fromUtf8 does, without making a text of them.
 void CheckUtf8(const QByteArray& bytes, const QString& name);
 
+// How many of the `size` bytes at `p` are ASCII before the first that is not (all of them: `size`).
+qsizetype AsciiPrefixLength(const char* p, qsizetype size);
+
 // The position of byte `offset` of the UTF-8 text `utf8` (a byte-order mark at its start counts as no
 // column), in the same terms as SourceText::position.
 TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset);
