@@ -49,8 +49,10 @@ snapshot() {  # snapshot NAME
         iconv -f UTF-16 -t UTF-8 "$scratch/$1.$hive" | tr -d '\r' > "$scratch/$1.$hive.txt"
     done
 }
-wineboot --init > "$scratch/wineboot.log" 2>&1
-wineserver -w
+if ! bash "$(dirname "$0")/../cmake/wine-new-prefix" "$WINEPREFIX"; then
+    echo "FAIL: wine cannot set up a prefix"
+    exit 1
+fi
 snapshot before
 
 echo "Installing silently"
