@@ -12,7 +12,7 @@
 
 #include "benchdocument.h"
 #include "riddledocument.h"
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "riddledocument.h"
 #include "riddleexchange.h"
 #include "riddlemodel.h"
-#include "ufungsi.h"
-#include "uutama.h"
+#include "documentoperations.h"
+#include "mainwindow.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ template <typename Fill, typename Prepare>
 void TimeIntoWindow(benchmark::State& state, std::size_t riddles, const Fill& fill, const Prepare& prepare) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<Tfutama>();
+        auto window = std::make_unique<MainWindow>();
         window->show();
         prepare(*window);
         QCoreApplication::processEvents();
@@ -44,7 +44,7 @@ void TimeIntoWindow(benchmark::State& state, std::size_t riddles, const Fill& fi
         fill(*window);
         // The view lays its rows out on the next turn of the event loop; that is part of filling it.
         QCoreApplication::processEvents();
-        if (static_cast<std::size_t>(window->lvModel()->rowCount()) != riddles) {
+        if (static_cast<std::size_t>(window->riddleModel()->rowCount()) != riddles) {
             state.SkipWithError("the list does not hold every riddle");
             break;
         }
@@ -66,8 +66,8 @@ void BM_OpenDocumentIntoWindow(benchmark::State& state) {
     SaveRiddleDocument(path, MakeBenchRiddles(riddles), BenchSettings(riddles), password);
 
     TimeIntoWindow(
-        state, riddles, [&](Tfutama& window) { OpenDocument(window, path); },
-        [&](Tfutama& window) { window.document().sPass = password; });
+        state, riddles, [&](MainWindow& window) { OpenDocumentFile(window, path); },
+        [&](MainWindow& window) { window.document().password = password; });
 }
 BENCHMARK(BM_OpenDocumentIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +84,7 @@ void BM_ImportIntoWindow(benchmark::State& state) {
         file.write(WriteRiddles(ExchangeFormat::Csv, ExportHeader{}, MakeBenchRiddles(riddles)));
     }
     TimeIntoWindow(
-        state, riddles, [&](Tfutama& window) { window.importRiddlesFrom(path); }, [](Tfutama&) {});
+        state, riddles, [&](MainWindow& window) { window.importRiddlesFrom(path); }, [](MainWindow&) {});
 }
 BENCHMARK(BM_ImportIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,7 @@
 #include "desktop.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
-#include "uutama.h"
+#include "mainwindow.h"
 
 namespace {
 
@@ -63,14 +63,14 @@ const RiddleList& Riddles(int count) {
 
 struct BenchWindow {
     YesDesktop yes;
-    std::unique_ptr<Tfutama> window;
+    std::unique_ptr<MainWindow> window;
 
     BenchWindow() {
         EnsureApplication();
         setDesktop(&yes);
-        window = std::make_unique<Tfutama>();
+        window = std::make_unique<MainWindow>();
         window->move(0, 0);
-        window->pNRClick();
+        window->chooseNewRiddle();
         window->show();
         QCoreApplication::processEvents();
     }
@@ -81,7 +81,7 @@ struct BenchWindow {
 
     void fill(int count) {
         RiddleList copy = Riddles(count);
-        window->lvModel()->appendEntries(std::move(copy));
+        window->riddleModel()->appendEntries(std::move(copy));
         QCoreApplication::processEvents();
     }
 };
@@ -89,39 +89,39 @@ struct BenchWindow {
 void BM_DeleteAllSelected(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchWindow bench;
-    Tfutama& w = *bench.window;
+    MainWindow& w = *bench.window;
     for (auto _ : state) {
         state.PauseTiming();
         bench.fill(count);
-        w.findChild<QTableView*>(QStringLiteral("lv"))->selectAll();
+        w.findChild<QTableView*>(QStringLiteral("riddleTable"))->selectAll();
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        w.alDeleteExecute();
+        w.deleteRiddles();
         QCoreApplication::processEvents();
     }
-    if (w.lvModel()->rowCount() != 0) state.SkipWithError("the riddles were not deleted");
+    if (w.riddleModel()->rowCount() != 0) state.SkipWithError("the riddles were not deleted");
     state.counters["riddles"] = count;
 }
 
 void BM_AddRiddle(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchWindow bench;
-    Tfutama& w = *bench.window;
+    MainWindow& w = *bench.window;
     bench.fill(count);
     for (auto _ : state) {
         state.PauseTiming();
-        w.findChild<QLineEdit*>(QStringLiteral("eRiddle"))->setText(QStringLiteral("Another"));
-        w.findChild<QPlainTextEdit*>(QStringLiteral("reClue"))->setPlainText(QStringLiteral("one more clue"));
+        w.findChild<QLineEdit*>(QStringLiteral("riddleEdit"))->setText(QStringLiteral("Another"));
+        w.findChild<QPlainTextEdit*>(QStringLiteral("clueEdit"))->setPlainText(QStringLiteral("one more clue"));
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        w.bbISClick();
+        w.addRiddle();
         QCoreApplication::processEvents();
 
         state.PauseTiming();
-        if (w.lvModel()->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
-        w.lvModel()->removeRowsAt({count});
+        if (w.riddleModel()->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
+        w.riddleModel()->removeRowsAt({count});
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -26,8 +26,8 @@
 
 #include "riddledocument.h"
 #include "riddlemodel.h"
-#include "ufungsi.h"
-#include "uutama.h"
+#include "documentoperations.h"
+#include "mainwindow.h"
 
 namespace {
 
@@ -104,12 +104,12 @@ QByteArray JsonOf(const RiddleList& list) {
 int OpenInWindow(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Tfutama window;
+    MainWindow window;
     window.show();
     QCoreApplication::processEvents();
     if (argc < 4) return 0;  // the window alone: the fixed part
-    window.document().sPass = argv[3];
-    const bool opened = OpenDocument(window, QString::fromLocal8Bit(argv[2]));
+    window.document().password = argv[3];
+    const bool opened = OpenDocumentFile(window, QString::fromLocal8Bit(argv[2]));
     QCoreApplication::processEvents();
     return opened ? 0 : 1;
 }

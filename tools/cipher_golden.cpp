@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 namespace {
 

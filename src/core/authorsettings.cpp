@@ -6,7 +6,7 @@
 
 #include "ansitext.h"
 #include "halvixerror.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 
 std::string BuildAuthorSettings(const std::string& authorName, const RuleFlags& rules,
                                 std::size_t riddleCount) {

@@ -2,7 +2,7 @@
 // The one document API: riddle entries made from what the author typed, a document opened with its
 // password, and a document saved with its author settings. The window, halvix-doc and the tests all go
 // through it, so that a riddle means the same and a document reads and writes the same everywhere.
-// The file format underneath is riddlefile.h.
+// The file format underneath is documentformat.h.
 #pragma once
 
 #include <QString>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "riddlelist.h"
 
 // --- Entries ---------------------------------------------------------------------------------

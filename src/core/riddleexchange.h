@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "riddlelist.h"
 #include "sourcetext.h"
 

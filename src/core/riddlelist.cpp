@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 TextList::TextList(std::initializer_list<std::string_view> texts) {
     std::size_t bytes = 0;

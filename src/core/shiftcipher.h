@@ -1,12 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mapping tables of one key and shift, built once, for callers that map many texts under the
-// same key (the document writer and reader). The same results as EncryptText and DecryptText.
+// The keyed-alphabet shift cipher.
+//
+// A text is mapped character by character through a 255-character alphabet that starts with the
+// key's distinct characters (in the collation order of collation.h) and goes on with every other
+// byte value from 1 to 255 in ascending order. Every character moves `shift` places forward
+// (EncryptText) or backward (DecryptText), wrapping around the alphabet's end. Documents are also
+// read by the loader, so the mapping is reproduced exactly, including the order of the key's
+// characters.
+//
+// Texts are 8-bit byte strings (Windows-1252 / the ANSI code page).
+//
+// Decisions where the classic algorithm leaves a gap:
+// - A shift of 0 stands for the key's length in bytes. The effective shift is then taken modulo
+//   255; for shifts up to 255 this changes nothing (255 maps every character onto itself), and it
+//   keeps keys longer than 255 characters and larger shifts round-tripping. A negative shift moves
+//   the other way.
+// - Byte 0 belongs to no alphabet. It maps to itself in both directions, and a byte 0 inside a key
+//   is left out of that key's alphabet.
+// For every text, key and shift from 0 up, DecryptText(EncryptText(x, k, s), k, s) == x.
+//
+// The alphabet is built once per call; the mapping tables of the most recently used key and shift
+// are kept (per thread) and reused, because a document enciphers thousands of texts under one key.
+// ShiftCipher, below, holds such tables for callers that map many texts themselves.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string>
 
+// The distinct characters of `text`, as a sorted list that ignores additions comparing equal to an
+// entry already in it, filled by binary-search insertion in the order of the text. Sorting and
+// equality follow the collation with case ignored. Byte 0 is skipped.
+std::string UniqueChars(std::string text);
+
+// The keyed alphabet of `key`: exactly 255 characters holding every byte value 1..255 once.
+std::string KeyAlphabet(std::string key);
+
+std::string EncryptText(std::string text, std::string key, int shift);
+std::string DecryptText(std::string text, std::string key, int shift);
+
+// The mapping tables of one key and shift, built once, for callers that map many texts under the
+// same key (the document writer and reader). The same results as EncryptText and DecryptText.
 class ShiftCipher {
 public:
     ShiftCipher(const std::string& key, int shift);

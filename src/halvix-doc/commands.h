@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "halvixerror.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 
 namespace halvixdoc {
 

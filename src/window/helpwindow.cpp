@@ -14,9 +14,9 @@ static void InitGuide() { Q_INIT_RESOURCE(guide); }
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     InitGuide();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QCoreApplication::translate("Tfutama", "Halvix Help"));
+    setWindowTitle(QCoreApplication::translate("MainWindow", "Halvix Help"));
     browser_->setObjectName(QStringLiteral("guide"));
-    browser_->setAccessibleName(QCoreApplication::translate("Tfutama", "User guide"));
+    browser_->setAccessibleName(QCoreApplication::translate("MainWindow", "User guide"));
     browser_->setOpenLinks(false);
     browser_->setSource(QUrl(QStringLiteral("qrc:/halvix/guide.html")));
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::follow);

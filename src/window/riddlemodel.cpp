@@ -44,8 +44,8 @@ QVariant RiddleListModel::data(const QModelIndex& index, int role) const {
 
 QVariant RiddleListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        if (section == 0) return QCoreApplication::translate("Tfutama", "Riddle");
-        if (section == 1) return QCoreApplication::translate("Tfutama", "Clue");
+        if (section == 0) return QCoreApplication::translate("MainWindow", "Riddle");
+        if (section == 1) return QCoreApplication::translate("MainWindow", "Clue");
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table model behind the riddle list `lv`: two columns, "Riddle" (the scrambled caption) and
+// The table model behind the riddle list (riddleTable): two columns, "Riddle" (the scrambled caption) and
 // "Clue" (the first sub-item, its CR and LF not drawn). It owns the core's riddle list, so that the
 // document operations work on the same entries the list shows, and it stays fast at 65,534 rows.
 #pragma once

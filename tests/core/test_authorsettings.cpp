@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "halvixerror.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 
 class TestAuthorSettings : public QObject {
     Q_OBJECT

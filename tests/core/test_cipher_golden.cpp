@@ -6,7 +6,7 @@
 
 #include "cipher_golden.h"
 #include "shiftcipher.h"
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 Q_DECLARE_METATYPE(std::string)
 

@@ -7,7 +7,7 @@
 #include "halvixerror.h"
 #include "riddledocument.h"
 #include "testsupport.h"
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 Q_DECLARE_METATYPE(EntryRefusal::Reason)
 Q_DECLARE_METATYPE(EntryRefusal::Field)

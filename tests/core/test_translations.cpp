@@ -18,7 +18,7 @@
 #include "inputfile.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "translations.h"
 
 namespace {

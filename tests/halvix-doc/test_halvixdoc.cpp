@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "filelock.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "riddlelist.h"
 #include "testsupport.h"
 

@@ -19,11 +19,11 @@
 #include "filelock.h"
 #include "helpwindow.h"
 #include "riddledocument.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "riddlemodel.h"
 #include "testsupport.h"
-#include "ufungsi.h"
-#include "uutama.h"
+#include "documentoperations.h"
+#include "mainwindow.h"
 #include "windowfixture.h"
 
 #ifndef _WIN32
@@ -60,16 +60,16 @@ std::string expectedBytes(const RiddleList& riddles, const std::string& settings
     return SerializeRiddleDocument(list, password);
 }
 
-Rules rulesOf(const Tfutama& w) {
+Rules rulesOf(const MainWindow& w) {
     Rules rules;
-    for (int k = 0; k < ui(w).clbRule->count(); ++k)
-        rules.append(ui(w).clbRule->item(k)->checkState() == Qt::Checked);
+    for (int k = 0; k < ui(w).rulesList->count(); ++k)
+        rules.append(ui(w).rulesList->item(k)->checkState() == Qt::Checked);
     return rules;
 }
 
-void setRules(Tfutama& w, const Rules& rules) {
+void setRules(MainWindow& w, const Rules& rules) {
     for (int k = 0; k < rules.size(); ++k)
-        ui(w).clbRule->item(k)->setCheckState(rules[k] ? Qt::Checked : Qt::Unchecked);
+        ui(w).rulesList->item(k)->setCheckState(rules[k] ? Qt::Checked : Qt::Unchecked);
 }
 
 void type(QLineEdit* edit, const QString& text) {
@@ -108,21 +108,21 @@ class TestDocuments : public QObject {
     void open(const QString& via, const QString& file, const std::optional<QString>& password) {
         d().openAnswers.push_back(file);
         d().inputAnswers.push_back(password);
-        if (via == QLatin1String("pLR"))
-            QTest::mouseClick(ui(f->w()).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+        if (via == QLatin1String("loadRiddleChoice"))
+            QTest::mouseClick(ui(f->w()).loadRiddleChoice, Qt::LeftButton, {}, QPoint(250, 70));
         else
-            click(ui(f->w()).sbOpen);
+            click(ui(f->w()).openButton);
     }
 
     void verifyWindowUnchanged(const RiddleList& entries, const QString& name, const Rules& rules,
                                bool panelVisible) {
-        Tfutama& w = f->w();
-        QVERIFY(w.lvModel()->entries() == entries);
-        QCOMPARE(ui(w).eAN->text(), name);
+        MainWindow& w = f->w();
+        QVERIFY(w.riddleModel()->entries() == entries);
+        QCOMPARE(ui(w).authorNameEdit->text(), name);
         QCOMPARE(rulesOf(w), rules);
-        QCOMPARE(w.document().sFile, QString());
-        QCOMPARE(ui(w).pLog->isVisible(), panelVisible);
-        QVERIFY(!w.document().isSaved);
+        QCOMPARE(w.document().filePath, QString());
+        QCOMPARE(ui(w).startPanel->isVisible(), panelVisible);
+        QVERIFY(!w.document().unchangedSinceSave);
     }
 
 private slots:
@@ -149,16 +149,16 @@ private slots:
     // --- Saving -------------------------------------------------------------------------------
 
     void authorBoxSaveWritesWhatTheCoreWrites() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         f->addRiddle("first", "a clue");
         f->addRiddle("secondRiddle", "two words");
         f->addRiddle("third3", "c");
-        type(ui(w).eAN, "Ann Author");
+        type(ui(w).authorNameEdit, "Ann Author");
         setRules(w, {true, false, true, false, false});
-        type(ui(w).eNP, "Secret Key");
+        type(ui(w).newPasswordEdit, "Secret Key");
         d().saveAnswers.push_back(path("doc"));
-        click(ui(w).bbAS);
+        click(ui(w).saveSettingsButton);
 
         QCOMPARE(d().fileDialogs.size(), 1);
         QVERIFY(d().fileDialogs[0].save);
@@ -166,17 +166,17 @@ private slots:
         QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("Halvix Document (*.rdz)"));
         QCOMPARE(d().fileDialogs[0].parent, &w);
 
-        const RiddleList& listed = w.lvModel()->entries();
+        const RiddleList& listed = w.riddleModel()->entries();
         QCOMPARE(listed.size(), std::size_t(3));
         QCOMPARE(UnscrambleRiddle(listed[1].caption), std::string("secondRiddle"));
         QCOMPARE(ReadBytes(path("doc.rdz")),
                  expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", "Secret Key"));
-        QCOMPARE(w.document().sAuthor, std::string("Ann Author\r-1\r0\r-1\r0\r0\r3"));
-        QCOMPARE(w.document().sPass, std::string("Secret Key"));
-        for (QLineEdit* e : {ui(w).eNP, ui(w).eNPi, ui(w).eOP, ui(w).eOPi})
+        QCOMPARE(w.document().settingsText, std::string("Ann Author\r-1\r0\r-1\r0\r0\r3"));
+        QCOMPARE(w.document().password, std::string("Secret Key"));
+        for (QLineEdit* e : {ui(w).newPasswordEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordEdit, ui(w).lastPasswordPlainEdit})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
-        QVERIFY(w.document().isSaved);
-        QCOMPARE(w.document().sFile, QString());  // a save never makes its file the current document
+        QVERIFY(w.document().unchangedSinceSave);
+        QCOMPARE(w.document().filePath, QString());  // a save never makes its file the current document
         QVERIFY(d().errorReports.isEmpty());
         QVERIFY(d().launches.isEmpty());
         QCOMPARE(d().boxes.size(), 1);
@@ -186,52 +186,52 @@ private slots:
         QCOMPARE(d().boxes[0].icon, BoxIcon::Information);
 
         // From now on the new password, and only it, is the last used one.
-        type(ui(w).eOP, "");
-        click(ui(w).bbAS);
+        type(ui(w).lastPasswordEdit, "");
+        click(ui(w).saveSettingsButton);
         QCOMPARE(d().boxes.size(), 2);
         QCOMPARE(d().boxes[1].title, QStringLiteral("Save Error"));
         QCOMPARE(d().fileDialogs.size(), 1);
-        type(ui(w).eOP, "Secret Key");
+        type(ui(w).lastPasswordEdit, "Secret Key");
         d().saveAnswers.push_back(path("doc"));
-        click(ui(w).bbAS);
+        click(ui(w).saveSettingsButton);
         QCOMPARE(d().boxes.size(), 3);
         QCOMPARE(d().boxes[2].title, QStringLiteral("Save Completed"));
-        QCOMPARE(w.document().sPass, std::string());  // Change To was left empty
+        QCOMPARE(w.document().password, std::string());  // Change To was left empty
         QCOMPARE(ReadBytes(path("doc.rdz")), expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", ""));
     }
 
     // Until the author saves the settings, a save takes them from the fields as they are then, so
     // the document opens again with its name and rules.
     void saveBeforeSettingsAreSavedCarriesTheFields() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(2);
-        type(ui(w).eAN, "Bob");
+        type(ui(w).authorNameEdit, "Bob");
         setRules(w, {false, false, false, false, true});
-        QCOMPARE(w.document().sAuthor, std::string());
+        QCOMPARE(w.document().settingsText, std::string());
         d().saveAnswers.push_back(path("first"));
-        click(ui(w).sbSA);
+        click(ui(w).saveAsButton);
         QCOMPARE(ReadBytes(path("first.rdz")),
-                 expectedBytes(w.lvModel()->entries(), "Bob\r0\r0\r0\r0\r-1\r2", ""));
+                 expectedBytes(w.riddleModel()->entries(), "Bob\r0\r0\r0\r0\r-1\r2", ""));
 
         // With no document opened, Save asks for a name every time, also after a Save As.
-        type(ui(w).eAN, "Bobby");
+        type(ui(w).authorNameEdit, "Bobby");
         d().saveAnswers.push_back(path("second"));
-        click(ui(w).sbSave);
+        click(ui(w).saveButton);
         d().saveAnswers.push_back(std::nullopt);
-        click(ui(w).sbSave);
+        click(ui(w).saveButton);
         QCOMPARE(d().fileDialogs.size(), 3);
         QCOMPARE(ReadBytes(path("second.rdz")),
-                 expectedBytes(w.lvModel()->entries(), "Bobby\r0\r0\r0\r0\r-1\r2", ""));
+                 expectedBytes(w.riddleModel()->entries(), "Bobby\r0\r0\r0\r0\r-1\r2", ""));
 
         WindowFixture other;
         other.desktop.openAnswers.push_back(path("second.rdz"));
         other.desktop.inputAnswers.push_back(QString());
-        QTest::mouseClick(ui(other.w()).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+        QTest::mouseClick(ui(other.w()).loadRiddleChoice, Qt::LeftButton, {}, QPoint(250, 70));
         QVERIFY(other.desktop.boxes.isEmpty());
-        QCOMPARE(ui(other.w()).eAN->text(), QStringLiteral("Bobby"));
+        QCOMPARE(ui(other.w()).authorNameEdit->text(), QStringLiteral("Bobby"));
         QCOMPARE(rulesOf(other.w()), (Rules{false, false, false, false, true}));
-        QVERIFY(other.w().lvModel()->entries() == w.lvModel()->entries());
+        QVERIFY(other.w().riddleModel()->entries() == w.riddleModel()->entries());
     }
 
     void saveAsForcesTheExtension_data() {
@@ -253,7 +253,7 @@ private slots:
     void saveAsForcesTheExtension() {
         QFETCH(QString, typed);
         QFETCH(QString, written);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         QVERIFY(QDir(dir->path()).mkdir("my.dir"));
         // Files that are there already: another extension is left alone, an .rdz is overwritten
         // without a question.
@@ -262,11 +262,11 @@ private slots:
         f->startNewDocument();
         addRiddles(1);
         d().saveAnswers.push_back(path(typed));
-        click(ui(w).sbSA);
+        click(ui(w).saveAsButton);
 
         QVERIFY(d().errorReports.isEmpty());
         QVERIFY(d().boxes.isEmpty());
-        QCOMPARE(ReadBytes(path(written)), expectedBytes(w.lvModel()->entries(), "\r0\r0\r0\r0\r0\r1", ""));
+        QCOMPARE(ReadBytes(path(written)), expectedBytes(w.riddleModel()->entries(), "\r0\r0\r0\r0\r0\r1", ""));
         QCOMPARE(ReadBytes(path("notes.txt")), std::string("keep me"));
         if (written != QLatin1String("notes.rdz"))
             QCOMPARE(ReadBytes(path("notes.rdz")), std::string("old document"));
@@ -301,19 +301,19 @@ private slots:
 
     void saveRequestWithAnEmptyList_data() {
         QTest::addColumn<QString>("command");
-        QTest::newRow("Save") << "sbSave";
-        QTest::newRow("Save As") << "sbSA";
-        QTest::newRow("New, answered Yes") << "sbNew";
+        QTest::newRow("Save") << "saveButton";
+        QTest::newRow("Save As") << "saveAsButton";
+        QTest::newRow("New, answered Yes") << "newButton";
     }
     void saveRequestWithAnEmptyList() {
         QFETCH(QString, command);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         d().boxAnswers.push_back(BoxAnswer::Yes);
         d().saveAnswers.push_back(path("never"));
         click(w.findChild<QWidget*>(command));
 
-        const int errorBox = command == QLatin1String("sbNew") ? 1 : 0;
+        const int errorBox = command == QLatin1String("newButton") ? 1 : 0;
         QCOMPARE(d().boxes.size(), errorBox + 1);
         QCOMPARE(d().boxes[errorBox].owner, nullptr);
         QCOMPARE(d().boxes[errorBox].title, QStringLiteral("Save Error"));
@@ -338,10 +338,10 @@ private slots:
         QSKIP("folder permissions are POSIX here");
 #else
         QFETCH(bool, viaNew);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(2);
-        const RiddleList before = w.lvModel()->entries();
+        const RiddleList before = w.riddleModel()->entries();
         // The folder may be reached by anyone, but written by no one but root.
         QVERIFY(QDir(dir->path()).mkdir("locked"));
         QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
@@ -351,9 +351,9 @@ private slots:
             AsOrdinaryUser user;
             if (viaNew) {
                 d().boxAnswers.push_back(BoxAnswer::Yes);
-                click(ui(w).sbNew);
+                click(ui(w).newButton);
             } else {
-                click(ui(w).sbSA);
+                click(ui(w).saveAsButton);
             }
         }
 
@@ -365,17 +365,17 @@ private slots:
                  qPrintable(d().errorReports[0]));
         QCOMPARE(WithFinalFullStop(d().errorReports[0]).back(), QChar(u'.'));
         QVERIFY(QDir(path("locked")).isEmpty());
-        QVERIFY(!w.document().isSaved);
-        QVERIFY(w.lvModel()->entries() == before);
+        QVERIFY(!w.document().unchangedSinceSave);
+        QVERIFY(w.riddleModel()->entries() == before);
         QVERIFY(d().launches.isEmpty());
         QCOMPARE(d().quits, 0);
         QCOMPARE(d().boxes.size(), viaNew ? 1 : 0);
 
         // The restart that New asked for does not carry over to a later plain Save.
         d().saveAnswers.push_back(path("doc"));
-        click(ui(w).sbSave);
+        click(ui(w).saveButton);
         QVERIFY(QFile::exists(path("doc.rdz")));
-        QVERIFY(w.document().isSaved);
+        QVERIFY(w.document().unchangedSinceSave);
         QVERIFY(d().launches.isEmpty());
         QCOMPARE(d().quits, 0);
 #endif
@@ -383,24 +383,24 @@ private slots:
 
     // Open document A, Save As B, Save: the Save writes A again and leaves B alone.
     void saveAfterOpeningAAndSavingAsBWritesA() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         writeDocument(path("a.rdz"), docRiddles(), kDocSettings, "pw");
-        open("pLR", path("a.rdz"), QStringLiteral("pw"));
+        open("loadRiddleChoice", path("a.rdz"), QStringLiteral("pw"));
         QVERIFY(d().boxes.isEmpty());
         d().saveAnswers.push_back(path("b"));
-        click(ui(w).sbSA);
+        click(ui(w).saveAsButton);
         const std::string b = ReadBytes(path("b.rdz"));
         QCOMPARE(b, expectedBytes(docRiddles(), kDocSettings, "pw"));
 
         f->addRiddle("gamma", "third clue");
-        w.document().isSaved = false;
-        click(ui(w).sbSave);
+        w.document().unchangedSinceSave = false;
+        click(ui(w).saveButton);
         QCOMPARE(d().fileDialogs.size(), 2);  // the open and the Save As dialogs only
-        QCOMPARE(w.document().sFile, path("a.rdz"));
-        QCOMPARE(ReadBytes(path("a.rdz")), expectedBytes(w.lvModel()->entries(), kDocSettings, "pw"));
+        QCOMPARE(w.document().filePath, path("a.rdz"));
+        QCOMPARE(ReadBytes(path("a.rdz")), expectedBytes(w.riddleModel()->entries(), kDocSettings, "pw"));
         QCOMPARE(readBack(path("a.rdz"), "pw").size(), std::size_t(4));
         QCOMPARE(ReadBytes(path("b.rdz")), b);
-        QVERIFY(w.document().isSaved);
+        QVERIFY(w.document().unchangedSinceSave);
     }
 
     // Paths as Windows writes them, with a drive letter and backslashes, as the command line and the
@@ -411,7 +411,7 @@ private slots:
 #ifndef _WIN32
         QSKIP("drive letters and backslashes are Windows' own");
 #else
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         const QString folder = QDir::toNativeSeparators(dir->path());
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^[A-Za-z]:\\[^/]+$)")).match(folder).hasMatch(),
                  qPrintable(folder));
@@ -420,32 +420,32 @@ private slots:
         writeDocument(week, docRiddles(), kDocSettings, "pw");
         QVERIFY(QFile::exists(path("my.dir/week1.rdz")));
 
-        open("pLR", week, QStringLiteral("pw"));
+        open("loadRiddleChoice", week, QStringLiteral("pw"));
         QCOMPARE(d().inputBoxes.size(), 1);
         QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
         QVERIFY(d().boxes.isEmpty());
-        QVERIFY(w.lvModel()->entries() == docRiddles());
-        QCOMPARE(w.document().sFile, week);
+        QVERIFY(w.riddleModel()->entries() == docRiddles());
+        QCOMPARE(w.document().filePath, week);
 
         f->addRiddle("gamma", "third clue");
-        click(ui(w).sbSave);
+        click(ui(w).saveButton);
         QVERIFY2(d().errorReports.isEmpty(), qPrintable(d().errorReports.join(u'\n')));
         QCOMPARE(d().fileDialogs.size(), 1);  // the open's only: Save wrote the opened document
-        QVERIFY(w.document().isSaved);
+        QVERIFY(w.document().unchangedSinceSave);
         QCOMPARE(ReadBytes(path("my.dir/week1.rdz")),
-                 expectedBytes(w.lvModel()->entries(), kDocSettings, "pw"));
+                 expectedBytes(w.riddleModel()->entries(), kDocSettings, "pw"));
         QCOMPARE(readBack(week, "pw").size(), std::size_t(4));
 
         // The extension is forced on the file's name, not on the folder's.
         d().saveAnswers.push_back(folder + QStringLiteral("\\my.dir\\copy"));
-        click(ui(w).sbSA);
+        click(ui(w).saveAsButton);
         QVERIFY2(d().errorReports.isEmpty(), qPrintable(d().errorReports.join(u'\n')));
         QCOMPARE(ReadBytes(path("my.dir/copy.rdz")), ReadBytes(path("my.dir/week1.rdz")));
         // Nothing of the writer's own is left beside them.
         QCOMPARE(QDir(path("my.dir")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{"copy.rdz", "week1.rdz"}));
 
-        open("sbOpen", folder + QStringLiteral("\\my.dir\\gone.rdz"), QStringLiteral("pw"));
+        open("openButton", folder + QStringLiteral("\\my.dir\\gone.rdz"), QStringLiteral("pw"));
         QCOMPARE(d().inputBoxes.size(), 2);
         QCOMPARE(d().inputBoxes[1].prompt, QStringLiteral("Please Enter password to open gone.rdz"));
         QCOMPARE(d().boxes.size(), 1);
@@ -454,7 +454,7 @@ private slots:
                  QStringLiteral("File gone.rdz is probably not exist or the file is being used"));
 
         d().saveAnswers.push_back(folder + QStringLiteral("\\no\\such\\x"));
-        click(ui(w).sbSA);
+        click(ui(w).saveAsButton);
         QCOMPARE(d().errorReports.size(), 1);
         const QString cannot = QStringLiteral("Cannot create file \"%1\\no\\such\\x.rdz\". ").arg(folder);
         QVERIFY2(d().errorReports[0].startsWith(cannot), qPrintable(d().errorReports[0]));
@@ -482,19 +482,19 @@ private slots:
         QFETCH(bool, dialogAnswered);
         QFETCH(bool, restarts);
         QFETCH(bool, written);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(2);
         if (savedBefore) {
             d().saveAnswers.push_back(path("earlier"));
-            click(ui(w).sbSA);
-            QVERIFY(w.document().isSaved);
+            click(ui(w).saveAsButton);
+            QVERIFY(w.document().unchangedSinceSave);
         }
         const qsizetype dialogsBefore = d().fileDialogs.size();
         d().boxAnswers.push_back(BoxAnswer(answer));
         d().saveAnswers.push_back(dialogAnswered ? std::optional<QString>(path("new")) : std::nullopt);
         d().launchAnswers.push_back(true);
-        click(ui(w).sbNew);
+        click(ui(w).newButton);
 
         if (savedBefore) {
             QVERIFY(d().boxes.isEmpty());
@@ -513,12 +513,12 @@ private slots:
         QCOMPARE(QFile::exists(path("new.rdz")), written);
         if (written)
             QCOMPARE(ReadBytes(path("new.rdz")),
-                     expectedBytes(w.lvModel()->entries(), "\r0\r0\r0\r0\r0\r2", ""));
+                     expectedBytes(w.riddleModel()->entries(), "\r0\r0\r0\r0\r0\r2", ""));
         QCOMPARE(d().launches,
                  restarts ? QStringList{QCoreApplication::applicationFilePath()} : QStringList{});
         QCOMPARE(d().quits, restarts ? 1 : 0);
         QVERIFY(d().errorReports.isEmpty());
-        QCOMPARE(w.lvModel()->rowCount(), 2);
+        QCOMPARE(w.riddleModel()->rowCount(), 2);
     }
 
     // --- Opening -----------------------------------------------------------------------------------
@@ -528,21 +528,21 @@ private slots:
         QTest::addColumn<QString>("savedUnder");
         QTest::addColumn<std::optional<QString>>("typed");  // nothing: the prompt cancelled
         QTest::addColumn<bool>("opens");
-        QTest::newRow("right password, Open") << "sbOpen"
+        QTest::newRow("right password, Open") << "openButton"
                                               << "Secret" << std::optional<QString>("Secret") << true;
-        QTest::newRow("right password, Load Riddle") << "pLR"
+        QTest::newRow("right password, Load Riddle") << "loadRiddleChoice"
                                                      << "Secret" << std::optional<QString>("Secret") << true;
-        QTest::newRow("other case, Open") << "sbOpen"
+        QTest::newRow("other case, Open") << "openButton"
                                           << "Secret" << std::optional<QString>("secret") << false;
         QTest::newRow("wrong password, Load Riddle")
-            << "pLR"
+            << "loadRiddleChoice"
             << "Secret" << std::optional<QString>("Secrets") << false;
-        QTest::newRow("cancelled, no password") << "pLR"
+        QTest::newRow("cancelled, no password") << "loadRiddleChoice"
                                                 << "" << std::optional<QString>() << true;
-        QTest::newRow("cancelled, with password") << "sbOpen"
+        QTest::newRow("cancelled, with password") << "openButton"
                                                   << "Secret" << std::optional<QString>() << false;
         QTest::newRow("Western European password")
-            << "sbOpen"
+            << "openButton"
             << "Gr\xc3\xbc\xc3\x9f" << std::optional<QString>("Grüß") << true;
     }
     void openWithPassword() {
@@ -550,12 +550,12 @@ private slots:
         QFETCH(QString, savedUnder);
         QFETCH(std::optional<QString>, typed);
         QFETCH(bool, opens);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         const std::string password = *ToAnsi(savedUnder);
         writeDocument(path("week1.rdz"), docRiddles(), kDocSettings, password);
-        const bool panel = via == QLatin1String("pLR");
+        const bool panel = via == QLatin1String("loadRiddleChoice");
         if (!panel) f->startNewDocument();
-        type(ui(w).eAN, "Keep");
+        type(ui(w).authorNameEdit, "Keep");
         setRules(w, {false, true, false, false, true});
         open(via, path("week1.rdz"), typed);
 
@@ -571,14 +571,14 @@ private slots:
 
         if (opens) {
             QVERIFY(d().boxes.isEmpty());
-            QCOMPARE(w.document().sPass, password);
-            QVERIFY(w.lvModel()->entries() == docRiddles());
-            QCOMPARE(ui(w).eAN->text(), QStringLiteral("Doc Author"));
+            QCOMPARE(w.document().password, password);
+            QVERIFY(w.riddleModel()->entries() == docRiddles());
+            QCOMPARE(ui(w).authorNameEdit->text(), QStringLiteral("Doc Author"));
             QCOMPARE(rulesOf(w), kDocRules);
-            QCOMPARE(w.document().sFile, path("week1.rdz"));
-            QVERIFY(!ui(w).pLog->isVisible());
-            QVERIFY(w.document().isSaved);
-            QCOMPARE(w.document().sAuthor, kDocSettings);
+            QCOMPARE(w.document().filePath, path("week1.rdz"));
+            QVERIFY(!ui(w).startPanel->isVisible());
+            QVERIFY(w.document().unchangedSinceSave);
+            QCOMPARE(w.document().settingsText, kDocSettings);
         } else {
             QCOMPARE(d().boxes.size(), 1);
             QCOMPARE(d().boxes[0].owner, nullptr);
@@ -586,52 +586,52 @@ private slots:
             QCOMPARE(d().boxes[0].text, QStringLiteral("Password is incorrect"));
             QCOMPARE(d().boxes[0].icon, BoxIcon::Error);
             QCOMPARE(d().boxes[0].buttons, BoxButtons::Ok);
-            QCOMPARE(w.document().sPass, FallbackPassword());
+            QCOMPARE(w.document().password, FallbackPassword());
             verifyWindowUnchanged({}, QStringLiteral("Keep"), {false, true, false, false, true}, panel);
-            QCOMPARE(w.document().sAuthor, std::string());
+            QCOMPARE(w.document().settingsText, std::string());
         }
         // The posted masking message finds no prompt any more: the window's own fields stay plain.
         QCoreApplication::processEvents();
-        for (QLineEdit* e : {ui(w).eAN, ui(w).eRiddleI, ui(w).eNPi, ui(w).eOPi})
+        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordPlainEdit})
             QVERIFY2(e->echoMode() == QLineEdit::Normal, qPrintable(e->objectName()));
     }
 
     void cancellingTheOpenDialogAsksNothing() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         d().openAnswers.push_back(std::nullopt);
-        QTest::mouseClick(ui(w).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+        QTest::mouseClick(ui(w).loadRiddleChoice, Qt::LeftButton, {}, QPoint(250, 70));
         QCOMPARE(d().fileDialogs.size(), 1);
         QVERIFY(d().inputBoxes.isEmpty());
         QVERIFY(d().boxes.isEmpty());
-        QVERIFY(ui(w).pLog->isVisible());
-        QCOMPARE(w.document().sPass, std::string());
+        QVERIFY(ui(w).startPanel->isVisible());
+        QCOMPARE(w.document().password, std::string());
     }
 
     // Opened riddles follow the listed ones; opening the same document again lists it twice. A Save
     // then writes the opened file with its own author settings.
     void openWhileRiddlesAreListed() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         writeDocument(path("two.rdz"), docRiddles(), kDocSettings, "k");
         f->startNewDocument();
         addRiddles(3);
-        const RiddleList listed = w.lvModel()->entries();
-        open("sbOpen", path("two.rdz"), QStringLiteral("k"));
+        const RiddleList listed = w.riddleModel()->entries();
+        open("openButton", path("two.rdz"), QStringLiteral("k"));
         QVERIFY(d().boxes.isEmpty());
-        QCOMPARE(w.lvModel()->rowCount(), 5);
+        QCOMPARE(w.riddleModel()->rowCount(), 5);
         RiddleList expected = listed;
         for (const RiddleEntry& e : docRiddles()) expected.push_back(e);
-        QVERIFY(w.lvModel()->entries() == expected);
+        QVERIFY(w.riddleModel()->entries() == expected);
 
-        open("sbOpen", path("two.rdz"), QStringLiteral("k"));
-        QCOMPARE(w.lvModel()->rowCount(), 7);
+        open("openButton", path("two.rdz"), QStringLiteral("k"));
+        QCOMPARE(w.riddleModel()->rowCount(), 7);
         for (const RiddleEntry& e : docRiddles()) expected.push_back(e);
-        QVERIFY(w.lvModel()->entries() == expected);
+        QVERIFY(w.riddleModel()->entries() == expected);
 
-        type(ui(w).eAN, "changed but not saved in the author box");
-        click(ui(w).sbSave);
+        type(ui(w).authorNameEdit, "changed but not saved in the author box");
+        click(ui(w).saveButton);
         QCOMPARE(d().fileDialogs.size(), 2);
         QCOMPARE(ReadBytes(path("two.rdz")), expectedBytes(expected, kDocSettings, "k"));
-        QVERIFY(w.lvModel()->entries() == expected);
+        QVERIFY(w.riddleModel()->entries() == expected);
     }
 
     // Every failure of an open is told in a "Load Error" box, and the window keeps its content.
@@ -664,7 +664,7 @@ private slots:
     void openFailures() {
         QFETCH(QString, kind);
         QFETCH(QString, message);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         const QString file = path("week1.rdz");
         std::unique_ptr<ExclusiveFile> holder;
         if (kind == QLatin1String("signature")) {
@@ -695,10 +695,10 @@ private slots:
         }
         f->startNewDocument();
         f->addRiddle("listed", "before");
-        type(ui(w).eAN, "Keep");
+        type(ui(w).authorNameEdit, "Keep");
         setRules(w, {true, false, false, false, false});
-        const RiddleList before = w.lvModel()->entries();
-        open("sbOpen", file, QStringLiteral("pw"));
+        const RiddleList before = w.riddleModel()->entries();
+        open("openButton", file, QStringLiteral("pw"));
 
         QCOMPARE(d().boxes.size(), 1);
         // Only the wrong password's box belongs to the application; these are the window's.
@@ -707,16 +707,16 @@ private slots:
         QVERIFY2(d().boxes[0].text.contains(message), qPrintable(d().boxes[0].text));
         QCOMPARE(d().boxes[0].icon, BoxIcon::Error);
         QCOMPARE(d().boxes[0].buttons, BoxButtons::Ok);
-        QCOMPARE(w.document().sPass, std::string("pw"));
+        QCOMPARE(w.document().password, std::string("pw"));
         verifyWindowUnchanged(before, QStringLiteral("Keep"), {true, false, false, false, false}, false);
         QVERIFY(d().errorReports.isEmpty());
 
         // The file is not left held: once the other holder lets go, it opens.
         if (holder) {
             holder.reset();
-            open("sbOpen", file, QStringLiteral("pw"));
+            open("openButton", file, QStringLiteral("pw"));
             QCOMPARE(d().boxes.size(), 1);
-            QCOMPARE(w.lvModel()->rowCount(), 3);
+            QCOMPARE(w.riddleModel()->rowCount(), 3);
         }
     }
 
@@ -754,50 +754,50 @@ private slots:
         QFETCH(QString, typedAtOpen);
         QFETCH(QString, lastUsed);
         QFETCH(bool, accepted);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         if (!openedUnder.isEmpty()) {
             writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, openedUnder.toStdString());
-            open("pLR", path("doc.rdz"), typedAtOpen);
+            open("loadRiddleChoice", path("doc.rdz"), typedAtOpen);
             if (typedAtOpen != openedUnder) {  // the author goes on after the refused open
-                QVERIFY(ui(w).pLog->isVisible());
+                QVERIFY(ui(w).startPanel->isVisible());
                 f->startNewDocument();
             }
             d().boxes.clear();
         } else {
             f->startNewDocument();
         }
-        if (w.lvModel()->rowCount() == 0) addRiddles(1);
-        const std::string passBefore = w.document().sPass;
-        const std::string authorBefore = w.document().sAuthor;
+        if (w.riddleModel()->rowCount() == 0) addRiddles(1);
+        const std::string passBefore = w.document().password;
+        const std::string authorBefore = w.document().settingsText;
         if (lastUsed == QLatin1String("(fallback)")) lastUsed = QString::fromStdString(FallbackPassword());
-        type(ui(w).eAN, "Name");
-        type(ui(w).eNP, "NewPass");
-        type(ui(w).eOP, lastUsed);
+        type(ui(w).authorNameEdit, "Name");
+        type(ui(w).newPasswordEdit, "NewPass");
+        type(ui(w).lastPasswordEdit, lastUsed);
         d().saveAnswers.push_back(path("saved"));
-        click(ui(w).bbAS);
+        click(ui(w).saveSettingsButton);
 
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].owner, &w);
         QCOMPARE(d().boxes[0].icon, accepted ? BoxIcon::Information : BoxIcon::Error);
-        QVERIFY(ui(w).eOP->text().isEmpty());
-        QVERIFY(ui(w).eOPi->text().isEmpty());
+        QVERIFY(ui(w).lastPasswordEdit->text().isEmpty());
+        QVERIFY(ui(w).lastPasswordPlainEdit->text().isEmpty());
         if (accepted) {
             QCOMPARE(d().boxes[0].title, QStringLiteral("Save Completed"));
-            QCOMPARE(w.document().sPass, std::string("NewPass"));
+            QCOMPARE(w.document().password, std::string("NewPass"));
             std::string settings = "Name";
             for (const bool rule : rulesOf(w)) settings += rule ? "\r-1" : "\r0";
-            QCOMPARE(w.document().sAuthor, settings + "\r" + std::to_string(w.lvModel()->rowCount()));
-            QVERIFY(ui(w).eNP->text().isEmpty());
-            const QString written = w.document().sFile.isEmpty() ? path("saved.rdz") : w.document().sFile;
+            QCOMPARE(w.document().settingsText, settings + "\r" + std::to_string(w.riddleModel()->rowCount()));
+            QVERIFY(ui(w).newPasswordEdit->text().isEmpty());
+            const QString written = w.document().filePath.isEmpty() ? path("saved.rdz") : w.document().filePath;
             QCOMPARE(ReadBytes(written),
-                     expectedBytes(w.lvModel()->entries(), w.document().sAuthor, "NewPass"));
+                     expectedBytes(w.riddleModel()->entries(), w.document().settingsText, "NewPass"));
         } else {
             QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
             QCOMPARE(d().boxes[0].text,
                      QStringLiteral("Make sure you have enter correct last used password"));
-            QCOMPARE(ui(w).eNP->text(), QStringLiteral("NewPass"));
-            QCOMPARE(w.document().sPass, passBefore);
-            QCOMPARE(w.document().sAuthor, authorBefore);
+            QCOMPARE(ui(w).newPasswordEdit->text(), QStringLiteral("NewPass"));
+            QCOMPARE(w.document().password, passBefore);
+            QCOMPARE(w.document().settingsText, authorBefore);
             QVERIFY(d().fileDialogs.size() <= 1);  // only the open's dialog, if any
             QVERIFY(!QFile::exists(path("saved.rdz")));
         }
@@ -811,13 +811,13 @@ private slots:
     }
     void settingsSaveWithoutAWrite() {
         QFETCH(bool, withRiddles);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         if (withRiddles) addRiddles(2);
-        type(ui(w).eAN, "Later");
-        type(ui(w).eNP, "pw2");
+        type(ui(w).authorNameEdit, "Later");
+        type(ui(w).newPasswordEdit, "pw2");
         d().saveAnswers.push_back(std::nullopt);
-        click(ui(w).bbAS);
+        click(ui(w).saveSettingsButton);
 
         QCOMPARE(d().fileDialogs.size(), withRiddles ? 1 : 0);
         QCOMPARE(d().boxes.size(), withRiddles ? 0 : 1);
@@ -825,17 +825,17 @@ private slots:
             QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
             QCOMPARE(d().boxes[0].owner, nullptr);
         }
-        const std::string settings = "Later\r0\r0\r0\r0\r0\r" + std::to_string(w.lvModel()->rowCount());
-        QCOMPARE(w.document().sAuthor, settings);
-        QCOMPARE(w.document().sPass, std::string("pw2"));
-        QVERIFY(!w.document().isSaved);
+        const std::string settings = "Later\r0\r0\r0\r0\r0\r" + std::to_string(w.riddleModel()->rowCount());
+        QCOMPARE(w.document().settingsText, settings);
+        QCOMPARE(w.document().password, std::string("pw2"));
+        QVERIFY(!w.document().unchangedSinceSave);
 
         // The next save writes them.
         if (!withRiddles) addRiddles(1);
         d().saveAnswers.clear();
         d().saveAnswers.push_back(path("later"));
-        click(ui(w).sbSave);
-        QCOMPARE(ReadBytes(path("later.rdz")), expectedBytes(w.lvModel()->entries(), settings, "pw2"));
+        click(ui(w).saveButton);
+        QCOMPARE(ReadBytes(path("later.rdz")), expectedBytes(w.riddleModel()->entries(), settings, "pw2"));
     }
 
     // A save the author box started and that cannot write ends at the error report.
@@ -843,22 +843,22 @@ private slots:
 #ifdef _WIN32
         QSKIP("folder permissions are POSIX here");
 #else
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(1);
         QVERIFY(QDir(dir->path()).mkdir("locked"));
         QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
         QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
-        type(ui(w).eNP, "pw");
+        type(ui(w).newPasswordEdit, "pw");
         d().saveAnswers.push_back(path("locked/doc"));
         {
             AsOrdinaryUser user;
-            click(ui(w).bbAS);
+            click(ui(w).saveSettingsButton);
         }
         QCOMPARE(d().errorReports.size(), 1);
         QVERIFY(d().boxes.isEmpty());
-        QCOMPARE(w.document().sPass, std::string("pw"));
-        QVERIFY(!w.document().isSaved);
+        QCOMPARE(w.document().password, std::string("pw"));
+        QVERIFY(!w.document().unchangedSinceSave);
 #endif
     }
 
@@ -868,12 +868,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("new password")
-            << "eNP"
+            << "newPasswordEdit"
             << "\xd0\x9f\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c"
             << "The new password holds a character that a document cannot store (its "
                "character number 1). Please type another one.";
         QTest::newRow("author name")
-            << "eAN"
+            << "authorNameEdit"
             << "Ann \xe5\x90\x8d"
             << "The author name holds the character \"\xe5\x90\x8d\" (U+540D), which a riddle "
                "document cannot store. Please remove it or type another one.";
@@ -885,61 +885,61 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "");
         f->startNewDocument();
         addRiddles(1);
-        w.document().sPass = "before";
+        w.document().password = "before";
         if (field == QLatin1String("prompt")) {
-            open("sbOpen", path("doc.rdz"), text);
+            open("openButton", path("doc.rdz"), text);
         } else {
-            type(ui(w).eOP, "before");
-            type(ui(w).eNP, "fine");
+            type(ui(w).lastPasswordEdit, "before");
+            type(ui(w).newPasswordEdit, "fine");
             w.findChild<QLineEdit*>(field)->setText(text);
             d().saveAnswers.push_back(path("saved"));
-            click(ui(w).bbAS);
+            click(ui(w).saveSettingsButton);
         }
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].owner, &w);
         QCOMPARE(d().boxes[0].title, field == QLatin1String("prompt") ? QStringLiteral("Load Error")
                                                                       : QStringLiteral("Save Error"));
         QCOMPARE(d().boxes[0].text, message);
-        QCOMPARE(w.document().sPass, std::string("before"));
-        QCOMPARE(w.document().sAuthor, std::string());
-        QCOMPARE(w.lvModel()->rowCount(), 1);
-        QVERIFY(!w.document().isSaved);
+        QCOMPARE(w.document().password, std::string("before"));
+        QCOMPARE(w.document().settingsText, std::string());
+        QCOMPARE(w.riddleModel()->rowCount(), 1);
+        QVERIFY(!w.document().unchangedSinceSave);
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
     // The Save command takes the author name as it stands when no settings were saved yet; a character
     // a document cannot store is named there too, and nothing is written.
     void saveCommandNamesAnAuthorCharacterADocumentCannotStore() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(1);
-        w.document().sPass = "pw";
-        ui(w).eAN->setText(QStringLiteral("Ann \u2603"));
+        w.document().password = "pw";
+        ui(w).authorNameEdit->setText(QStringLiteral("Ann \u2603"));
         d().saveAnswers.push_back(path("saved"));
-        click(ui(w).sbSave);
+        click(ui(w).saveButton);
         QCOMPARE(d().errorReports.size(), 1);
         QCOMPARE(d().errorReports[0],
                  QStringLiteral("The author name holds the character \"\u2603\" (U+2603), which a riddle "
                                 "document cannot store. Please remove it or type another one."));
-        QVERIFY(!w.document().isSaved);
+        QVERIFY(!w.document().unchangedSinceSave);
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
     // Nothing typed or pasted is cut without a word: the fields take it all, and what a document cannot
     // store is refused with a message when it is used.
     void fieldsCutNothing() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
-        for (QLineEdit* e : {ui(w).eNP, ui(w).eOP, ui(w).eAN, ui(w).eRiddle}) {
+        for (QLineEdit* e : {ui(w).newPasswordEdit, ui(w).lastPasswordEdit, ui(w).authorNameEdit, ui(w).riddleEdit}) {
             e->setText(QString(70000, u'k'));
             QCOMPARE(e->text().size(), 70000);
         }
-        QCOMPARE(ui(w).eNPi->text().size(), 70000);
-        QCOMPARE(ui(w).eRiddleI->text().size(), 70000);
+        QCOMPARE(ui(w).newPasswordPlainEdit->text().size(), 70000);
+        QCOMPARE(ui(w).riddlePlainEdit->text().size(), 70000);
     }
 
     // The new password of the author box: at most 255 characters, and not of a length that leaves the
@@ -961,55 +961,55 @@ private slots:
     void newPasswordLengths() {
         QFETCH(int, length);
         QFETCH(QString, refusal);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(1);
-        ui(w).eNP->setText(QString(length, u'k'));
+        ui(w).newPasswordEdit->setText(QString(length, u'k'));
         d().saveAnswers.push_back(path("saved"));
-        click(ui(w).bbAS);
+        click(ui(w).saveSettingsButton);
         if (refusal.isEmpty()) {
-            QCOMPARE(w.document().sPass, std::string(std::size_t(length), 'k'));
+            QCOMPARE(w.document().password, std::string(std::size_t(length), 'k'));
             QVERIFY(QFile::exists(path("saved.rdz")));
             return;
         }
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
         QCOMPARE(d().boxes[0].text, refusal);
-        QVERIFY(w.document().sPass.empty());
+        QVERIFY(w.document().password.empty());
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
     void promptRefusesAPasswordTooLongForAnyDocument() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "pw");
-        open("sbOpen", path("doc.rdz"), QString(256, u'p'));
+        open("openButton", path("doc.rdz"), QString(256, u'p'));
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
         QCOMPARE(
             d().boxes[0].text,
             QStringLiteral("The password has 256 characters, but a document's password has at most 255."));
-        QCOMPARE(w.lvModel()->rowCount(), 0);
+        QCOMPARE(w.riddleModel()->rowCount(), 0);
     }
 
     void riddleAndAuthorNameTooLongAreRefused() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
-        ui(w).eRiddle->setText(QString(65536, u'a'));
-        ui(w).reClue->setPlainText(QStringLiteral("clue"));
-        click(ui(w).bbIS);
+        ui(w).riddleEdit->setText(QString(65536, u'a'));
+        ui(w).clueEdit->setPlainText(QStringLiteral("clue"));
+        click(ui(w).addButton);
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].text,
                  QStringLiteral("The riddle would take 65536 bytes in the document, but a text can hold "
                                 "at most 65535. Please shorten it."));
-        QCOMPARE(w.lvModel()->rowCount(), 0);
-        ui(w).eRiddle->setText(QString(40000, u'a'));  // more than a line edit takes unless told
-        click(ui(w).bbIS);
-        QCOMPARE(w.lvModel()->rowCount(), 1);
-        QCOMPARE(w.lvModel()->entry(0).caption.size(), std::size_t(40000));
+        QCOMPARE(w.riddleModel()->rowCount(), 0);
+        ui(w).riddleEdit->setText(QString(40000, u'a'));  // more than a line edit takes unless told
+        click(ui(w).addButton);
+        QCOMPARE(w.riddleModel()->rowCount(), 1);
+        QCOMPARE(w.riddleModel()->entry(0).caption.size(), std::size_t(40000));
 
-        ui(w).eAN->setText(QString(65530, u'n'));
+        ui(w).authorNameEdit->setText(QString(65530, u'n'));
         d().saveAnswers.push_back(path("named"));
-        click(ui(w).bbAS);
+        click(ui(w).saveSettingsButton);
         QCOMPARE(d().boxes.size(), 2);
         QCOMPARE(d().boxes[1].text,
                  QStringLiteral("The author name has 65530 characters, too many for a document: its "
@@ -1027,7 +1027,7 @@ private slots:
     }
     void givenDocumentOpensAsLoadRiddleWould() {
         QFETCH(bool, exists);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         if (exists) writeDocument(path("week1.rdz"), docRiddles(), kDocSettings, "pw");
         d().inputAnswers.push_back(QStringLiteral("pw"));
         w.openGivenDocument(path("week1.rdz"));
@@ -1036,16 +1036,16 @@ private slots:
         QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
         if (exists) {
             QVERIFY(d().boxes.isEmpty());
-            QVERIFY(!ui(w).pLog->isVisible());
-            QCOMPARE(w.document().sFile, path("week1.rdz"));
-            QCOMPARE(w.lvModel()->entries(), docRiddles());
+            QVERIFY(!ui(w).startPanel->isVisible());
+            QCOMPARE(w.document().filePath, path("week1.rdz"));
+            QCOMPARE(w.riddleModel()->entries(), docRiddles());
         } else {
             QCOMPARE(d().boxes.size(), 1);
             QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
             QCOMPARE(d().boxes[0].text,
                      QStringLiteral("File week1.rdz is probably not exist or the file is being used"));
-            QVERIFY(ui(w).pLog->isVisible());
-            QCOMPARE(w.lvModel()->rowCount(), 0);
+            QVERIFY(ui(w).startPanel->isVisible());
+            QCOMPARE(w.riddleModel()->rowCount(), 0);
         }
     }
 
@@ -1111,7 +1111,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(bool, editing);
         QFETCH(QString, refusal);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         QList<QUrl> urls;
         for (const QString& name : files) {
             writeDocument(path(name), docRiddles(), kDocSettings, "pw");
@@ -1121,12 +1121,12 @@ private slots:
             f->startNewDocument();
             addRiddles(1);
             f->select({0});
-            w.alEditExecute();
+            w.editRiddle();
         }
         auto* mime = new QMimeData;
         mime->setUrls(urls);
         // Dropped on the riddle list, which takes no drops itself: the window does.
-        QWidget* target = ui(w).lv->viewport();
+        QWidget* target = ui(w).riddleTable->viewport();
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
@@ -1137,14 +1137,14 @@ private slots:
         delete mime;
         if (refusal.isEmpty()) {
             QVERIFY(d().boxes.isEmpty());
-            QCOMPARE(w.document().sFile, path(files.front()));
-            QCOMPARE(w.lvModel()->rowCount(), 2);
+            QCOMPARE(w.document().filePath, path(files.front()));
+            QCOMPARE(w.riddleModel()->rowCount(), 2);
         } else {
             QCOMPARE(d().boxes.size(), 1);
             QCOMPARE(d().boxes[0].title, QStringLiteral("Drop Error"));
             QCOMPARE(d().boxes[0].text, refusal);
             QVERIFY(d().inputBoxes.isEmpty());
-            QVERIFY(w.document().sFile.isEmpty());
+            QVERIFY(w.document().filePath.isEmpty());
         }
     }
 
@@ -1173,38 +1173,38 @@ private slots:
     void importAppendsWhatAddWouldMake() {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(1);
-        w.document().isSaved = true;
+        w.document().unchangedSinceSave = true;
         w.document().changed = false;
         d().openAnswers.push_back(writeText(name, content));
-        QTest::keyClick(ui(w).lv, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(ui(w).riddleTable, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(d().fileDialogs.size(), 1);
         QCOMPARE(d().fileDialogs[0].title, QStringLiteral("Import Riddles"));
         QVERIFY(d().boxes.isEmpty());
-        QCOMPARE(w.lvModel()->rowCount(), 3);
-        QCOMPARE(w.lvModel()->entry(1), std::get<RiddleEntry>(MakeRiddleEntry("Sun", "It shines\nby day")));
-        QCOMPARE(w.lvModel()->entry(2), std::get<RiddleEntry>(MakeRiddleEntry(
+        QCOMPARE(w.riddleModel()->rowCount(), 3);
+        QCOMPARE(w.riddleModel()->entry(1), std::get<RiddleEntry>(MakeRiddleEntry("Sun", "It shines\nby day")));
+        QCOMPARE(w.riddleModel()->entry(2), std::get<RiddleEntry>(MakeRiddleEntry(
                                             "Cafe7", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"))));
-        QVERIFY(!w.document().isSaved);
+        QVERIFY(!w.document().unchangedSinceSave);
         QVERIFY(w.document().changed);
-        QCOMPARE(ui(w).eAN->text(), QString());  // riddles only: the author box is the window's
+        QCOMPARE(ui(w).authorNameEdit->text(), QString());  // riddles only: the author box is the window's
     }
 
     // All or nothing: any refused row and nothing is added; one box names the rows and reasons.
     void importRefusesRowsAndAddsNothing() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(1);
         QByteArray csv("riddle,clue\n");
         for (int i = 1; i <= 30; ++i)
             csv += i % 10 == 0 ? QByteArray("ok,fine\n") : "bad " + QByteArray::number(i) + ",x\n";
         d().openAnswers.push_back(writeText("bad.csv", csv));
-        click(ui(w).sbNew);  // (no effect on import: only to show the list stays as it is)
+        click(ui(w).newButton);  // (no effect on import: only to show the list stays as it is)
         d().boxes.clear();
         d().boxAnswers.clear();
-        w.alImportExecute();
+        w.importRiddles();
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Import Error"));
         const QStringList lines = d().boxes[0].text.split(u'\n');
@@ -1215,7 +1215,7 @@ private slots:
                                 "letters A to Z, a to z and the digits 0 to 9 only"));
         QCOMPARE(lines.size(), 2 + 20 + 1);
         QCOMPARE(lines.last(), QStringLiteral("and 7 more"));
-        QCOMPARE(w.lvModel()->rowCount(), 1);
+        QCOMPARE(w.riddleModel()->rowCount(), 1);
     }
 
     void importRefusalsAsAWhole_data() {
@@ -1242,27 +1242,27 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, listed);
         QFETCH(QString, message);
-        Tfutama& w = f->w();
-        if (listed > 0) w.lvModel()->appendEntries(RiddleList(std::size_t(listed), AddedRiddle("a", "b")));
+        MainWindow& w = f->w();
+        if (listed > 0) w.riddleModel()->appendEntries(RiddleList(std::size_t(listed), AddedRiddle("a", "b")));
         w.importRiddlesFrom(writeText(name, content));
         QCOMPARE(d().boxes.size(), 1);
         QVERIFY2(d().boxes[0].text.endsWith(message), qPrintable(d().boxes[0].text));
-        QCOMPARE(w.lvModel()->rowCount(), listed);
+        QCOMPARE(w.riddleModel()->rowCount(), listed);
     }
 
     // An import followed by Save writes what halvix-doc create writes from the same file, author, rules and
     // password.
     void importThenSaveIsWhatCreateWrites() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         const QString from = writeText(
             "many.csv", "riddle,clue\nSun,\"two\r\nlines\"\nMoon7,\"\xe2\x82\xac \xc3\xa9t\xc3\xa9\"\n");
         f->startNewDocument();
         w.importRiddlesFrom(from);
-        ui(w).eAN->setText(QString::fromUtf8("J\xc3\xb6rg"));
+        ui(w).authorNameEdit->setText(QString::fromUtf8("J\xc3\xb6rg"));
         setRules(w, {true, false, true, false, true});
-        type(ui(w).eNP, QStringLiteral("Pa55word!"));
+        type(ui(w).newPasswordEdit, QStringLiteral("Pa55word!"));
         d().saveAnswers.push_back(path("window"));
-        click(ui(w).bbAS);
+        click(ui(w).saveSettingsButton);
         QVERIFY(QFile::exists(path("window.rdz")));
 
         QFile pw(path("pw.txt"));
@@ -1286,16 +1286,16 @@ private slots:
     }
     void exportIsWhatShowPrints() {
         QFETCH(QString, format);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         RiddleList riddles{AddedRiddle("alpha1", "first clue"),
                            AddedRiddle("Beta2", "line one\r\nline \"two\", too")};
         riddles[0].subItems.push_back("an extra\rsub-item");
         riddles[1].imageIndex = -3;
         writeDocument(path("doc.rdz"), riddles, kDocSettings, "pw");
-        open("pLR", path("doc.rdz"), QStringLiteral("pw"));
+        open("loadRiddleChoice", path("doc.rdz"), QStringLiteral("pw"));
         d().boxAnswers.push_back(BoxAnswer::Yes);
         d().saveAnswers.push_back(path("out.") + format);
-        QTest::keyClick(ui(w).eAN, Qt::Key_E, Qt::ControlModifier);  // from a line edit too
+        QTest::keyClick(ui(w).authorNameEdit, Qt::Key_E, Qt::ControlModifier);  // from a line edit too
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Export Warning"));
 
@@ -1313,42 +1313,42 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(ReadBytes(path("out.") + format)), shown);
         // And read back, the same riddles.
         w.importRiddlesFrom(path("out.") + format);
-        QCOMPARE(w.lvModel()->rowCount(), 4);
+        QCOMPARE(w.riddleModel()->rowCount(), 4);
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(w.lvModel()->entry(2 + i).caption, riddles[std::size_t(i)].caption);
-            QCOMPARE(w.lvModel()->entry(2 + i).subItems.front(), riddles[std::size_t(i)].subItems.front());
+            QCOMPARE(w.riddleModel()->entry(2 + i).caption, riddles[std::size_t(i)].caption);
+            QCOMPARE(w.riddleModel()->entry(2 + i).subItems.front(), riddles[std::size_t(i)].subItems.front());
         }
-        if (format == "json") QCOMPARE(w.lvModel()->entry(2), riddles[0]);  // extras and image index too
+        if (format == "json") QCOMPARE(w.riddleModel()->entry(2), riddles[0]);  // extras and image index too
     }
 
     void exportAsksOnceAndWantsRiddles() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
-        w.alExportExecute();
+        w.exportRiddles();
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].text, QStringLiteral("There are no riddles to export."));
-        QVERIFY(!ui(w).alExport->isEnabled());
+        QVERIFY(!ui(w).exportAction->isEnabled());
         addRiddles(2);
-        QVERIFY(ui(w).alExport->isEnabled());
+        QVERIFY(ui(w).exportAction->isEnabled());
         d().boxAnswers.push_back(BoxAnswer::No);
-        w.alExportExecute();
+        w.exportRiddles();
         QCOMPARE(d().boxes.size(), 2);
         QCOMPARE(d().boxes[1].title, QStringLiteral("Export Warning"));
         QVERIFY(d().fileDialogs.isEmpty());
         d().boxAnswers.push_back(BoxAnswer::Yes);
         d().saveAnswers.push_back(path("first"));  // no suffix: CSV
-        w.alExportExecute();
+        w.exportRiddles();
         QVERIFY(QFile::exists(path("first.csv")));
         d().saveAnswers.push_back(path("second.json"));
-        w.alExportExecute();
+        w.exportRiddles();
         QVERIFY(QFile::exists(path("second.json")));
         QCOMPARE(d().boxes.size(), 3);  // asked once only
         // Neither while a riddle is being edited.
         f->select({0});
-        w.alEditExecute();
-        QVERIFY(!ui(w).alImport->isEnabled());
-        QVERIFY(!ui(w).alExport->isEnabled());
-        QTest::keyClick(ui(w).eRiddle, Qt::Key_I, Qt::ControlModifier);
+        w.editRiddle();
+        QVERIFY(!ui(w).importAction->isEnabled());
+        QVERIFY(!ui(w).exportAction->isEnabled());
+        QTest::keyClick(ui(w).riddleEdit, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(d().fileDialogs.size(), 2);
     }
 
@@ -1379,7 +1379,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, written);
         QFETCH(bool, json);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(2);
         w.document().exportConfirmed = true;
@@ -1388,7 +1388,7 @@ private slots:
         d().saveAnswers.push_back(path(typed));
         if (!filter.isEmpty()) d().saveFilterAnswers.push_back(filter);
         if (answer >= 0) d().boxAnswers.push_back(BoxAnswer(answer));
-        w.alExportExecute();
+        w.exportRiddles();
         QCOMPARE(d().fileDialogs.size(), 1);
         QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("CSV (*.csv);;JSON (*.json)"));
         QCOMPARE(d().boxes.size(), answer >= 0 ? 1 : 0);
@@ -1401,25 +1401,25 @@ private slots:
             QVERIFY(bytes != before);
             QCOMPARE(bytes.front() == '{', json);
             w.importRiddlesFrom(path(written));
-            QCOMPARE(w.lvModel()->rowCount(), 4);
+            QCOMPARE(w.riddleModel()->rowCount(), 4);
         }
     }
 
     void droppedRiddlesAreImported() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         const QString from =
             writeText("drop.json", "{\"riddles\": [{\"riddle\": \"Sun\", \"clue\": \"bright\"}]}");
         w.dropFiles({QUrl::fromLocalFile(from)});
         QVERIFY(d().boxes.isEmpty());
-        QCOMPARE(w.lvModel()->rowCount(), 1);
-        QVERIFY(!ui(w).pLog->isVisible());
+        QCOMPARE(w.riddleModel()->rowCount(), 1);
+        QVERIFY(!ui(w).startPanel->isVisible());
     }
 
     // --- Help and about --------------------------------------------------------------------------
 
     void helpOpensTheGuideInAWindowOfItsOwn() {
-        Tfutama& w = f->w();
-        click(ui(w).sbHelp);
+        MainWindow& w = f->w();
+        click(ui(w).guideButton);
         HelpWindow* help = w.helpWindow();
         QVERIFY(help);
         QVERIFY(help->isVisible());
@@ -1434,15 +1434,15 @@ private slots:
         help->follow(QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
         QCOMPARE(d().openedUrls, QStringList{"https://www.gnu.org/licenses/gpl-3.0.html"});
         // One guide window, however often asked.
-        click(ui(w).sbHelp);
+        click(ui(w).guideButton);
         QCOMPARE(w.helpWindow(), help);
-        QCOMPARE(ui(w).sbHelp->property("hint").toString(),
+        QCOMPARE(ui(w).guideButton->property("hint").toString(),
                  QStringLiteral("Little directions of how to use this tool"));
     }
 
     void aboutBox() {
-        Tfutama& w = f->w();
-        click(ui(w).sbAbout);
+        MainWindow& w = f->w();
+        click(ui(w).aboutButton);
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("About Halvix"));
         QCOMPARE(d().boxes[0].icon, BoxIcon::Information);
@@ -1453,7 +1453,7 @@ private slots:
               QStringLiteral("GNU General Public License, version 3 or later"),
               QStringLiteral("Qt ") + QString::fromLatin1(qVersion())})
             QVERIFY2(text.contains(part), qPrintable(part));
-        QCOMPARE(ui(w).sbAbout->property("hint").toString(), QStringLiteral("About this tool creator"));
+        QCOMPARE(ui(w).aboutButton->property("hint").toString(), QStringLiteral("About this tool creator"));
     }
 
     // --- Keeping the author's work ------------------------------------------------------------
@@ -1462,13 +1462,13 @@ private slots:
     // riddles readable by anyone.
     void savingWithoutAPasswordIsAskedOnce() {
         WindowFixture fresh;  // nothing confirmed yet
-        Tfutama& w = fresh.w();
+        MainWindow& w = fresh.w();
         fresh.startNewDocument();
         fresh.addRiddle(QStringLiteral("Sun"), QStringLiteral("bright"));
         ScriptedDesktop& desk = fresh.desktop;
 
         desk.boxAnswers.push_back(BoxAnswer::No);
-        QTest::mouseClick(ui(w).sbSave, Qt::LeftButton);
+        QTest::mouseClick(ui(w).saveButton, Qt::LeftButton);
         QCOMPARE(desk.boxes.size(), 1);
         QCOMPARE(desk.boxes[0].title, QStringLiteral("Save Warning"));
         QCOMPARE(desk.boxes[0].text,
@@ -1477,15 +1477,15 @@ private slots:
         QCOMPARE(desk.boxes[0].buttons, BoxButtons::YesNo);
         QCOMPARE(desk.boxes[0].owner, &w);
         QVERIFY(desk.fileDialogs.isEmpty());
-        QVERIFY(!w.document().isSaved);
+        QVERIFY(!w.document().unchangedSinceSave);
 
         desk.boxAnswers.push_back(BoxAnswer::Yes);
         desk.saveAnswers.push_back(path("plain"));
-        QTest::mouseClick(ui(w).sbSave, Qt::LeftButton);
+        QTest::mouseClick(ui(w).saveButton, Qt::LeftButton);
         QVERIFY(QFile::exists(path("plain.rdz")));
         // Once said, not asked again this run.
         desk.saveAnswers.push_back(path("again"));
-        QTest::mouseClick(ui(w).sbSA, Qt::LeftButton);
+        QTest::mouseClick(ui(w).saveAsButton, Qt::LeftButton);
         QVERIFY(QFile::exists(path("again.rdz")));
         QCOMPARE(desk.boxes.size(), 2);
         QCOMPARE(desk.unanswered, 0);
@@ -1493,12 +1493,12 @@ private slots:
 
     void savingWithAPasswordAsksNothing() {
         WindowFixture fresh;
-        Tfutama& w = fresh.w();
+        MainWindow& w = fresh.w();
         fresh.startNewDocument();
         fresh.addRiddle(QStringLiteral("Sun"), QStringLiteral("bright"));
-        w.document().sPass = "secret";
+        w.document().password = "secret";
         fresh.desktop.saveAnswers.push_back(path("kept"));
-        QTest::mouseClick(ui(w).sbSave, Qt::LeftButton);
+        QTest::mouseClick(ui(w).saveButton, Qt::LeftButton);
         QVERIFY(fresh.desktop.boxes.isEmpty());
         QVERIFY(QFile::exists(path("kept.rdz")));
     }
@@ -1532,26 +1532,26 @@ private slots:
         QFETCH(bool, saveDialogOk);
         QFETCH(bool, closes);
         QFETCH(bool, saved);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         writeDocument(path("a.rdz"), docRiddles(), kDocSettings, "pw");
         if (done.startsWith("open")) {
-            open("pLR", path("a.rdz"), QStringLiteral("pw"));
+            open("loadRiddleChoice", path("a.rdz"), QStringLiteral("pw"));
         } else if (done != "nothing") {
             f->startNewDocument();
         }
         if (done.startsWith("add")) addRiddles(1);
-        if (done.endsWith("+open")) open("sbOpen", path("a.rdz"), QStringLiteral("pw"));
+        if (done.endsWith("+open")) open("openButton", path("a.rdz"), QStringLiteral("pw"));
         if (done == "delete") {
-            w.lvModel()->appendEntries(docRiddles());
+            w.riddleModel()->appendEntries(docRiddles());
             f->select({0});
             d().boxAnswers.push_back(BoxAnswer::Yes);
-            w.alDeleteExecute();
+            w.deleteRiddles();
         }
-        if (done == "name") QTest::keyClicks(ui(w).eAN, QStringLiteral("Ann"));
-        if (done == "rule") ui(w).clbRule->item(2)->setCheckState(Qt::Checked);
+        if (done == "name") QTest::keyClicks(ui(w).authorNameEdit, QStringLiteral("Ann"));
+        if (done == "rule") ui(w).rulesList->item(2)->setCheckState(Qt::Checked);
         if (done == "add+save") {
             d().saveAnswers.push_back(path("first"));
-            click(ui(w).sbSave);
+            click(ui(w).saveButton);
         }
         const qsizetype boxesBefore = d().boxes.size();
         if (answer >= 0) {
@@ -1595,17 +1595,17 @@ private slots:
         const std::string expected = *ToAnsi(fallback);
         QCOMPARE(FallbackPassword(), expected);
 
-        // A wrong password leaves it in sPass, and the document still on screen saves under it.
-        Tfutama& w = f->w();
+        // A wrong password leaves it in password, and the document still on screen saves under it.
+        MainWindow& w = f->w();
         writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "right");
         f->startNewDocument();
         addRiddles(1);
-        open("sbOpen", path("doc.rdz"), QStringLiteral("not it"));
-        QCOMPARE(w.document().sPass, expected);
+        open("openButton", path("doc.rdz"), QStringLiteral("not it"));
+        QCOMPARE(w.document().password, expected);
         d().saveAnswers.push_back(path("after"));
-        click(ui(w).sbSA);
+        click(ui(w).saveAsButton);
         QCOMPARE(ReadBytes(path("after.rdz")),
-                 expectedBytes(w.lvModel()->entries(), "\r0\r0\r0\r0\r0\r1", expected));
+                 expectedBytes(w.riddleModel()->entries(), "\r0\r0\r0\r0\r0\r1", expected));
 
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "Halvix", "Halvix").clear();
         ReadFallbackPassword();

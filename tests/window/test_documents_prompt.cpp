@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "maskedfield.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "riddlemodel.h"
-#include "ufungsi.h"
-#include "uutama.h"
+#include "documentoperations.h"
+#include "mainwindow.h"
 #include "windowfixture.h"
 
 namespace {
@@ -84,7 +84,7 @@ private slots:
 
         Desktop& qtDesktop = desktop();  // nothing installed yet: the Qt implementation
         auto desk = std::make_unique<RealPromptDesktop>(qtDesktop);
-        Tfutama w;
+        MainWindow w;
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -112,7 +112,7 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_Escape);
         };
         desk->openAnswers.push_back(file);
-        QTest::mouseClick(ui(w).pLR, Qt::LeftButton, {}, QPoint(250, 70));
+        QTest::mouseClick(ui(w).loadRiddleChoice, Qt::LeftButton, {}, QPoint(250, 70));
 
         QVERIFY(seen.found);
         QCOMPARE(seen.title, QStringLiteral("Enter Password"));
@@ -123,9 +123,9 @@ private slots:
         for (int i = 0; i < seen.shownAfterEachKey.size(); ++i)
             QCOMPARE(seen.shownAfterEachKey[i], QString(i + 1, QChar(kMaskCharacter)));
 
-        QCOMPARE(w.document().sPass, opens ? keys.toStdString() : FallbackPassword());
-        QCOMPARE(w.lvModel()->rowCount(), opens ? 1 : 0);
-        QCOMPARE(ui(w).pLog->isVisible(), !opens);
+        QCOMPARE(w.document().password, opens ? keys.toStdString() : FallbackPassword());
+        QCOMPARE(w.riddleModel()->rowCount(), opens ? 1 : 0);
+        QCOMPARE(ui(w).startPanel->isVisible(), !opens);
         if (!opens) {
             QCOMPARE(desk->boxes.size(), 1);
             QCOMPARE(desk->boxes[0].text, QStringLiteral("Password is incorrect"));
@@ -133,7 +133,7 @@ private slots:
             QVERIFY(desk->boxes.isEmpty());
         }
         // Only the prompt was masked; the window's plain fields stay plain.
-        for (QLineEdit* e : {ui(w).eAN, ui(w).eRiddleI, ui(w).eNPi, ui(w).eOPi})
+        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordPlainEdit})
             QCOMPARE(e->echoMode(), QLineEdit::Normal);
     }
 };

@@ -26,7 +26,7 @@ class TestWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> f;
-    QString credit() const { return ui(f->w()).stb->property(kHintProperty).toString(); }
+    QString credit() const { return ui(f->w()).statusBar->property(kHintProperty).toString(); }
 
     // Rests the pointer over `widget` at `pos` (its centre by default) and lets the window go idle.
     void pointAt(QWidget* widget, QPoint pos = {}) {
@@ -46,7 +46,7 @@ private slots:
     void cleanup() { f.reset(); }
 
     void windowFrameAndState() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         QCOMPARE(w.windowTitle(), QStringLiteral("Halvix"));
         QCOMPARE(w.size(), QSize(754, 420));
         QCOMPARE(w.minimumSize(), QSize(754, 420));
@@ -59,22 +59,22 @@ private slots:
         QCOMPARE(w.font().pointSize(), 8);
         QVERIFY(!w.windowIcon().isNull());
 
-        QCOMPARE(w.document().isSaved, false);
-        QCOMPARE(w.isEditing, false);
-        QVERIFY(w.document().sFile.isEmpty());
-        QVERIFY(w.document().sPass.empty());
-        QVERIFY(w.document().sAuthor.empty());
+        QCOMPARE(w.document().unchangedSinceSave, false);
+        QCOMPARE(w.editing, false);
+        QVERIFY(w.document().filePath.isEmpty());
+        QVERIFY(w.document().password.empty());
+        QVERIFY(w.document().settingsText.empty());
         QCOMPARE(f->rowCount(), 0);
-        for (int i = 0; i < ui(w).clbRule->count(); ++i)
-            QCOMPARE(ui(w).clbRule->item(i)->checkState(), Qt::Unchecked);
+        for (int i = 0; i < ui(w).rulesList->count(); ++i)
+            QCOMPARE(ui(w).rulesList->item(i)->checkState(), Qt::Unchecked);
         for (QLineEdit* edit : w.findChildren<QLineEdit*>())
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
 
         // The start panel covers the working area; the first control in tab order has the focus.
-        QVERIFY(ui(w).pLog->isVisible());
-        QCOMPARE(ui(w).pLog->geometry(), QRect(0, 8, 753, 393));
-        QCOMPARE(w.focusWidget(), ui(w).eRiddle);
-        QCOMPARE(ui(w).stb->currentMessage(), credit());
+        QVERIFY(ui(w).startPanel->isVisible());
+        QCOMPARE(ui(w).startPanel->geometry(), QRect(0, 8, 753, 393));
+        QCOMPARE(w.focusWidget(), ui(w).riddleEdit);
+        QCOMPARE(ui(w).statusBar->currentMessage(), credit());
         QVERIFY(!credit().isEmpty());
     }
 
@@ -89,40 +89,40 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << r
                                 << QString::fromUtf8(text) << shown;
         };
-        row("gbInput", "Tfutama", {72, 237, 353, 153}, "Input");
-        row("gbAuthor", "Tfutama", {72, 8, 353, 225}, "Author");
-        row("lv", "Tfutama", {432, 16, 313, 374}, "");
-        row("gbMenu", "Tfutama", {8, 8, 57, 382}, "Menu");
-        row("stb", "Tfutama", {0, 401, 754, 19}, "");
-        row("eRiddle", "gbInput", {48, 24, 240, 20}, "");
-        row("eRiddleI", "gbInput", {48, 24, 240, 21}, "", false);
-        row("bIPP", "gbInput", {296, 24, 50, 21}, "PEEK");
-        row("reClue", "gbInput", {48, 56, 297, 57}, "");
-        row("bbIS", "gbInput", {192, 120, 75, 25}, "Add");
-        row("bbIC", "gbInput", {272, 120, 75, 25}, "Clear");
-        row("bbIC0", "gbInput", {112, 120, 75, 25}, "Cancel", false);
-        row("GroupBox1", "gbAuthor", {8, 128, 337, 49}, "Change Password");
-        row("eAN", "gbAuthor", {47, 22, 300, 21}, "");
-        row("clbRule", "gbAuthor", {48, 48, 298, 73}, "");
-        row("bbAS", "gbAuthor", {272, 192, 75, 25}, "Save");
-        row("eOP", "gbAuthor", {22, 194, 180, 20}, "");
-        row("eOPi", "gbAuthor", {22, 193, 180, 21}, "", false);
-        row("bOPP", "gbAuthor", {215, 190, 50, 27}, "PEEK");
-        row("eNPi", "GroupBox1", {80, 15, 180, 21}, "", false);
-        row("eNP", "GroupBox1", {80, 15, 180, 20}, "");
-        row("bNPP", "GroupBox1", {271, 15, 50, 21}, "PEEK");
-        row("sbNew", "gbMenu", {4, 18, 49, 49}, "");
-        row("sbOpen", "gbMenu", {4, 77, 49, 49}, "");
-        row("sbSave", "gbMenu", {4, 139, 49, 49}, "");
-        row("sbSA", "gbMenu", {4, 201, 49, 49}, "");
-        row("sbHelp", "gbMenu", {4, 259, 49, 49}, "");
-        row("sbAbout", "gbMenu", {4, 318, 49, 49}, "");
-        row("pNR", "pLog", {104, 176, 270, 81}, "");
-        row("pLR", "pLog", {380, 176, 270, 81}, "");
-        row("Image1", "pNR", {8, 8, 70, 70}, "");
-        row("Image2", "pLR", {8, 8, 70, 70}, "");
-        row("Image3", "pLog", {-184, 3, 297, 310}, "");
-        row("Image4", "pLog", {640, 99, 297, 310}, "");
+        row("inputBox", "MainWindow", {72, 237, 353, 153}, "Input");
+        row("authorBox", "MainWindow", {72, 8, 353, 225}, "Author");
+        row("riddleTable", "MainWindow", {432, 16, 313, 374}, "");
+        row("menuBox", "MainWindow", {8, 8, 57, 382}, "Menu");
+        row("statusBar", "MainWindow", {0, 401, 754, 19}, "");
+        row("riddleEdit", "inputBox", {48, 24, 240, 20}, "");
+        row("riddlePlainEdit", "inputBox", {48, 24, 240, 21}, "", false);
+        row("riddlePeekButton", "inputBox", {296, 24, 50, 21}, "PEEK");
+        row("clueEdit", "inputBox", {48, 56, 297, 57}, "");
+        row("addButton", "inputBox", {192, 120, 75, 25}, "Add");
+        row("clearButton", "inputBox", {272, 120, 75, 25}, "Clear");
+        row("cancelEditButton", "inputBox", {112, 120, 75, 25}, "Cancel", false);
+        row("changePasswordBox", "authorBox", {8, 128, 337, 49}, "Change Password");
+        row("authorNameEdit", "authorBox", {47, 22, 300, 21}, "");
+        row("rulesList", "authorBox", {48, 48, 298, 73}, "");
+        row("saveSettingsButton", "authorBox", {272, 192, 75, 25}, "Save");
+        row("lastPasswordEdit", "authorBox", {22, 194, 180, 20}, "");
+        row("lastPasswordPlainEdit", "authorBox", {22, 193, 180, 21}, "", false);
+        row("lastPasswordPeekButton", "authorBox", {215, 190, 50, 27}, "PEEK");
+        row("newPasswordPlainEdit", "changePasswordBox", {80, 15, 180, 21}, "", false);
+        row("newPasswordEdit", "changePasswordBox", {80, 15, 180, 20}, "");
+        row("newPasswordPeekButton", "changePasswordBox", {271, 15, 50, 21}, "PEEK");
+        row("newButton", "menuBox", {4, 18, 49, 49}, "");
+        row("openButton", "menuBox", {4, 77, 49, 49}, "");
+        row("saveButton", "menuBox", {4, 139, 49, 49}, "");
+        row("saveAsButton", "menuBox", {4, 201, 49, 49}, "");
+        row("guideButton", "menuBox", {4, 259, 49, 49}, "");
+        row("aboutButton", "menuBox", {4, 318, 49, 49}, "");
+        row("newRiddleChoice", "startPanel", {104, 176, 270, 81}, "");
+        row("loadRiddleChoice", "startPanel", {380, 176, 270, 81}, "");
+        row("newRiddlePicture", "newRiddleChoice", {8, 8, 70, 70}, "");
+        row("loadRiddlePicture", "loadRiddleChoice", {8, 8, 70, 70}, "");
+        row("leftGallows", "startPanel", {-184, 3, 297, 310}, "");
+        row("rightGallows", "startPanel", {640, 99, 297, 310}, "");
     }
 
     void controlsAtTheirPlaces() {
@@ -145,27 +145,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("position");
-        QTest::newRow("Label1") << "Label1"
+        QTest::newRow("riddleLabel") << "riddleLabel"
                                 << "Riddle : " << QPoint(8, 27);
-        QTest::newRow("Label2") << "Label2"
+        QTest::newRow("clueLabel") << "clueLabel"
                                 << "Clue :" << QPoint(8, 56);
-        QTest::newRow("Label5") << "Label5"
+        QTest::newRow("nameLabel") << "nameLabel"
                                 << "Name : " << QPoint(8, 24);
-        QTest::newRow("Label6") << "Label6"
+        QTest::newRow("ruleLabel") << "ruleLabel"
                                 << "Rule :" << QPoint(8, 48);
-        QTest::newRow("Label4") << "Label4"
+        QTest::newRow("changeToLabel") << "changeToLabel"
                                 << "Change To : " << QPoint(8, 16);
-        QTest::newRow("Label3") << "Label3"
+        QTest::newRow("titleLabel") << "titleLabel"
                                 << "Halvix" << QPoint(246, 30);
-        QTest::newRow("Label7") << "Label7"
+        QTest::newRow("titleShadowLabel") << "titleShadowLabel"
                                 << "Halvix" << QPoint(248, 32);
-        QTest::newRow("Label9") << "Label9"
+        QTest::newRow("newRiddleCaption") << "newRiddleCaption"
                                 << "New Riddle" << QPoint(88, 16);
-        QTest::newRow("Label10") << "Label10"
+        QTest::newRow("newRiddleNote") << "newRiddleNote"
                                  << "Create new Halvix Document" << QPoint(88, 48);
-        QTest::newRow("Label11") << "Label11"
+        QTest::newRow("loadRiddleCaption") << "loadRiddleCaption"
                                  << "Load Riddle" << QPoint(88, 16);
-        QTest::newRow("Label12") << "Label12"
+        QTest::newRow("loadRiddleNote") << "loadRiddleNote"
                                  << "Open Existing Halvix Document" << QPoint(88, 48);
     }
 
@@ -182,14 +182,14 @@ private slots:
     // Whatever font the platform falls back to, no label's text ends under the control beside it
     // (which lies above the label) or beyond its parent's edge.
     void labelTextsStayUncovered() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         w.move(0, 0);  // all of the window on the 800 x 600 test screen
         for (bool panel : {true, false}) {
-            if (!panel) w.pNRClick();
+            if (!panel) w.chooseNewRiddle();
             QCoreApplication::processEvents();
             for (QLabel* label : w.findChildren<QLabel*>()) {
                 // The start panel's labels while it shows, the others once it is gone.
-                if (!label->isVisible() || ui(w).pLog->isAncestorOf(label) != panel) continue;
+                if (!label->isVisible() || ui(w).startPanel->isAncestorOf(label) != panel) continue;
                 const int end = QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed());
                 const QPoint lastColumn(end - 1, label->height() / 2);
                 QVERIFY2(label->mapTo(label->parentWidget(), lastColumn).x() <=
@@ -204,20 +204,20 @@ private slots:
     }
 
     void titleShadowLiesUnderTheTitle() {
-        Tfutama& w = f->w();
-        const QList<QObject*> order = ui(w).pLog->children();
+        MainWindow& w = f->w();
+        const QList<QObject*> order = ui(w).startPanel->children();
         // Drawing order: a later sibling is drawn above an earlier one.
-        QVERIFY(order.indexOf(ui(w).Label7) < order.indexOf(ui(w).Label3));
-        QVERIFY(order.indexOf(ui(w).Image4) < order.indexOf(ui(w).pNR));
-        QCOMPARE(ui(w).Label3->font().pointSize(), 48);
-        QVERIFY(ui(w).Label3->font().bold() && ui(w).Label3->font().italic());
+        QVERIFY(order.indexOf(ui(w).titleShadowLabel) < order.indexOf(ui(w).titleLabel));
+        QVERIFY(order.indexOf(ui(w).rightGallows) < order.indexOf(ui(w).newRiddleChoice));
+        QCOMPARE(ui(w).titleLabel->font().pointSize(), 48);
+        QVERIFY(ui(w).titleLabel->font().bold() && ui(w).titleLabel->font().italic());
         // The start panel is the topmost child of the window, over the working area.
         const QList<QObject*> top = w.children();
-        for (QWidget* covered : {static_cast<QWidget*>(ui(w).gbInput), static_cast<QWidget*>(ui(w).gbAuthor),
-                                 static_cast<QWidget*>(ui(w).lv), static_cast<QWidget*>(ui(w).gbMenu)}) {
-            QVERIFY(top.indexOf(covered) < top.indexOf(ui(w).pLog));
+        for (QWidget* covered : {static_cast<QWidget*>(ui(w).inputBox), static_cast<QWidget*>(ui(w).authorBox),
+                                 static_cast<QWidget*>(ui(w).riddleTable), static_cast<QWidget*>(ui(w).menuBox)}) {
+            QVERIFY(top.indexOf(covered) < top.indexOf(ui(w).startPanel));
         }
-        QCOMPARE(QApplication::widgetAt(w.mapToGlobal(QPoint(200, 300))), ui(w).pLog);
+        QCOMPARE(QApplication::widgetAt(w.mapToGlobal(QPoint(200, 300))), ui(w).startPanel);
     }
 
     // The start panel's two choices from the keyboard: Tab and Shift+Tab go between them, Enter or Space
@@ -226,35 +226,35 @@ private slots:
         QTest::addColumn<int>("tabs");   // Tab presses from the start, negative for Shift+Tab
         QTest::addColumn<int>("press");  // Qt::Key_Return or Qt::Key_Space
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("Tab, Enter: New Riddle") << 1 << int(Qt::Key_Return) << "pNR";
-        QTest::newRow("Tab, Space: New Riddle") << 1 << int(Qt::Key_Space) << "pNR";
-        QTest::newRow("Tab twice, Enter: Load Riddle") << 2 << int(Qt::Key_Return) << "pLR";
-        QTest::newRow("Tab three times comes round again") << 3 << int(Qt::Key_Space) << "pNR";
-        QTest::newRow("Shift+Tab: Load Riddle") << -1 << int(Qt::Key_Return) << "pLR";
+        QTest::newRow("Tab, Enter: New Riddle") << 1 << int(Qt::Key_Return) << "newRiddleChoice";
+        QTest::newRow("Tab, Space: New Riddle") << 1 << int(Qt::Key_Space) << "newRiddleChoice";
+        QTest::newRow("Tab twice, Enter: Load Riddle") << 2 << int(Qt::Key_Return) << "loadRiddleChoice";
+        QTest::newRow("Tab three times comes round again") << 3 << int(Qt::Key_Space) << "newRiddleChoice";
+        QTest::newRow("Shift+Tab: Load Riddle") << -1 << int(Qt::Key_Return) << "loadRiddleChoice";
     }
     void startPanelFromTheKeyboard() {
         QFETCH(int, tabs);
         QFETCH(int, press);
         QFETCH(QString, chosen);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         for (int i = 0; i < std::abs(tabs); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                             tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), chosen);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(press));
-        if (chosen == "pNR") {
-            QVERIFY(!ui(w).pLog->isVisible());
+        if (chosen == "newRiddleChoice") {
+            QVERIFY(!ui(w).startPanel->isVisible());
             QVERIFY(f->desktop.fileDialogs.isEmpty());
         } else {
             // Load Riddle asks for the file (the scripted dialog is cancelled): the panel stays.
             QCOMPARE(f->desktop.fileDialogs.size(), 1);
-            QVERIFY(ui(w).pLog->isVisible());
+            QVERIFY(ui(w).startPanel->isVisible());
         }
     }
 
     // Every control that takes the focus has a name for screen readers, and its hint as description.
     void everyFocusableControlIsNamed() {
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&w)};
         int focusable = 0;
         while (!pending.isEmpty()) {
@@ -272,46 +272,46 @@ private slots:
         }
         QVERIFY(focusable >= 17);
         // The big buttons are buttons to screen readers, and can be pressed through them.
-        QAccessibleInterface* newRiddle = QAccessible::queryAccessibleInterface(ui(w).pNR);
+        QAccessibleInterface* newRiddle = QAccessible::queryAccessibleInterface(ui(w).newRiddleChoice);
         QCOMPARE(newRiddle->role(), QAccessible::Button);
         QCOMPARE(newRiddle->text(QAccessible::Name), QStringLiteral("New Riddle"));
         newRiddle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(!ui(w).pLog->isVisible());
+        QVERIFY(!ui(w).startPanel->isVisible());
     }
 
     // The controls the layout puts under the "Change Password" title sit inside its frame.
     void changePasswordFrameHoldsItsControls() {
-        Tfutama& w = f->w();
-        w.pNRClick();
-        QGroupBox* box = ui(w).GroupBox1;
+        MainWindow& w = f->w();
+        w.chooseNewRiddle();
+        QGroupBox* box = ui(w).changePasswordBox;
         QStyleOptionGroupBox option;
         option.initFrom(box);
         option.text = box->title();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect frame =
             box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
-        for (QWidget* inside : {static_cast<QWidget*>(ui(w).Label4), static_cast<QWidget*>(ui(w).eNP),
-                                static_cast<QWidget*>(ui(w).bNPP)})
+        for (QWidget* inside : {static_cast<QWidget*>(ui(w).changeToLabel), static_cast<QWidget*>(ui(w).newPasswordEdit),
+                                static_cast<QWidget*>(ui(w).newPasswordPeekButton)})
             QVERIFY2(inside->geometry().top() > frame.top(), qPrintable(inside->objectName()));
     }
 
     // The big buttons' captions fit the boxes the layout gives them, whatever font stands in.
     void bigCaptionsFitTheirBoxes() {
-        Tfutama& w = f->w();
-        for (QLabel* caption : {ui(w).Label9, ui(w).Label11}) {
-            QCOMPARE(caption->width(), caption == ui(w).Label9 ? 138 : 141);
+        MainWindow& w = f->w();
+        for (QLabel* caption : {ui(w).newRiddleCaption, ui(w).loadRiddleCaption}) {
+            QCOMPARE(caption->width(), caption == ui(w).newRiddleCaption ? 138 : 141);
             QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text().trimmed()) <= caption->width(),
                      qPrintable(caption->text()));
         }
     }
 
     void tabOrderFollowsTheLayout() {
-        Tfutama& w = f->w();
-        const QList<QWidget*> expected = {ui(w).eRiddle, ui(w).bIPP, ui(w).reClue, ui(w).bbIS,    ui(w).bbIC,
-                                          ui(w).eNP,     ui(w).bNPP, ui(w).eAN,    ui(w).clbRule, ui(w).bbAS,
-                                          ui(w).eOP,     ui(w).bOPP, ui(w).lv};
-        w.pNRClick();
-        ui(w).eRiddle->setFocus();
+        MainWindow& w = f->w();
+        const QList<QWidget*> expected = {ui(w).riddleEdit, ui(w).riddlePeekButton, ui(w).clueEdit, ui(w).addButton,    ui(w).clearButton,
+                                          ui(w).newPasswordEdit,     ui(w).newPasswordPeekButton, ui(w).authorNameEdit,    ui(w).rulesList, ui(w).saveSettingsButton,
+                                          ui(w).lastPasswordEdit,     ui(w).lastPasswordPeekButton, ui(w).riddleTable};
+        w.chooseNewRiddle();
+        ui(w).riddleEdit->setFocus();
         QList<QWidget*> seen = {QApplication::focusWidget()};
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -319,63 +319,65 @@ private slots:
         }
         QCOMPARE(seen, expected);
         // The speed buttons and the start panel's buttons never take the focus.
-        for (QToolButton* b : ui(w).gbMenu->findChildren<QToolButton*>()) {
+        for (QToolButton* b : ui(w).menuBox->findChildren<QToolButton*>()) {
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             QVERIFY(b->autoRaise());
             QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(!b->icon().isNull());
         }
         // The start panel's buttons take it from the keyboard only (a click never gives it them).
-        QCOMPARE(ui(w).pNR->focusPolicy(), Qt::TabFocus);
-        QCOMPARE(ui(w).pLR->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(ui(w).newRiddleChoice->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(ui(w).loadRiddleChoice->focusPolicy(), Qt::TabFocus);
         // The hand is over the whole of each big button, its picture and labels included.
-        for (QWidget* part : {static_cast<QWidget*>(ui(w).pLR), static_cast<QWidget*>(ui(w).Image2),
-                              static_cast<QWidget*>(ui(w).Label11), static_cast<QWidget*>(ui(w).Label12)}) {
+        for (QWidget* part : {static_cast<QWidget*>(ui(w).loadRiddleChoice), static_cast<QWidget*>(ui(w).loadRiddlePicture),
+                              static_cast<QWidget*>(ui(w).loadRiddleCaption), static_cast<QWidget*>(ui(w).loadRiddleNote)}) {
             QCOMPARE(part->cursor().shape(), Qt::PointingHandCursor);
         }
     }
 
     void listAndRuleList() {
-        Tfutama& w = f->w();
-        QCOMPARE(ui(w).lv->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Riddle"));
-        QCOMPARE(ui(w).lv->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Clue"));
-        QCOMPARE(ui(w).lv->horizontalHeader()->sectionSize(0), 100);
-        QCOMPARE(ui(w).lv->horizontalHeader()->sectionSize(1), 200);
-        QCOMPARE(ui(w).lv->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(ui(w).lv->selectionBehavior(), QAbstractItemView::SelectRows);
-        QCOMPARE(ui(w).lv->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QVERIFY(ui(w).lv->showGrid());
-        QVERIFY(!ui(w).lv->verticalHeader()->isVisibleTo(&w));
-        QVERIFY(!ui(w).lv->tabKeyNavigation());
+        MainWindow& w = f->w();
+        QCOMPARE(ui(w).riddleTable->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Riddle"));
+        QCOMPARE(ui(w).riddleTable->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Clue"));
+        QCOMPARE(ui(w).riddleTable->horizontalHeader()->sectionSize(0), 100);
+        QCOMPARE(ui(w).riddleTable->horizontalHeader()->sectionSize(1), 200);
+        QCOMPARE(ui(w).riddleTable->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(ui(w).riddleTable->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(ui(w).riddleTable->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(ui(w).riddleTable->showGrid());
+        QVERIFY(!ui(w).riddleTable->verticalHeader()->isVisibleTo(&w));
+        QVERIFY(!ui(w).riddleTable->tabKeyNavigation());
         const QStringList rules = {"Allow loader, to peek the riddle", "Allow loader, to choose depend clue",
                                    "Allow Fifty-fifty helper", "Allow One Letter helper",
                                    "Allow 1 UP helper"};
-        QCOMPARE(ui(w).clbRule->count(), rules.size());
+        QCOMPARE(ui(w).rulesList->count(), rules.size());
         for (int i = 0; i < rules.size(); ++i) {
-            QCOMPARE(ui(w).clbRule->item(i)->text(), rules[i]);
-            QVERIFY(ui(w).clbRule->item(i)->flags() & Qt::ItemIsUserCheckable);
+            QCOMPARE(ui(w).rulesList->item(i)->text(), rules[i]);
+            QVERIFY(ui(w).rulesList->item(i)->flags() & Qt::ItemIsUserCheckable);
         }
-        QCOMPARE(ui(w).clbRule->visualItemRect(ui(w).clbRule->item(1)).height(), 13);
+        QCOMPARE(ui(w).rulesList->visualItemRect(ui(w).rulesList->item(1)).height(), 13);
     }
 
     void maskedFieldsShowSquares_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("eRiddle") << "eRiddle";
-        QTest::newRow("eNP") << "eNP";
-        QTest::newRow("eOP") << "eOP";
+        QTest::newRow("riddleEdit") << "riddleEdit";
+        QTest::newRow("newPasswordEdit") << "newPasswordEdit";
+        QTest::newRow("lastPasswordEdit") << "lastPasswordEdit";
     }
 
     void maskedFieldsShowSquares() {
         QFETCH(QString, name);
         auto* edit = f->w().findChild<QLineEdit*>(name);
-        f->w().pNRClick();
+        f->w().chooseNewRiddle();
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("Ab3"));
         QCOMPARE(edit->text(), QStringLiteral("Ab3"));
         QCOMPARE(edit->displayText(), QString(3, QChar(kMaskCharacter)));
         QVERIFY(QFontMetrics(edit->font()).inFontUcs4(kMaskCharacter));
         // The plain mirror follows.
-        auto* mirror = f->w().findChild<QLineEdit*>(name == "eRiddle" ? "eRiddleI" : name + "i");
+        QString plainName = name;
+        plainName.replace(QStringLiteral("Edit"), QStringLiteral("PlainEdit"));
+        auto* mirror = f->w().findChild<QLineEdit*>(plainName);
         QCOMPARE(mirror->text(), QStringLiteral("Ab3"));
         QCOMPARE(mirror->displayText(), QStringLiteral("Ab3"));
     }
@@ -387,16 +389,16 @@ private slots:
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<QString>("releaseOver");  // in the same panel; "" = where it was pressed
         QTest::addColumn<bool>("clicks");
-        QTest::newRow("left on the panel") << "pNR" << Qt::LeftButton << "" << true;
-        QTest::newRow("left on the picture") << "Image1" << Qt::LeftButton << "" << true;
-        QTest::newRow("left on the large label") << "Label9" << Qt::LeftButton << "" << true;
-        QTest::newRow("left on the small label") << "Label10" << Qt::LeftButton << "" << true;
-        QTest::newRow("right on the panel") << "pNR" << Qt::RightButton << "" << false;
-        QTest::newRow("middle on a label") << "Label9" << Qt::MiddleButton << "" << false;
+        QTest::newRow("left on the panel") << "newRiddleChoice" << Qt::LeftButton << "" << true;
+        QTest::newRow("left on the picture") << "newRiddlePicture" << Qt::LeftButton << "" << true;
+        QTest::newRow("left on the large label") << "newRiddleCaption" << Qt::LeftButton << "" << true;
+        QTest::newRow("left on the small label") << "newRiddleNote" << Qt::LeftButton << "" << true;
+        QTest::newRow("right on the panel") << "newRiddleChoice" << Qt::RightButton << "" << false;
+        QTest::newRow("middle on a label") << "newRiddleCaption" << Qt::MiddleButton << "" << false;
         QTest::newRow("picture, released over the bare panel")
-            << "Image1" << Qt::LeftButton << "pNR" << false;
-        QTest::newRow("label, released over the bare panel") << "Label9" << Qt::LeftButton << "pNR" << false;
-        QTest::newRow("bare panel, released over a label") << "pNR" << Qt::LeftButton << "Label10" << true;
+            << "newRiddlePicture" << Qt::LeftButton << "newRiddleChoice" << false;
+        QTest::newRow("label, released over the bare panel") << "newRiddleCaption" << Qt::LeftButton << "newRiddleChoice" << false;
+        QTest::newRow("bare panel, released over a label") << "newRiddleChoice" << Qt::LeftButton << "newRiddleNote" << true;
     }
 
     void startPanelClickRule() {
@@ -404,38 +406,38 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(QString, releaseOver);
         QFETCH(bool, clicks);
-        Tfutama& w = f->w();
+        MainWindow& w = f->w();
         auto* pressed = w.findChild<QWidget*>(pressOn);
         // A point of the panel outside every element, or the centre of the element to release over.
         QPoint releasePoint = pressed->rect().center();
-        if (releaseOver == "pNR") {
-            releasePoint = pressed->mapFromGlobal(ui(w).pNR->mapToGlobal(QPoint(250, 70)));
-            QCOMPARE(ui(w).pNR->childAt(250, 70), nullptr);
+        if (releaseOver == "newRiddleChoice") {
+            releasePoint = pressed->mapFromGlobal(ui(w).newRiddleChoice->mapToGlobal(QPoint(250, 70)));
+            QCOMPARE(ui(w).newRiddleChoice->childAt(250, 70), nullptr);
         } else if (!releaseOver.isEmpty()) {
             auto* over = w.findChild<QWidget*>(releaseOver);
             releasePoint = pressed->mapFromGlobal(over->mapToGlobal(over->rect().center()));
         }
-        const QPoint pressPoint = pressOn == "pNR" ? QPoint(250, 70) : pressed->rect().center();
+        const QPoint pressPoint = pressOn == "newRiddleChoice" ? QPoint(250, 70) : pressed->rect().center();
 
         QTest::mousePress(pressed, button, {}, pressPoint);
-        QVERIFY(ui(w).pNR->hasPressedLook());
-        QVERIFY(ui(w).pLog->isVisible());
+        QVERIFY(ui(w).newRiddleChoice->hasPressedLook());
+        QVERIFY(ui(w).startPanel->isVisible());
         QTest::mouseRelease(pressed, button, {}, releasePoint);
-        QVERIFY(!ui(w).pNR->hasPressedLook());
-        QCOMPARE(ui(w).pLog->isVisible(), !clicks);
+        QVERIFY(!ui(w).newRiddleChoice->hasPressedLook());
+        QCOMPARE(ui(w).startPanel->isVisible(), !clicks);
         QCOMPARE(f->desktop.boxes.size(), 0);
     }
 
     void loadRiddleButtonsPressedLook() {
-        Tfutama& w = f->w();
-        QCOMPARE(ui(w).pLR->frameShadow(), QFrame::Raised);
-        QCOMPARE(ui(w).pLR->lineWidth(), 3);
-        QTest::mousePress(ui(w).Label12, Qt::RightButton);
-        QCOMPARE(ui(w).pLR->frameShadow(), QFrame::Sunken);
-        QCOMPARE(ui(w).pLR->lineWidth(), 3);
-        QTest::mouseRelease(ui(w).Label12, Qt::RightButton);
-        QCOMPARE(ui(w).pLR->frameShadow(), QFrame::Raised);
-        QVERIFY(ui(w).pLog->isVisible());
+        MainWindow& w = f->w();
+        QCOMPARE(ui(w).loadRiddleChoice->frameShadow(), QFrame::Raised);
+        QCOMPARE(ui(w).loadRiddleChoice->lineWidth(), 3);
+        QTest::mousePress(ui(w).loadRiddleNote, Qt::RightButton);
+        QCOMPARE(ui(w).loadRiddleChoice->frameShadow(), QFrame::Sunken);
+        QCOMPARE(ui(w).loadRiddleChoice->lineWidth(), 3);
+        QTest::mouseRelease(ui(w).loadRiddleNote, Qt::RightButton);
+        QCOMPARE(ui(w).loadRiddleChoice->frameShadow(), QFrame::Raised);
+        QVERIFY(ui(w).startPanel->isVisible());
     }
 
     // --- Hints in the status bar ---
@@ -446,85 +448,85 @@ private slots:
         const auto row = [](const char* name, const char* hint) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(hint);
         };
-        row("eAN", "Enter author name");
-        row("eRiddle", "Type the riddle here, only alphanumeric and space are allowed");
-        row("bIPP", "Check if \"Riddle\" text is correct");
-        row("reClue", "Type here the Riddle clue");
-        row("bbIS", "Add the riddle into riddle list");
-        row("bbIC", "Clear input content");
-        row("clbRule", "Choose author rule");
-        row("bbAS", "Save the author configuration");
-        row("eOP", "Type here the last used author password to save the author setting");
-        row("bOPP", "Check if \"Confirm Password\" password is correct");
-        row("eNP", "Type here if you want to change the author password");
-        row("bNPP", "Check if \"Change To\" password is correct");
-        row("lv", "Riddle list, double click to edit a riddle or push DEL to delete it");
-        row("sbNew", "Create new Halvix Document");
-        row("sbOpen", "Load existing Halvix Document");
-        row("sbSave", "Save current edited Halvix Document");
-        row("sbSA", "Save current edited Halvix Document into a new file");
-        row("sbHelp", "Little directions of how to use this tool");
-        row("sbAbout", "About this tool creator");
-        row("Label5", "");
-        row("Label1", "");
-        row("gbAuthor", "");
-        row("GroupBox1", "");
-        row("Tfutama", "");
+        row("authorNameEdit", "Enter author name");
+        row("riddleEdit", "Type the riddle here, only alphanumeric and space are allowed");
+        row("riddlePeekButton", "Check if \"Riddle\" text is correct");
+        row("clueEdit", "Type here the Riddle clue");
+        row("addButton", "Add the riddle into riddle list");
+        row("clearButton", "Clear input content");
+        row("rulesList", "Choose author rule");
+        row("saveSettingsButton", "Save the author configuration");
+        row("lastPasswordEdit", "Type here the last used author password to save the author setting");
+        row("lastPasswordPeekButton", "Check if \"Confirm Password\" password is correct");
+        row("newPasswordEdit", "Type here if you want to change the author password");
+        row("newPasswordPeekButton", "Check if \"Change To\" password is correct");
+        row("riddleTable", "Riddle list, double click to edit a riddle or push DEL to delete it");
+        row("newButton", "Create new Halvix Document");
+        row("openButton", "Load existing Halvix Document");
+        row("saveButton", "Save current edited Halvix Document");
+        row("saveAsButton", "Save current edited Halvix Document into a new file");
+        row("guideButton", "Little directions of how to use this tool");
+        row("aboutButton", "About this tool creator");
+        row("nameLabel", "");
+        row("riddleLabel", "");
+        row("authorBox", "");
+        row("changePasswordBox", "");
+        row("MainWindow", "");
     }
 
     void hintOfTheControlUnderThePointer() {
         QFETCH(QString, name);
         QFETCH(QString, hint);
-        Tfutama& w = f->w();
-        w.pNRClick();
+        MainWindow& w = f->w();
+        w.chooseNewRiddle();
         // From another control first, so that the status bar has something to change from.
-        pointAt(ui(w).sbAbout);
-        QCOMPARE(ui(w).stb->currentMessage(), QStringLiteral("About this tool creator"));
-        QWidget* target = name == "Tfutama" ? &w : w.findChild<QWidget*>(name);
+        pointAt(ui(w).aboutButton);
+        QCOMPARE(ui(w).statusBar->currentMessage(), QStringLiteral("About this tool creator"));
+        QWidget* target = name == "MainWindow" ? &w : w.findChild<QWidget*>(name);
         QPoint pos = target->rect().center();
         if (qobject_cast<QGroupBox*>(target)) pos = QPoint(2, target->height() - 2);  // on its frame
         if (target == &w) pos = QPoint(68, 200);  // between the menu and the boxes
-        if (target == ui(w).lv) pos = QPoint(100, 200);
+        if (target == ui(w).riddleTable) pos = QPoint(100, 200);
         QWidget* under = QApplication::widgetAt(target->mapToGlobal(pos));
         QVERIFY(under == target || target->isAncestorOf(under));
         pointAt(target, pos);
-        QCOMPARE(ui(w).stb->currentMessage(), hint);
+        QCOMPARE(ui(w).statusBar->currentMessage(), hint);
     }
 
     void statusBarShowsTheCreditOverItselfAndNothingOverThePanel() {
-        Tfutama& w = f->w();
-        QCOMPARE(ui(w).stb->currentMessage(), credit());
+        MainWindow& w = f->w();
+        QCOMPARE(ui(w).statusBar->currentMessage(), credit());
         // Over the panel first: the hint was empty and stays empty, so nothing changes.
-        pointAt(ui(w).pLog, QPoint(20, 300));
-        QCOMPARE(ui(w).stb->currentMessage(), credit());
-        pointAt(ui(w).stb);
-        QCOMPARE(ui(w).stb->currentMessage(), credit());
-        pointAt(ui(w).pLog, QPoint(20, 300));
-        QCOMPARE(ui(w).stb->currentMessage(), QString());
-        pointAt(ui(w).Label9);
-        QCOMPARE(ui(w).stb->currentMessage(), QString());
+        pointAt(ui(w).startPanel, QPoint(20, 300));
+        QCOMPARE(ui(w).statusBar->currentMessage(), credit());
+        pointAt(ui(w).statusBar);
+        QCOMPARE(ui(w).statusBar->currentMessage(), credit());
+        pointAt(ui(w).startPanel, QPoint(20, 300));
+        QCOMPARE(ui(w).statusBar->currentMessage(), QString());
+        pointAt(ui(w).newRiddleCaption);
+        QCOMPARE(ui(w).statusBar->currentMessage(), QString());
         // With the panel gone, the controls it covered show their hints, and the bar its credit.
-        w.pNRClick();
-        pointAt(ui(w).eAN);
-        QCOMPARE(ui(w).stb->currentMessage(), QStringLiteral("Enter author name"));
-        pointAt(ui(w).stb);
-        QCOMPARE(ui(w).stb->currentMessage(), credit());
+        w.chooseNewRiddle();
+        pointAt(ui(w).authorNameEdit);
+        QCOMPARE(ui(w).statusBar->currentMessage(), QStringLiteral("Enter author name"));
+        pointAt(ui(w).statusBar);
+        QCOMPARE(ui(w).statusBar->currentMessage(), credit());
     }
 
     void hintsFollowDisabledControlsAndLeaveWithThePointer() {
-        Tfutama& w = f->w();
-        w.pNRClick();
-        ui(w).gbMenu->setEnabled(false);
-        pointAt(ui(w).sbSave);
-        QCOMPARE(ui(w).stb->currentMessage(), QStringLiteral("Save current edited Halvix Document"));
+        MainWindow& w = f->w();
+        w.chooseNewRiddle();
+        ui(w).menuBox->setEnabled(false);
+        pointAt(ui(w).saveButton);
+        QCOMPARE(ui(w).statusBar->currentMessage(), QStringLiteral("Save current edited Halvix Document"));
         QCursor::setPos(0, 0);  // off the window
         QCoreApplication::processEvents();
-        QCOMPARE(ui(w).stb->currentMessage(), QString());
+        QCOMPARE(ui(w).statusBar->currentMessage(), QString());
     }
 
     void noControlShowsATooltip() {
-        Tfutama& w = f->w();
-        w.pNRClick();
+        MainWindow& w = f->w();
+        w.chooseNewRiddle();
         for (QWidget* widget : w.findChildren<QWidget*>()) {
             QHelpEvent tip(QEvent::ToolTip, widget->rect().center(),
                            widget->mapToGlobal(widget->rect().center()));
@@ -532,8 +534,8 @@ private slots:
             QVERIFY2(!QToolTip::isVisible(), qPrintable(widget->objectName()));
         }
         QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
-        ui(w).sbNew->setToolTip(QStringLiteral("a tip someone set"));
-        QCoreApplication::sendEvent(ui(w).sbNew, &tip);
+        ui(w).newButton->setToolTip(QStringLiteral("a tip someone set"));
+        QCoreApplication::sendEvent(ui(w).newButton, &tip);
         QVERIFY(!QToolTip::isVisible());
     }
 
@@ -545,12 +547,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("picture");  // our own drawing, or "" for the style's
         QTest::addColumn<QString>("hue");
-        QTest::newRow("bbIS") << "bbIS" << Pictures::kCheckMark << "green";
-        QTest::newRow("bbAS") << "bbAS" << Pictures::kCheckMark << "green";
-        QTest::newRow("bbIC") << "bbIC"
+        QTest::newRow("addButton") << "addButton" << Pictures::kCheckMark << "green";
+        QTest::newRow("saveSettingsButton") << "saveSettingsButton" << Pictures::kCheckMark << "green";
+        QTest::newRow("clearButton") << "clearButton"
                               << ""
                               << "red";
-        QTest::newRow("bbIC0") << "bbIC0" << Pictures::kNoEntry << "red";
+        QTest::newRow("cancelEditButton") << "cancelEditButton" << Pictures::kNoEntry << "red";
     }
 
     void bitmapButtonGlyphs() {
@@ -601,8 +603,8 @@ private slots:
     // would be scaled and blurred.
     void picturesPaintedForTheirPlaces_data() {
         QTest::addColumn<QString>("widget");
-        for (const char* name : {"Image1", "Image2", "Image3", "Image4", "sbNew", "sbOpen", "sbSave", "sbSA",
-                                 "sbHelp", "sbAbout", "bbIS", "bbAS", "bbIC0"})
+        for (const char* name : {"newRiddlePicture", "loadRiddlePicture", "leftGallows", "rightGallows", "newButton", "openButton", "saveButton", "saveAsButton",
+                                 "guideButton", "aboutButton", "addButton", "saveSettingsButton", "cancelEditButton"})
             QTest::newRow(name) << name;
     }
 

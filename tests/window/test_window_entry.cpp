@@ -16,8 +16,8 @@
 
 namespace {
 
-QString Shown(const Tfutama& w, int row, int column) {
-    return w.lvModel()->data(w.lvModel()->index(row, column), Qt::DisplayRole).toString();
+QString Shown(const MainWindow& w, int row, int column) {
+    return w.riddleModel()->data(w.riddleModel()->index(row, column), Qt::DisplayRole).toString();
 }
 
 }  // namespace
@@ -27,22 +27,22 @@ class TestWindowEntry : public QObject {
 
     std::unique_ptr<WindowFixture> f;
 
-    Tfutama& w() { return f->w(); }
+    MainWindow& w() { return f->w(); }
     void doubleClickRow(int row) {
-        const QRect r = ui(w()).lv->visualRect(w().lvModel()->index(row, 0));
-        QTest::mouseDClick(ui(w()).lv->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = ui(w()).riddleTable->visualRect(w().riddleModel()->index(row, 0));
+        QTest::mouseDClick(ui(w()).riddleTable->viewport(), Qt::LeftButton, {}, r.center());
     }
     void checkAddingMode() {
-        QCOMPARE(w().isEditing, false);
-        QVERIFY(ui(w()).lv->isEnabled());
-        QVERIFY(!ui(w()).bbIC0->isVisible());
-        QVERIFY(ui(w()).gbMenu->isEnabled());
+        QCOMPARE(w().editing, false);
+        QVERIFY(ui(w()).riddleTable->isEnabled());
+        QVERIFY(!ui(w()).cancelEditButton->isVisible());
+        QVERIFY(ui(w()).menuBox->isEnabled());
     }
     void checkEditingMode() {
-        QCOMPARE(w().isEditing, true);
-        QVERIFY(!ui(w()).lv->isEnabled());
-        QVERIFY(ui(w()).bbIC0->isVisible());
-        QVERIFY(!ui(w()).gbMenu->isEnabled());
+        QCOMPARE(w().editing, true);
+        QVERIFY(!ui(w()).riddleTable->isEnabled());
+        QVERIFY(ui(w()).cancelEditButton->isVisible());
+        QVERIFY(!ui(w()).menuBox->isEnabled());
     }
 
 private slots:
@@ -83,20 +83,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
-        ui(w()).eRiddle->setFocus();
-        QTest::keyClicks(ui(w()).eRiddle, QStringLiteral("Ab1"));
+        ui(w()).riddleEdit->setFocus();
+        QTest::keyClicks(ui(w()).riddleEdit, QStringLiteral("Ab1"));
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-        QCoreApplication::sendEvent(ui(w()).eRiddle, &press);
-        QCOMPARE(ui(w()).eRiddle->text(), expected);
-        QCOMPARE(ui(w()).eRiddleI->text(), expected);
+        QCoreApplication::sendEvent(ui(w()).riddleEdit, &press);
+        QCOMPARE(ui(w()).riddleEdit->text(), expected);
+        QCOMPARE(ui(w()).riddlePlainEdit->text(), expected);
     }
 
     void pastedAndCommandTextGoesInUnfiltered() {
         // The filter sees typed characters only.
-        ui(w()).eRiddle->setText(QStringLiteral("two words!"));
-        QCOMPARE(ui(w()).eRiddleI->text(), QStringLiteral("two words!"));
-        ui(w()).eRiddle->clear();
-        QCOMPARE(ui(w()).eRiddleI->text(), QString());
+        ui(w()).riddleEdit->setText(QStringLiteral("two words!"));
+        QCOMPARE(ui(w()).riddlePlainEdit->text(), QStringLiteral("two words!"));
+        ui(w()).riddleEdit->clear();
+        QCOMPARE(ui(w()).riddlePlainEdit->text(), QString());
     }
 
     void peekShowsPlainTextOnlyWhileHeld_data() {
@@ -104,24 +104,24 @@ private slots:
         QTest::addColumn<QString>("mirror");
         QTest::addColumn<QString>("button");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
-        QTest::newRow("riddle, left") << "eRiddle"
-                                      << "eRiddleI"
-                                      << "bIPP" << Qt::LeftButton;
-        QTest::newRow("riddle, right") << "eRiddle"
-                                       << "eRiddleI"
-                                       << "bIPP" << Qt::RightButton;
-        QTest::newRow("change to, left") << "eNP"
-                                         << "eNPi"
-                                         << "bNPP" << Qt::LeftButton;
-        QTest::newRow("change to, middle") << "eNP"
-                                           << "eNPi"
-                                           << "bNPP" << Qt::MiddleButton;
-        QTest::newRow("last used, left") << "eOP"
-                                         << "eOPi"
-                                         << "bOPP" << Qt::LeftButton;
-        QTest::newRow("last used, right") << "eOP"
-                                          << "eOPi"
-                                          << "bOPP" << Qt::RightButton;
+        QTest::newRow("riddle, left") << "riddleEdit"
+                                      << "riddlePlainEdit"
+                                      << "riddlePeekButton" << Qt::LeftButton;
+        QTest::newRow("riddle, right") << "riddleEdit"
+                                       << "riddlePlainEdit"
+                                       << "riddlePeekButton" << Qt::RightButton;
+        QTest::newRow("change to, left") << "newPasswordEdit"
+                                         << "newPasswordPlainEdit"
+                                         << "newPasswordPeekButton" << Qt::LeftButton;
+        QTest::newRow("change to, middle") << "newPasswordEdit"
+                                           << "newPasswordPlainEdit"
+                                           << "newPasswordPeekButton" << Qt::MiddleButton;
+        QTest::newRow("last used, left") << "lastPasswordEdit"
+                                         << "lastPasswordPlainEdit"
+                                         << "lastPasswordPeekButton" << Qt::LeftButton;
+        QTest::newRow("last used, right") << "lastPasswordEdit"
+                                          << "lastPasswordPlainEdit"
+                                          << "lastPasswordPeekButton" << Qt::RightButton;
     }
 
     void peekShowsPlainTextOnlyWhileHeld() {
@@ -153,23 +153,23 @@ private slots:
     // --- Add ---
 
     void addAppendsAScrambledEntry() {
-        w().document().isSaved = true;
+        w().document().unchangedSinceSave = true;
         f->addRiddle(QStringLiteral("Sun"), QStringLiteral("hot and bright"));
         QCOMPARE(f->rowCount(), 1);
-        const RiddleEntry& e = w().lvModel()->entry(0);
+        const RiddleEntry& e = w().riddleModel()->entry(0);
         QCOMPARE(e.caption, ScrambleRiddle("Sun"));
         QVERIFY(e.caption != "Sun");
         QCOMPARE(UnscrambleRiddle(e.caption), std::string("Sun"));
         QCOMPARE(e.subItems.toVector(), std::vector<std::string>{"hot and bright"});
         QCOMPARE(e.imageIndex, 0);
-        QCOMPARE(w().document().isSaved, false);
+        QCOMPARE(w().document().unchangedSinceSave, false);
         // The list shows the scrambled riddle, never the plain one.
         QCOMPARE(Shown(w(), 0, 0), FromAnsi(ScrambleRiddle("Sun")));
         QCOMPARE(Shown(w(), 0, 1), QStringLiteral("hot and bright"));
         // The inputs are empty again; the new entry is not selected.
-        QVERIFY(ui(w()).eRiddle->text().isEmpty());
-        QVERIFY(ui(w()).eRiddleI->text().isEmpty());
-        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        QVERIFY(ui(w()).riddleEdit->text().isEmpty());
+        QVERIFY(ui(w()).riddlePlainEdit->text().isEmpty());
+        QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
         QVERIFY(w().selectedRows().empty());
         checkAddingMode();
         QCOMPARE(f->desktop.boxes.size(), 0);
@@ -180,36 +180,36 @@ private slots:
         f->addRiddle(QStringLiteral("Star"), QStringLiteral("far"));
         f->addRiddle(QStringLiteral("Moon"), QStringLiteral("night"));
         QCOMPARE(f->rowCount(), 3);
-        QCOMPARE(w().lvModel()->entry(2), w().lvModel()->entry(0));
-        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(1).caption), std::string("Star"));
+        QCOMPARE(w().riddleModel()->entry(2), w().riddleModel()->entry(0));
+        QCOMPARE(UnscrambleRiddle(w().riddleModel()->entry(1).caption), std::string("Star"));
     }
 
     void twoLineClueIsStoredWithCrCommaSpace() {
-        ui(w()).eRiddle->setFocus();
-        QTest::keyClicks(ui(w()).eRiddle, QStringLiteral("Tree"));
-        ui(w()).reClue->setFocus();
-        QTest::keyClicks(ui(w()).reClue, QStringLiteral("line one"));
-        QTest::keyClick(ui(w()).reClue, Qt::Key_Return);
-        QTest::keyClicks(ui(w()).reClue, QStringLiteral("line two"));
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        ui(w()).riddleEdit->setFocus();
+        QTest::keyClicks(ui(w()).riddleEdit, QStringLiteral("Tree"));
+        ui(w()).clueEdit->setFocus();
+        QTest::keyClicks(ui(w()).clueEdit, QStringLiteral("line one"));
+        QTest::keyClick(ui(w()).clueEdit, Qt::Key_Return);
+        QTest::keyClicks(ui(w()).clueEdit, QStringLiteral("line two"));
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->rowCount(), 1);
-        QCOMPARE(w().lvModel()->entry(0).subItems.front(), std::string("line one\r, \nline two"));
+        QCOMPARE(w().riddleModel()->entry(0).subItems.front(), std::string("line one\r, \nline two"));
         QCOMPARE(Shown(w(), 0, 1), QStringLiteral("line one, line two"));
 
         f->select({0});
-        w().alEditExecute();
-        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("line one\nline two"));
-        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Tree"));
+        w().editRiddle();
+        QCOMPARE(ui(w()).clueEdit->toPlainText(), QStringLiteral("line one\nline two"));
+        QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Tree"));
     }
 
     void clueOfOnlyALineBreakIsAccepted() {
-        ui(w()).eRiddle->setFocus();
-        QTest::keyClicks(ui(w()).eRiddle, QStringLiteral("x"));
-        ui(w()).reClue->setFocus();
-        QTest::keyClick(ui(w()).reClue, Qt::Key_Return);
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        ui(w()).riddleEdit->setFocus();
+        QTest::keyClicks(ui(w()).riddleEdit, QStringLiteral("x"));
+        ui(w()).clueEdit->setFocus();
+        QTest::keyClick(ui(w()).clueEdit, Qt::Key_Return);
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->desktop.boxes.size(), 0);
-        QCOMPARE(w().lvModel()->entry(0).subItems.front(), std::string("\r, \n"));
+        QCOMPARE(w().riddleModel()->entry(0).subItems.front(), std::string("\r, \n"));
     }
 
     void addRefusesEmptyInputs_data() {
@@ -226,10 +226,10 @@ private slots:
     void addRefusesEmptyInputs() {
         QFETCH(QString, riddle);
         QFETCH(QString, clue);
-        w().document().isSaved = true;
-        ui(w()).eRiddle->setText(riddle);
-        ui(w()).reClue->setPlainText(clue);
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        w().document().unchangedSinceSave = true;
+        ui(w()).riddleEdit->setText(riddle);
+        ui(w()).clueEdit->setPlainText(clue);
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->desktop.boxes.size(), 1);
         const auto& box = f->desktop.boxes.front();
         QCOMPARE(box.owner, &w());
@@ -238,9 +238,9 @@ private slots:
         QCOMPARE(box.icon, BoxIcon::Error);
         QCOMPARE(box.buttons, BoxButtons::Ok);
         QCOMPARE(f->rowCount(), 0);
-        QCOMPARE(ui(w()).eRiddle->text(), riddle);
-        QCOMPARE(ui(w()).reClue->toPlainText(), clue);
-        QCOMPARE(w().document().isSaved, true);
+        QCOMPARE(ui(w()).riddleEdit->text(), riddle);
+        QCOMPARE(ui(w()).clueEdit->toPlainText(), clue);
+        QCOMPARE(w().document().unchangedSinceSave, true);
     }
 
     void addRefusesCharactersTheCodePageCannotHold_data() {
@@ -257,10 +257,10 @@ private slots:
         QFETCH(QString, riddle);
         QFETCH(QString, clue);
         QFETCH(QString, named);
-        w().document().isSaved = true;
-        ui(w()).eRiddle->setText(riddle);
-        ui(w()).reClue->setPlainText(clue);
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        w().document().unchangedSinceSave = true;
+        ui(w()).riddleEdit->setText(riddle);
+        ui(w()).clueEdit->setPlainText(clue);
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->desktop.boxes.size(), 1);
         const auto& box = f->desktop.boxes.front();
         QCOMPARE(box.title, QStringLiteral("Add Error"));
@@ -273,29 +273,29 @@ private slots:
                 : riddle.left(1);
         QVERIFY2(box.text.contains(QLatin1Char('"') + bad + QLatin1Char('"')), qPrintable(box.text));
         QCOMPARE(f->rowCount(), 0);
-        QCOMPARE(ui(w()).eRiddle->text(), riddle);
-        QCOMPARE(ui(w()).reClue->toPlainText(), clue);
-        QCOMPARE(w().document().isSaved, true);
+        QCOMPARE(ui(w()).riddleEdit->text(), riddle);
+        QCOMPARE(ui(w()).clueEdit->toPlainText(), clue);
+        QCOMPARE(w().document().unchangedSinceSave, true);
     }
 
     void westernCharactersAreStoredAsTheirCodePageBytes() {
-        ui(w()).eRiddle->setText(QStringLiteral("Cafe"));
-        ui(w()).reClue->setPlainText(QStringLiteral("caf\u00e9 for 3\u20ac"));
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        ui(w()).riddleEdit->setText(QStringLiteral("Cafe"));
+        ui(w()).clueEdit->setPlainText(QStringLiteral("caf\u00e9 for 3\u20ac"));
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->desktop.boxes.size(), 0);
-        QCOMPARE(w().lvModel()->entry(0).subItems.front(), std::string("caf\xe9 for 3\x80"));
+        QCOMPARE(w().riddleModel()->entry(0).subItems.front(), std::string("caf\xe9 for 3\x80"));
         QCOMPARE(Shown(w(), 0, 1), QStringLiteral("caf\u00e9 for 3\u20ac"));
     }
 
     void clearEmptiesTheInputsOnly() {
         f->addRiddle(QStringLiteral("One"), QStringLiteral("1"));
         f->select({0});
-        ui(w()).eRiddle->setText(QStringLiteral("Two"));
-        ui(w()).reClue->setPlainText(QStringLiteral("2"));
-        QTest::mouseClick(ui(w()).bbIC, Qt::LeftButton);
-        QVERIFY(ui(w()).eRiddle->text().isEmpty());
-        QVERIFY(ui(w()).eRiddleI->text().isEmpty());
-        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        ui(w()).riddleEdit->setText(QStringLiteral("Two"));
+        ui(w()).clueEdit->setPlainText(QStringLiteral("2"));
+        QTest::mouseClick(ui(w()).clearButton, Qt::LeftButton);
+        QVERIFY(ui(w()).riddleEdit->text().isEmpty());
+        QVERIFY(ui(w()).riddlePlainEdit->text().isEmpty());
+        QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
         QCOMPARE(f->rowCount(), 1);
         QCOMPARE(w().selectedRows(), std::vector<int>{0});
         checkAddingMode();
@@ -308,15 +308,15 @@ private slots:
         f->addRiddle(QStringLiteral("Pear"), QStringLiteral("green fruit"));
         f->select({1});
         doubleClickRow(1);
-        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Pear"));
-        QCOMPARE(ui(w()).eRiddleI->text(), QStringLiteral("Pear"));
-        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("green fruit"));
+        QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Pear"));
+        QCOMPARE(ui(w()).riddlePlainEdit->text(), QStringLiteral("Pear"));
+        QCOMPARE(ui(w()).clueEdit->toPlainText(), QStringLiteral("green fruit"));
         checkEditingMode();
         // The list keeps its selection while disabled, and takes no double click.
         QCOMPARE(w().selectedRows(), std::vector<int>{1});
-        w().bbICClick();
+        w().clearInput();
         doubleClickRow(1);
-        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+        QVERIFY(ui(w()).riddleEdit->text().isEmpty());
     }
 
     // Edit (the menu, F2 or a double-click) puts the cursor at the riddle's end with nothing selected:
@@ -332,14 +332,14 @@ private slots:
         f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
         f->addRiddle(QStringLiteral("Pear"), QStringLiteral("green fruit"));
         f->select({1});
-        ui(w()).lv->setFocus();
+        ui(w()).riddleTable->setFocus();
         if (how == QLatin1String("double-click"))
             doubleClickRow(1);
         else if (how == QLatin1String("F2"))
-            QTest::keyClick(ui(w()).lv, Qt::Key_F2);
+            QTest::keyClick(ui(w()).riddleTable, Qt::Key_F2);
         else
-            w().alEditExecute();
-        QLineEdit* riddle = ui(w()).eRiddle;
+            w().editRiddle();
+        QLineEdit* riddle = ui(w()).riddleEdit;
         QCOMPARE(QApplication::focusWidget(), riddle);
         QVERIFY(!riddle->hasSelectedText());
         QCOMPARE(riddle->cursorPosition(), 4);
@@ -350,46 +350,46 @@ private slots:
     // A riddle longer than a line edit's default limit (32,767) comes back whole from Edit and Add.
     void longRiddleSurvivesEditAndAdd() {
         const QString longRiddle(40000, u'q');
-        ui(w()).eRiddle->setText(longRiddle);
-        ui(w()).reClue->setPlainText(QStringLiteral("clue"));
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        ui(w()).riddleEdit->setText(longRiddle);
+        ui(w()).clueEdit->setPlainText(QStringLiteral("clue"));
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->rowCount(), 1);
-        const RiddleList before = w().lvModel()->entries();
+        const RiddleList before = w().riddleModel()->entries();
         f->select({0});
-        w().alEditExecute();
-        QCOMPARE(ui(w()).eRiddle->text().size(), longRiddle.size());
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        w().editRiddle();
+        QCOMPARE(ui(w()).riddleEdit->text().size(), longRiddle.size());
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->desktop.boxes.size(), 0);
-        QCOMPARE(w().lvModel()->entries(), before);
-        QCOMPARE(RiddleOf(w().lvModel()->entry(0)), longRiddle);
+        QCOMPARE(w().riddleModel()->entries(), before);
+        QCOMPARE(RiddleOf(w().riddleModel()->entry(0)), longRiddle);
     }
 
     void editAndAddUnchangedRewritesInPlace() {
         f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
         f->addRiddle(QStringLiteral("Pear"), QStringLiteral("green fruit"));
         f->addRiddle(QStringLiteral("Plum"), QStringLiteral("blue fruit"));
-        const RiddleList before = w().lvModel()->entries();
-        w().document().isSaved = true;
+        const RiddleList before = w().riddleModel()->entries();
+        w().document().unchangedSinceSave = true;
         f->select({1});
-        w().alEditExecute();
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
-        QCOMPARE(w().lvModel()->entries(), before);
+        w().editRiddle();
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
+        QCOMPARE(w().riddleModel()->entries(), before);
         QCOMPARE(w().selectedRows(), std::vector<int>{1});
-        QCOMPARE(w().document().isSaved, false);
+        QCOMPARE(w().document().unchangedSinceSave, false);
         checkAddingMode();
-        QVERIFY(ui(w()).eRiddle->text().isEmpty());
-        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        QVERIFY(ui(w()).riddleEdit->text().isEmpty());
+        QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
     }
 
     void editWritesBackIntoTheFirstSubItemOnly() {
-        w().lvModel()->appendEntry(RiddleEntry{ScrambleRiddle("Old"), {"old clue", "second", "third"}, 7});
+        w().riddleModel()->appendEntry(RiddleEntry{ScrambleRiddle("Old"), {"old clue", "second", "third"}, 7});
         f->select({0});
-        w().alEditExecute();
-        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("old clue"));
-        ui(w()).eRiddle->setText(QStringLiteral("New"));
-        ui(w()).reClue->setPlainText(QStringLiteral("new clue"));
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
-        const RiddleEntry& e = w().lvModel()->entry(0);
+        w().editRiddle();
+        QCOMPARE(ui(w()).clueEdit->toPlainText(), QStringLiteral("old clue"));
+        ui(w()).riddleEdit->setText(QStringLiteral("New"));
+        ui(w()).clueEdit->setPlainText(QStringLiteral("new clue"));
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
+        const RiddleEntry& e = w().riddleModel()->entry(0);
         QCOMPARE(e.caption, ScrambleRiddle("New"));
         QCOMPARE(e.subItems.toVector(), (std::vector<std::string>{"new clue", "second", "third"}));
         QCOMPARE(e.imageIndex, 7);
@@ -397,35 +397,35 @@ private slots:
     }
 
     void entryWithoutSubItemEditsWithAnEmptyClue() {
-        w().lvModel()->appendEntry(RiddleEntry{ScrambleRiddle("Bare"), {}, 0});
+        w().riddleModel()->appendEntry(RiddleEntry{ScrambleRiddle("Bare"), {}, 0});
         f->select({0});
-        w().alEditExecute();
+        w().editRiddle();
         checkEditingMode();
-        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Bare"));
-        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Bare"));
+        QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
         QCOMPARE(f->desktop.errorReports.size(), 0);
-        ui(w()).reClue->setPlainText(QStringLiteral("now with a clue"));
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
-        QCOMPARE(w().lvModel()->entry(0).subItems.toVector(), std::vector<std::string>{"now with a clue"});
+        ui(w()).clueEdit->setPlainText(QStringLiteral("now with a clue"));
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
+        QCOMPARE(w().riddleModel()->entry(0).subItems.toVector(), std::vector<std::string>{"now with a clue"});
         checkAddingMode();
     }
 
     void cancelLeavesTheEntryAndTheNextAddAppends() {
         f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
-        const RiddleList before = w().lvModel()->entries();
-        w().document().isSaved = true;
+        const RiddleList before = w().riddleModel()->entries();
+        w().document().unchangedSinceSave = true;
         f->select({0});
-        w().alEditExecute();
-        ui(w()).eRiddle->setText(QStringLiteral("Changed"));
-        QTest::mouseClick(ui(w()).bbIC0, Qt::LeftButton);
+        w().editRiddle();
+        ui(w()).riddleEdit->setText(QStringLiteral("Changed"));
+        QTest::mouseClick(ui(w()).cancelEditButton, Qt::LeftButton);
         checkAddingMode();
-        QCOMPARE(w().lvModel()->entries(), before);
+        QCOMPARE(w().riddleModel()->entries(), before);
         QCOMPARE(w().selectedRows(), std::vector<int>{0});
-        QCOMPARE(w().document().isSaved, true);
-        QVERIFY(ui(w()).eRiddle->text().isEmpty());
+        QCOMPARE(w().document().unchangedSinceSave, true);
+        QVERIFY(ui(w()).riddleEdit->text().isEmpty());
         f->addRiddle(QStringLiteral("Kiwi"), QStringLiteral("brown"));
         QCOMPARE(f->rowCount(), 2);
-        QCOMPARE(w().lvModel()->entry(0), before.front());
+        QCOMPARE(w().riddleModel()->entry(0), before.front());
     }
 
     void editNeedsExactlyOneSelected_data() {
@@ -447,20 +447,20 @@ private slots:
         for (const char* r : {"Aa", "Bb", "Cc"}) f->addRiddle(QString::fromLatin1(r), QStringLiteral("clue"));
         f->select({});
         for (int row : selected) {
-            ui(w()).lv->selectionModel()->select(w().lvModel()->index(row, 0),
+            ui(w()).riddleTable->selectionModel()->select(w().riddleModel()->index(row, 0),
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         if (byDoubleClick) {
             // The double click alone: the presses before it would select the row under the pointer.
-            const QPoint at = ui(w()).lv->visualRect(w().lvModel()->index(2, 0)).center();
-            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, ui(w()).lv->viewport()->mapToGlobal(at),
+            const QPoint at = ui(w()).riddleTable->visualRect(w().riddleModel()->index(2, 0)).center();
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, ui(w()).riddleTable->viewport()->mapToGlobal(at),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(ui(w()).lv->viewport(), &dbl);
+            QCoreApplication::sendEvent(ui(w()).riddleTable->viewport(), &dbl);
         } else {
-            ui(w()).alEdit->trigger();
+            ui(w()).editAction->trigger();
         }
-        QCOMPARE(w().isEditing, edits);
-        QCOMPARE(ui(w()).eRiddle->text(), edits ? QStringLiteral("Cc") : QString());
+        QCOMPARE(w().editing, edits);
+        QCOMPARE(ui(w()).riddleEdit->text(), edits ? QStringLiteral("Cc") : QString());
     }
 
     // --- The popup menu ---
@@ -483,55 +483,55 @@ private slots:
         f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
         f->select({});
         for (int row : selected) {
-            ui(w()).lv->selectionModel()->select(w().lvModel()->index(row, 0),
+            ui(w()).riddleTable->selectionModel()->select(w().riddleModel()->index(row, 0),
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         // Where the whole menu fits on the test screen, so that it is not moved to fit.
         w().move(0, 0);
-        const QPoint pointer = ui(w()).lv->viewport()->mapToGlobal(QPoint(20, 200));
+        const QPoint pointer = ui(w()).riddleTable->viewport()->mapToGlobal(QPoint(20, 200));
         QCursor::setPos(pointer);
         // A request from the keyboard: the menu still opens at the pointer.
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
-                                  ui(w()).lv->viewport()->mapToGlobal(QPoint(1, 1)));
-        QCoreApplication::sendEvent(ui(w()).lv->viewport(), &request);
-        QVERIFY(ui(w()).pm->isVisible());
-        QCOMPARE(ui(w()).miEdit->isVisible(), editShown);
-        QCOMPARE(ui(w()).miDelete->isVisible(), deleteShown);
-        QVERIFY(ui(w()).miImport->isVisible() && ui(w()).miImport->isEnabled());
-        QVERIFY(ui(w()).miExport->isVisible() && ui(w()).miExport->isEnabled());
-        QCOMPARE(ui(w()).pm->pos(), pointer);
-        QCOMPARE(ui(w()).miEdit->text(), QStringLiteral("Edit"));
-        QCOMPARE(ui(w()).miEdit->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(ui(w()).miDelete->text(), QStringLiteral("Delete"));
-        QCOMPARE(ui(w()).miDelete->shortcut(), QKeySequence(Qt::Key_Delete));
-        QCOMPARE(ui(w()).miImport->text(), QStringLiteral("Import riddles…"));
-        QCOMPARE(ui(w()).miImport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QCOMPARE(ui(w()).miExport->text(), QStringLiteral("Export riddles…"));
-        QCOMPARE(ui(w()).miExport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+                                  ui(w()).riddleTable->viewport()->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(ui(w()).riddleTable->viewport(), &request);
+        QVERIFY(ui(w()).riddleMenu->isVisible());
+        QCOMPARE(ui(w()).editMenuItem->isVisible(), editShown);
+        QCOMPARE(ui(w()).deleteMenuItem->isVisible(), deleteShown);
+        QVERIFY(ui(w()).importMenuItem->isVisible() && ui(w()).importMenuItem->isEnabled());
+        QVERIFY(ui(w()).exportMenuItem->isVisible() && ui(w()).exportMenuItem->isEnabled());
+        QCOMPARE(ui(w()).riddleMenu->pos(), pointer);
+        QCOMPARE(ui(w()).editMenuItem->text(), QStringLiteral("Edit"));
+        QCOMPARE(ui(w()).editMenuItem->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(ui(w()).deleteMenuItem->text(), QStringLiteral("Delete"));
+        QCOMPARE(ui(w()).deleteMenuItem->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(ui(w()).importMenuItem->text(), QStringLiteral("Import riddles…"));
+        QCOMPARE(ui(w()).importMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(ui(w()).exportMenuItem->text(), QStringLiteral("Export riddles…"));
+        QCOMPARE(ui(w()).exportMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         // Their hints go to the status bar, as the controls' do.
-        ui(w()).miImport->hover();
-        QCOMPARE(ui(w()).stb->currentMessage(),
+        ui(w()).importMenuItem->hover();
+        QCOMPARE(ui(w()).statusBar->currentMessage(),
                  QStringLiteral("Add the riddles of a CSV or JSON file to the riddle list"));
-        ui(w()).miExport->hover();
-        QCOMPARE(ui(w()).stb->currentMessage(),
+        ui(w()).exportMenuItem->hover();
+        QCOMPARE(ui(w()).statusBar->currentMessage(),
                  QStringLiteral("Write the listed riddles, readable by anyone, to a CSV or JSON file"));
-        ui(w()).pm->close();
+        ui(w()).riddleMenu->close();
     }
 
     void popupItemsRunTheirCommands() {
         f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
         f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
         f->select({1});
-        w().lvContextPopup();
-        QVERIFY(ui(w()).pm->isVisible());
+        w().showRiddleMenu();
+        QVERIFY(ui(w()).riddleMenu->isVisible());
         f->desktop.boxAnswers.push_back(BoxAnswer::No);
-        ui(w()).miDelete->trigger();
+        ui(w()).deleteMenuItem->trigger();
         QCOMPARE(f->desktop.boxes.size(), 1);
         QCOMPARE(f->desktop.boxes.front().title, QStringLiteral("Delete Riddle"));
         QCOMPARE(f->rowCount(), 2);
-        ui(w()).miEdit->trigger();
-        QVERIFY(w().isEditing);
-        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Bb"));
+        ui(w()).editMenuItem->trigger();
+        QVERIFY(w().editing);
+        QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Bb"));
     }
 
     // --- Delete ---
@@ -548,10 +548,10 @@ private slots:
         QFETCH(QStringList, left);
         for (int i = 0; i < 6; ++i)
             f->addRiddle(QStringLiteral("R%1").arg(i), QStringLiteral("clue %1").arg(i));
-        w().document().isSaved = true;
+        w().document().unchangedSinceSave = true;
         f->select({5, 1, 3});
         f->desktop.boxAnswers.push_back(answer);
-        w().alDeleteExecute();
+        w().deleteRiddles();
         QCOMPARE(f->desktop.boxes.size(), 1);
         const auto& box = f->desktop.boxes.front();
         QCOMPARE(box.owner, &w());
@@ -560,16 +560,16 @@ private slots:
         QCOMPARE(box.icon, BoxIcon::Question);
         QCOMPARE(box.buttons, BoxButtons::YesNo);
         QStringList remaining;
-        for (const RiddleEntry& e : w().lvModel()->entries())
+        for (const RiddleEntry& e : w().riddleModel()->entries())
             remaining << FromAnsi(UnscrambleRiddle(e.caption));
         QCOMPARE(remaining, left);
-        QCOMPARE(w().document().isSaved, answer != BoxAnswer::Yes);
+        QCOMPARE(w().document().unchangedSinceSave, answer != BoxAnswer::Yes);
     }
 
     void deleteWithNothingSelectedAsksNothing() {
         f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
         f->select({});
-        w().alDeleteExecute();
+        w().deleteRiddles();
         QCOMPARE(f->desktop.boxes.size(), 0);
         QCOMPARE(f->rowCount(), 1);
     }
@@ -578,16 +578,16 @@ private slots:
         f->addRiddle(QStringLiteral("Aa"), QStringLiteral("a"));
         f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
         f->select({0});
-        w().alEditExecute();
+        w().editRiddle();
         f->desktop.boxAnswers.push_back(BoxAnswer::Yes);
-        w().alDeleteExecute();
+        w().deleteRiddles();
         QCOMPARE(f->desktop.boxes.size(), 0);
         QCOMPARE(f->rowCount(), 2);
         // So Add still finds its entry to write back into.
-        ui(w()).eRiddle->setText(QStringLiteral("Cc"));
-        QTest::mouseClick(ui(w()).bbIS, Qt::LeftButton);
+        ui(w()).riddleEdit->setText(QStringLiteral("Cc"));
+        QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(f->rowCount(), 2);
-        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(0).caption), std::string("Cc"));
+        QCOMPARE(UnscrambleRiddle(w().riddleModel()->entry(0).caption), std::string("Cc"));
     }
 };
 

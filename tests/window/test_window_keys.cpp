@@ -16,7 +16,7 @@ class TestWindowKeys : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> f;
-    Tfutama& w() { return f->w(); }
+    MainWindow& w() { return f->w(); }
 
     // Presses `key` with the focus in `control`, the way the keyboard does.
     void press(QWidget* control, int key, Qt::KeyboardModifiers modifiers = {}) {
@@ -40,15 +40,15 @@ private slots:
 
     void enterRunsAddFromControlsThatDoNotTakeIt_data() {
         QTest::addColumn<QString>("control");
-        for (const char* c : {"eRiddle", "eAN", "eNP", "eOP", "clbRule", "lv"})
+        for (const char* c : {"riddleEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit", "rulesList", "riddleTable"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
 
     void enterRunsAddFromControlsThatDoNotTakeIt() {
         QFETCH(QString, control);
-        if (control == "lv") addThree();
-        QSignalSpy added(ui(w()).bbIS, &QPushButton::clicked);
-        QSignalSpy saved(ui(w()).bbAS, &QPushButton::clicked);
+        if (control == "riddleTable") addThree();
+        QSignalSpy added(ui(w()).addButton, &QPushButton::clicked);
+        QSignalSpy saved(ui(w()).saveSettingsButton, &QPushButton::clicked);
         press(w().findChild<QWidget*>(control), Qt::Key_Return);
         QCOMPARE(added.count(), 1);
         QCOMPARE(saved.count(), 0);
@@ -58,18 +58,18 @@ private slots:
     }
 
     void enterInTheAuthorNameAddsTheTypedRiddle() {
-        ui(w()).eRiddle->setText(QStringLiteral("Rain"));
-        ui(w()).reClue->setPlainText(QStringLiteral("wet"));
-        ui(w()).eAN->setText(QStringLiteral("Ann"));
-        press(ui(w()).eAN, Qt::Key_Enter);  // the keypad's Enter
+        ui(w()).riddleEdit->setText(QStringLiteral("Rain"));
+        ui(w()).clueEdit->setPlainText(QStringLiteral("wet"));
+        ui(w()).authorNameEdit->setText(QStringLiteral("Ann"));
+        press(ui(w()).authorNameEdit, Qt::Key_Enter);  // the keypad's Enter
         QCOMPARE(f->rowCount(), 1);
-        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(0).caption), std::string("Rain"));
-        QCOMPARE(ui(w()).eAN->text(), QStringLiteral("Ann"));
+        QCOMPARE(UnscrambleRiddle(w().riddleModel()->entry(0).caption), std::string("Rain"));
+        QCOMPARE(ui(w()).authorNameEdit->text(), QStringLiteral("Ann"));
     }
 
     void enterPressesTheFocusedButton_data() {
         QTest::addColumn<QString>("button");
-        for (const char* b : {"bbIC", "bbAS", "bIPP", "bbIS"}) QTest::newRow(b) << QString::fromLatin1(b);
+        for (const char* b : {"clearButton", "saveSettingsButton", "riddlePeekButton", "addButton"}) QTest::newRow(b) << QString::fromLatin1(b);
     }
 
     void enterPressesTheFocusedButton() {
@@ -84,12 +84,12 @@ private slots:
     }
 
     void enterInTheClueBoxStartsANewLine() {
-        QSignalSpy added(ui(w()).bbIS, &QPushButton::clicked);
-        ui(w()).reClue->setFocus();
-        QTest::keyClicks(ui(w()).reClue, QStringLiteral("one"));
-        press(ui(w()).reClue, Qt::Key_Return);
-        QTest::keyClicks(ui(w()).reClue, QStringLiteral("two"));
-        QCOMPARE(ui(w()).reClue->toPlainText(), QStringLiteral("one\ntwo"));
+        QSignalSpy added(ui(w()).addButton, &QPushButton::clicked);
+        ui(w()).clueEdit->setFocus();
+        QTest::keyClicks(ui(w()).clueEdit, QStringLiteral("one"));
+        press(ui(w()).clueEdit, Qt::Key_Return);
+        QTest::keyClicks(ui(w()).clueEdit, QStringLiteral("two"));
+        QCOMPARE(ui(w()).clueEdit->toPlainText(), QStringLiteral("one\ntwo"));
         QCOMPARE(added.count(), 0);
     }
 
@@ -98,50 +98,50 @@ private slots:
     void escapePressesClear_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("clears");
-        for (const char* c : {"eRiddle", "eAN", "eNP", "eOP", "clbRule", "lv", "bIPP", "bbAS"}) {
+        for (const char* c : {"riddleEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit", "rulesList", "riddleTable", "riddlePeekButton", "saveSettingsButton"}) {
             QTest::newRow(c) << QString::fromLatin1(c) << true;
         }
-        QTest::newRow("reClue keeps it") << "reClue" << false;
+        QTest::newRow("clueEdit keeps it") << "clueEdit" << false;
     }
 
     void escapePressesClear() {
         QFETCH(QString, control);
         QFETCH(bool, clears);
         addThree();
-        QSignalSpy cleared(ui(w()).bbIC, &QPushButton::clicked);
-        ui(w()).eRiddle->setText(QStringLiteral("Typed"));
-        ui(w()).reClue->setPlainText(QStringLiteral("clue"));
+        QSignalSpy cleared(ui(w()).clearButton, &QPushButton::clicked);
+        ui(w()).riddleEdit->setText(QStringLiteral("Typed"));
+        ui(w()).clueEdit->setPlainText(QStringLiteral("clue"));
         press(w().findChild<QWidget*>(control), Qt::Key_Escape);
         QCOMPARE(cleared.count(), clears ? 1 : 0);
-        QCOMPARE(ui(w()).eRiddle->text().isEmpty(), clears);
-        QCOMPARE(ui(w()).reClue->toPlainText().isEmpty(), clears);
+        QCOMPARE(ui(w()).riddleEdit->text().isEmpty(), clears);
+        QCOMPARE(ui(w()).clueEdit->toPlainText().isEmpty(), clears);
     }
 
     void escapeInEditingModeClearsAndStaysEditing() {
         addThree();
         f->select({1});
-        w().alEditExecute();
-        QSignalSpy cancelled(ui(w()).bbIC0, &QPushButton::clicked);
-        press(ui(w()).eRiddle, Qt::Key_Escape);
+        w().editRiddle();
+        QSignalSpy cancelled(ui(w()).cancelEditButton, &QPushButton::clicked);
+        press(ui(w()).riddleEdit, Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 0);
-        QVERIFY(w().isEditing);
-        QVERIFY(ui(w()).bbIC0->isVisible());
-        QVERIFY(ui(w()).eRiddle->text().isEmpty());
-        QVERIFY(ui(w()).reClue->toPlainText().isEmpty());
+        QVERIFY(w().editing);
+        QVERIFY(ui(w()).cancelEditButton->isVisible());
+        QVERIFY(ui(w()).riddleEdit->text().isEmpty());
+        QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
         // Add then reports the empty inputs, and the entry keeps its content.
-        const RiddleEntry before = w().lvModel()->entry(1);
-        press(ui(w()).eRiddle, Qt::Key_Return);
+        const RiddleEntry before = w().riddleModel()->entry(1);
+        press(ui(w()).riddleEdit, Qt::Key_Return);
         QCOMPARE(f->desktop.boxes.size(), 1);
         QCOMPARE(f->desktop.boxes.front().title, QStringLiteral("Add Error"));
-        QCOMPARE(w().lvModel()->entry(1), before);
-        QVERIFY(w().isEditing);
+        QCOMPARE(w().riddleModel()->entry(1), before);
+        QVERIFY(w().editing);
     }
 
     // --- Del ---
 
     void deleteKeyDeletesNoCharacter_data() {
         QTest::addColumn<QString>("control");
-        for (const char* c : {"eRiddle", "reClue", "eAN", "eNP", "eOP"})
+        for (const char* c : {"riddleEdit", "clueEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
 
@@ -154,13 +154,13 @@ private slots:
             edit->setText(QStringLiteral("abc"));
             edit->setCursorPosition(0);
         } else {
-            ui(w()).reClue->setPlainText(QStringLiteral("abc"));
-            ui(w()).reClue->moveCursor(QTextCursor::Start);
+            ui(w()).clueEdit->setPlainText(QStringLiteral("abc"));
+            ui(w()).clueEdit->moveCursor(QTextCursor::Start);
         }
         f->desktop.boxAnswers.push_back(BoxAnswer::No);
         press(target, Qt::Key_Delete);
         const QString text =
-            control == "reClue" ? ui(w()).reClue->toPlainText() : static_cast<QLineEdit*>(target)->text();
+            control == "clueEdit" ? ui(w()).clueEdit->toPlainText() : static_cast<QLineEdit*>(target)->text();
         QCOMPARE(text, QStringLiteral("abc"));
         QCOMPARE(f->desktop.boxes.size(), 1);
         QCOMPARE(f->desktop.boxes.front().text,
@@ -169,10 +169,10 @@ private slots:
     }
 
     void deleteKeyWithNothingSelectedStillDeletesNoCharacter() {
-        ui(w()).eAN->setText(QStringLiteral("abc"));
-        ui(w()).eAN->setCursorPosition(1);
-        press(ui(w()).eAN, Qt::Key_Delete);
-        QCOMPARE(ui(w()).eAN->text(), QStringLiteral("abc"));
+        ui(w()).authorNameEdit->setText(QStringLiteral("abc"));
+        ui(w()).authorNameEdit->setCursorPosition(1);
+        press(ui(w()).authorNameEdit, Qt::Key_Delete);
+        QCOMPARE(ui(w()).authorNameEdit->text(), QStringLiteral("abc"));
         QCOMPARE(f->desktop.boxes.size(), 0);
     }
 
@@ -180,10 +180,10 @@ private slots:
         addThree();
         f->select({1});
         f->desktop.boxAnswers.push_back(BoxAnswer::Yes);
-        press(ui(w()).lv, Qt::Key_Delete);
+        press(ui(w()).riddleTable, Qt::Key_Delete);
         QCOMPARE(f->rowCount(), 2);
-        QCOMPARE(UnscrambleRiddle(w().lvModel()->entry(1).caption), std::string("Cc"));
-        QCOMPARE(w().document().isSaved, false);
+        QCOMPARE(UnscrambleRiddle(w().riddleModel()->entry(1).caption), std::string("Cc"));
+        QCOMPARE(w().document().unchangedSinceSave, false);
     }
 
     // --- F2 ---
@@ -192,7 +192,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<bool>("edits");
-        for (const char* c : {"reClue", "eAN", "lv"}) {
+        for (const char* c : {"clueEdit", "authorNameEdit", "riddleTable"}) {
             const QString name = QString::fromLatin1(c);
             QTest::newRow(qPrintable(name + ", none")) << name << QList<int>{} << false;
             QTest::newRow(qPrintable(name + ", one")) << name << QList<int>{1} << true;
@@ -207,22 +207,22 @@ private slots:
         addThree();
         f->select({});
         for (int row : selected) {
-            ui(w()).lv->selectionModel()->select(w().lvModel()->index(row, 0),
+            ui(w()).riddleTable->selectionModel()->select(w().riddleModel()->index(row, 0),
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         press(w().findChild<QWidget*>(control), Qt::Key_F2);
-        QCOMPARE(w().isEditing, edits);
-        QCOMPARE(ui(w()).eRiddle->text(), edits ? QStringLiteral("Bb") : QString());
+        QCOMPARE(w().editing, edits);
+        QCOMPARE(ui(w()).riddleEdit->text(), edits ? QStringLiteral("Bb") : QString());
     }
 
     void f2InEditingModeReloadsTheEntry() {
         addThree();
         f->select({2});
-        press(ui(w()).lv, Qt::Key_F2);
-        ui(w()).eRiddle->setText(QStringLiteral("Typed over"));
-        press(ui(w()).reClue, Qt::Key_F2);
-        QCOMPARE(ui(w()).eRiddle->text(), QStringLiteral("Cc"));
-        QVERIFY(w().isEditing);
+        press(ui(w()).riddleTable, Qt::Key_F2);
+        ui(w()).riddleEdit->setText(QStringLiteral("Typed over"));
+        press(ui(w()).clueEdit, Qt::Key_F2);
+        QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Cc"));
+        QVERIFY(w().editing);
     }
 
     void chordsAreNotTheCommands_data() {
@@ -239,9 +239,9 @@ private slots:
         QFETCH(int, modifiers);
         addThree();
         f->select({1});
-        QSignalSpy added(ui(w()).bbIS, &QPushButton::clicked);
-        press(ui(w()).eAN, key, Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!w().isEditing);
+        QSignalSpy added(ui(w()).addButton, &QPushButton::clicked);
+        press(ui(w()).authorNameEdit, key, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!w().editing);
         QCOMPARE(f->desktop.boxes.size(), 0);
         QCOMPARE(added.count(), 0);
     }

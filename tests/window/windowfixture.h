@@ -24,7 +24,7 @@
 #include "picturebox.h"
 #include "riddlemodel.h"
 #include "scripteddesktop.h"
-#include "uutama.h"
+#include "mainwindow.h"
 
 // The window's controls, found by their object names (the window holds its generated form to
 // itself, so tests reach the controls the way a user's tools would).
@@ -40,102 +40,102 @@ struct Controls {
         return found;
     }
 
-    QLineEdit* eRiddle = find<QLineEdit>("eRiddle");
-    QLineEdit* eRiddleI = find<QLineEdit>("eRiddleI");
-    QPlainTextEdit* reClue = find<QPlainTextEdit>("reClue");
-    QPushButton* bIPP = find<QPushButton>("bIPP");
-    QPushButton* bbIS = find<QPushButton>("bbIS");
-    QPushButton* bbIC = find<QPushButton>("bbIC");
-    QPushButton* bbIC0 = find<QPushButton>("bbIC0");
-    QTableView* lv = find<QTableView>("lv");
-    QLineEdit* eAN = find<QLineEdit>("eAN");
-    QListWidget* clbRule = find<QListWidget>("clbRule");
-    QLineEdit* eNP = find<QLineEdit>("eNP");
-    QLineEdit* eNPi = find<QLineEdit>("eNPi");
-    QPushButton* bNPP = find<QPushButton>("bNPP");
-    QLineEdit* eOP = find<QLineEdit>("eOP");
-    QLineEdit* eOPi = find<QLineEdit>("eOPi");
-    QPushButton* bOPP = find<QPushButton>("bOPP");
-    QPushButton* bbAS = find<QPushButton>("bbAS");
-    QToolButton* sbNew = find<QToolButton>("sbNew");
-    QToolButton* sbOpen = find<QToolButton>("sbOpen");
-    QToolButton* sbSave = find<QToolButton>("sbSave");
-    QToolButton* sbSA = find<QToolButton>("sbSA");
-    QToolButton* sbHelp = find<QToolButton>("sbHelp");
-    QToolButton* sbAbout = find<QToolButton>("sbAbout");
-    QGroupBox* gbInput = find<QGroupBox>("gbInput");
-    QGroupBox* gbAuthor = find<QGroupBox>("gbAuthor");
-    QGroupBox* gbMenu = find<QGroupBox>("gbMenu");
-    QGroupBox* GroupBox1 = find<QGroupBox>("GroupBox1");
-    QFrame* pLog = find<QFrame>("pLog");
-    BevelPanel* pNR = find<BevelPanel>("pNR");
-    BevelPanel* pLR = find<BevelPanel>("pLR");
-    PictureBox* Image1 = find<PictureBox>("Image1");
-    PictureBox* Image2 = find<PictureBox>("Image2");
-    PictureBox* Image3 = find<PictureBox>("Image3");
-    PictureBox* Image4 = find<PictureBox>("Image4");
-    QStatusBar* stb = find<QStatusBar>("stb");
-    QMenu* pm = find<QMenu>("pm");
-    QAction* alEdit = find<QAction>("alEdit");
-    QAction* alDelete = find<QAction>("alDelete");
-    QAction* miEdit = find<QAction>("miEdit");
-    QAction* miDelete = find<QAction>("miDelete");
-    QAction* alImport = find<QAction>("alImport");
-    QAction* alExport = find<QAction>("alExport");
-    QAction* miImport = find<QAction>("miImport");
-    QAction* miExport = find<QAction>("miExport");
-    QActionGroup* al = find<QActionGroup>("al");
-    QLabel* Label1 = find<QLabel>("Label1");
-    QLabel* Label2 = find<QLabel>("Label2");
-    QLabel* Label3 = find<QLabel>("Label3");
-    QLabel* Label4 = find<QLabel>("Label4");
-    QLabel* Label5 = find<QLabel>("Label5");
-    QLabel* Label6 = find<QLabel>("Label6");
-    QLabel* Label7 = find<QLabel>("Label7");
-    QLabel* Label8 = find<QLabel>("Label8");
-    QLabel* Label9 = find<QLabel>("Label9");
-    QLabel* Label10 = find<QLabel>("Label10");
-    QLabel* Label11 = find<QLabel>("Label11");
-    QLabel* Label12 = find<QLabel>("Label12");
+    QLineEdit* riddleEdit = find<QLineEdit>("riddleEdit");
+    QLineEdit* riddlePlainEdit = find<QLineEdit>("riddlePlainEdit");
+    QPlainTextEdit* clueEdit = find<QPlainTextEdit>("clueEdit");
+    QPushButton* riddlePeekButton = find<QPushButton>("riddlePeekButton");
+    QPushButton* addButton = find<QPushButton>("addButton");
+    QPushButton* clearButton = find<QPushButton>("clearButton");
+    QPushButton* cancelEditButton = find<QPushButton>("cancelEditButton");
+    QTableView* riddleTable = find<QTableView>("riddleTable");
+    QLineEdit* authorNameEdit = find<QLineEdit>("authorNameEdit");
+    QListWidget* rulesList = find<QListWidget>("rulesList");
+    QLineEdit* newPasswordEdit = find<QLineEdit>("newPasswordEdit");
+    QLineEdit* newPasswordPlainEdit = find<QLineEdit>("newPasswordPlainEdit");
+    QPushButton* newPasswordPeekButton = find<QPushButton>("newPasswordPeekButton");
+    QLineEdit* lastPasswordEdit = find<QLineEdit>("lastPasswordEdit");
+    QLineEdit* lastPasswordPlainEdit = find<QLineEdit>("lastPasswordPlainEdit");
+    QPushButton* lastPasswordPeekButton = find<QPushButton>("lastPasswordPeekButton");
+    QPushButton* saveSettingsButton = find<QPushButton>("saveSettingsButton");
+    QToolButton* newButton = find<QToolButton>("newButton");
+    QToolButton* openButton = find<QToolButton>("openButton");
+    QToolButton* saveButton = find<QToolButton>("saveButton");
+    QToolButton* saveAsButton = find<QToolButton>("saveAsButton");
+    QToolButton* guideButton = find<QToolButton>("guideButton");
+    QToolButton* aboutButton = find<QToolButton>("aboutButton");
+    QGroupBox* inputBox = find<QGroupBox>("inputBox");
+    QGroupBox* authorBox = find<QGroupBox>("authorBox");
+    QGroupBox* menuBox = find<QGroupBox>("menuBox");
+    QGroupBox* changePasswordBox = find<QGroupBox>("changePasswordBox");
+    QFrame* startPanel = find<QFrame>("startPanel");
+    BevelPanel* newRiddleChoice = find<BevelPanel>("newRiddleChoice");
+    BevelPanel* loadRiddleChoice = find<BevelPanel>("loadRiddleChoice");
+    PictureBox* newRiddlePicture = find<PictureBox>("newRiddlePicture");
+    PictureBox* loadRiddlePicture = find<PictureBox>("loadRiddlePicture");
+    PictureBox* leftGallows = find<PictureBox>("leftGallows");
+    PictureBox* rightGallows = find<PictureBox>("rightGallows");
+    QStatusBar* statusBar = find<QStatusBar>("statusBar");
+    QMenu* riddleMenu = find<QMenu>("riddleMenu");
+    QAction* editAction = find<QAction>("editAction");
+    QAction* deleteAction = find<QAction>("deleteAction");
+    QAction* editMenuItem = find<QAction>("editMenuItem");
+    QAction* deleteMenuItem = find<QAction>("deleteMenuItem");
+    QAction* importAction = find<QAction>("importAction");
+    QAction* exportAction = find<QAction>("exportAction");
+    QAction* importMenuItem = find<QAction>("importMenuItem");
+    QAction* exportMenuItem = find<QAction>("exportMenuItem");
+    QActionGroup* riddleActions = find<QActionGroup>("riddleActions");
+    QLabel* riddleLabel = find<QLabel>("riddleLabel");
+    QLabel* clueLabel = find<QLabel>("clueLabel");
+    QLabel* titleLabel = find<QLabel>("titleLabel");
+    QLabel* changeToLabel = find<QLabel>("changeToLabel");
+    QLabel* nameLabel = find<QLabel>("nameLabel");
+    QLabel* ruleLabel = find<QLabel>("ruleLabel");
+    QLabel* titleShadowLabel = find<QLabel>("titleShadowLabel");
+    QLabel* subtitleLabel = find<QLabel>("subtitleLabel");
+    QLabel* newRiddleCaption = find<QLabel>("newRiddleCaption");
+    QLabel* newRiddleNote = find<QLabel>("newRiddleNote");
+    QLabel* loadRiddleCaption = find<QLabel>("loadRiddleCaption");
+    QLabel* loadRiddleNote = find<QLabel>("loadRiddleNote");
 };
 
 inline Controls ui(const QWidget& w) { return Controls(const_cast<QWidget&>(w)); }
 
 struct WindowFixture {
     ScriptedDesktop desktop;
-    std::unique_ptr<Tfutama> window;
+    std::unique_ptr<MainWindow> window;
 
-    WindowFixture() : window(std::make_unique<Tfutama>()) {
+    WindowFixture() : window(std::make_unique<MainWindow>()) {
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
     }
 
-    Tfutama& w() { return *window; }
+    MainWindow& w() { return *window; }
 
     // "New Riddle", as the author clicks it.
     void startNewDocument() {
-        QTest::mouseClick(ui(*window).pNR, Qt::LeftButton);
+        QTest::mouseClick(ui(*window).newRiddleChoice, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
     // Types a riddle and its clue into the input box and presses Add.
     void addRiddle(const QString& riddle, const QString& clue) {
-        ui(*window).eRiddle->setFocus();
-        QTest::keyClicks(ui(*window).eRiddle, riddle);
-        ui(*window).reClue->setFocus();
-        QTest::keyClicks(ui(*window).reClue, clue);
-        QTest::mouseClick(ui(*window).bbIS, Qt::LeftButton);
+        ui(*window).riddleEdit->setFocus();
+        QTest::keyClicks(ui(*window).riddleEdit, riddle);
+        ui(*window).clueEdit->setFocus();
+        QTest::keyClicks(ui(*window).clueEdit, clue);
+        QTest::mouseClick(ui(*window).addButton, Qt::LeftButton);
     }
 
     void select(std::initializer_list<int> rows) {
-        auto* selection = ui(*window).lv->selectionModel();
+        auto* selection = ui(*window).riddleTable->selectionModel();
         selection->clearSelection();
         for (int row : rows) {
-            selection->select(window->lvModel()->index(row, 0),
+            selection->select(window->riddleModel()->index(row, 0),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
 
-    int rowCount() const { return window->lvModel()->rowCount(); }
+    int rowCount() const { return window->riddleModel()->rowCount(); }
 };

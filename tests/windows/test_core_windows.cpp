@@ -17,7 +17,7 @@
 #include "programresources.h"
 #include "riddlelist.h"
 #include "shiftcipher.h"
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 namespace {
 

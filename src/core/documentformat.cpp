@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "riddlefile.h"
+#include "documentformat.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -11,9 +11,9 @@
 
 #include "filelock.h"
 #include "halvixerror.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "testsupport.h"
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -55,7 +55,7 @@ QStringList Entries(const QString& dir) {
 
 }  // namespace
 
-class TestRiddleFile : public QObject {
+class TestDocumentFormat : public QObject {
     Q_OBJECT
 private slots:
     // The whole file of one riddle under the empty password, byte for byte.
@@ -497,5 +497,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestRiddleFile)
-#include "test_riddlefile.moc"
+QTEST_APPLESS_MAIN(TestDocumentFormat)
+#include "test_documentformat.moc"

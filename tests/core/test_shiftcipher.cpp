@@ -3,7 +3,7 @@
 #include <set>
 
 #include "collation.h"
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ QByteArray Hex(const std::string& s) {
 
 }  // namespace
 
-class TestUsancaes : public QObject {
+class TestShiftCipher : public QObject {
     Q_OBJECT
 private slots:
     void uniqueChars_data() {
@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestUsancaes)
-#include "test_usancaes.moc"
+QTEST_APPLESS_MAIN(TestShiftCipher)
+#include "test_shiftcipher.moc"

@@ -10,7 +10,7 @@
 #include "halvixbuild.h"
 #include "pictures.h"
 #include "translations.h"
-#include "uutama.h"
+#include "mainwindow.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
         return kExitUsage;
     }
 
-    Tfutama window;  // the program's one window
+    MainWindow window;  // the program's one window
     window.show();
     if (!files.isEmpty()) {
         // Once the window is up, as if the author had chosen the file in the open dialog.

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "halvixerror.h"
-#include "riddlefile.h"
+#include "documentformat.h"
 #include "testsupport.h"
 
 #ifdef _WIN32
@@ -146,7 +146,7 @@ private:
 
 }  // namespace
 
-class TestDocumentWriter : public QObject {
+class TestSafeWrite : public QObject {
     Q_OBJECT
 private slots:
     // A link whose target does not exist is refused: writing through it would create a file
@@ -650,5 +650,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDocumentWriter)
-#include "test_documentwriter.moc"
+QTEST_APPLESS_MAIN(TestSafeWrite)
+#include "test_safewrite.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document commands of the menu group and the start panel, the password prompt's masking, and
-// the author box's Save. They are thin: they ask what needs asking and hand over to ufungsi.
+// the author box's Save. They are thin: they ask what needs asking and hand over to the document operations.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,17 +16,17 @@
 #include "maskedfield.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
-#include "ufungsi.h"
-#include "ui_uutama.h"
-#include "uutama.h"
+#include "documentoperations.h"
+#include "ui_mainwindow.h"
+#include "mainwindow.h"
 
 namespace {
 
 // A file that cannot be written is handled by no command: it goes to the application's error
 // report. Returns true only when the document was written.
-bool runSaveCommand(Tfutama& w, SaveMode mode) {
+bool runSaveCommand(MainWindow& w, SaveMode mode) {
     try {
-        return SaveRequest(w, mode);
+        return RequestSave(w, mode);
     } catch (const HalvixError& e) {
         desktop().showErrorReport(e.message());
         return false;
@@ -35,25 +35,25 @@ bool runSaveCommand(Tfutama& w, SaveMode mode) {
 
 // The open command: the file from the open dialog, or the one given (on the command line, dropped on
 // the window), then the password prompt and the open.
-void runOpenCommand(Tfutama& w, std::optional<QString> given = std::nullopt) {
+void runOpenCommand(MainWindow& w, std::optional<QString> given = std::nullopt) {
     try {
         const auto path =
             given ? given
-                  : desktop().openFileName(&w, QCoreApplication::translate("Tfutama", "Load Halvix Document"),
+                  : desktop().openFileName(&w, QCoreApplication::translate("MainWindow", "Load Halvix Document"),
                                            DocumentDialogFilter());
         if (!path || path->isEmpty()) return;
         // Handled by the prompt's own event loop once the prompt has been shown, before any key.
         QCoreApplication::postEvent(&w, new QEvent(QEvent::Type(kMaskPromptEvent)));
         // The prompt cuts nothing: a password too long for any document is refused below, not shortened.
         const QString answer =
-            desktop().inputBox(&w, QCoreApplication::translate("Tfutama", "Enter Password"),
-                               QCoreApplication::translate("Tfutama", "Please Enter password to open ") +
+            desktop().inputBox(&w, QCoreApplication::translate("MainWindow", "Enter Password"),
+                               QCoreApplication::translate("MainWindow", "Please Enter password to open ") +
                                    Printable(FileNameWithoutFolder(*path)),
                                QString(), kFieldLength);
         if (static_cast<std::size_t>(answer.size()) > kMaxPasswordLength) {
-            desktop().messageBox(&w, QCoreApplication::translate("Tfutama", "Load Error"),
+            desktop().messageBox(&w, QCoreApplication::translate("MainWindow", "Load Error"),
                                  QCoreApplication::translate(
-                                     "Tfutama",
+                                     "MainWindow",
                                      "The password has %1 characters, but a document's password has at "
                                      "most %2.")
                                      .arg(answer.size())
@@ -63,19 +63,19 @@ void runOpenCommand(Tfutama& w, std::optional<QString> given = std::nullopt) {
         }
         const auto password = ToAnsi(answer);
         if (!password) {
-            desktop().messageBox(&w, QCoreApplication::translate("Tfutama", "Load Error"),
+            desktop().messageBox(&w, QCoreApplication::translate("MainWindow", "Load Error"),
                                  QCoreApplication::translate(
-                                     "Tfutama", "The password holds a character that a document cannot use"),
+                                     "MainWindow", "The password holds a character that a document cannot use"),
                                  BoxIcon::Error, BoxButtons::Ok);
             return;
         }
-        w.document().sPass = *password;
-        OpenDocument(w, *path);
+        w.document().password = *password;
+        OpenDocumentFile(w, *path);
     } catch (const std::exception& e) {
-        // OpenDocument reports its own failures; anything else still must not leave the open
+        // OpenDocumentFile reports its own failures; anything else still must not leave the open
         // without a word.
-        desktop().messageBox(&w, QCoreApplication::translate("Tfutama", "Load Error"),
-                             QCoreApplication::translate("Tfutama", "The document could not be opened: ") +
+        desktop().messageBox(&w, QCoreApplication::translate("MainWindow", "Load Error"),
+                             QCoreApplication::translate("MainWindow", "The document could not be opened: ") +
                                  QString::fromLocal8Bit(e.what()),
                              BoxIcon::Error, BoxButtons::Ok);
     }
@@ -83,15 +83,15 @@ void runOpenCommand(Tfutama& w, std::optional<QString> given = std::nullopt) {
 
 }  // namespace
 
-void Tfutama::sbNewClick() {
-    if (document_.isSaved) {
+void MainWindow::newDocument() {
+    if (document_.unchangedSinceSave) {
         RestartProgram();
         return;
     }
     const BoxAnswer answer = desktop().messageBox(
-        this, QCoreApplication::translate("Tfutama", "New Document Warning"),
+        this, QCoreApplication::translate("MainWindow", "New Document Warning"),
         QCoreApplication::translate(
-            "Tfutama", "You have made change, do you want to save it first before create a new one ?"),
+            "MainWindow", "You have made change, do you want to save it first before create a new one ?"),
         BoxIcon::Warning, BoxButtons::YesNoCancel);
     if (answer == BoxAnswer::Yes) {
         runSaveCommand(*this, SaveMode::SaveThenRestart);
@@ -101,21 +101,21 @@ void Tfutama::sbNewClick() {
     }
 }
 
-void Tfutama::sbOpenClick() { runOpenCommand(*this); }
+void MainWindow::openDocument() { runOpenCommand(*this); }
 
-void Tfutama::pLRClick() { runOpenCommand(*this); }
+void MainWindow::chooseLoadRiddle() { runOpenCommand(*this); }
 
-void Tfutama::sbHelpClick() {
+void MainWindow::showGuide() {
     if (!help_) help_ = new HelpWindow(this);
     help_->show();
     help_->raise();
     help_->activateWindow();
 }
 
-void Tfutama::sbAboutClick() {
+void MainWindow::showAbout() {
     desktop().messageBox(
-        this, QCoreApplication::translate("Tfutama", "About Halvix"),
-        QCoreApplication::translate("Tfutama",
+        this, QCoreApplication::translate("MainWindow", "About Halvix"),
+        QCoreApplication::translate("MainWindow",
                                     "Halvix %1\n"
                                     "Prepares riddle documents for the loader, a word-guessing game.\n\n"
                                     "Licence: GNU General Public License, version 3 or later.\n"
@@ -125,23 +125,23 @@ void Tfutama::sbAboutClick() {
         BoxIcon::Information, BoxButtons::Ok);
 }
 
-void Tfutama::dropFiles(const QList<QUrl>& urls) {
+void MainWindow::dropFiles(const QList<QUrl>& urls) {
     const auto refuse = [this](const QString& text) {
-        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Drop Error"), text, BoxIcon::Error,
+        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Drop Error"), text, BoxIcon::Error,
                              BoxButtons::Ok);
     };
     // As the open commands are, while a riddle is being edited.
-    if (isEditing)
+    if (editing)
         return refuse(
-            QCoreApplication::translate("Tfutama", "Please finish or cancel editing the riddle first."));
+            QCoreApplication::translate("MainWindow", "Please finish or cancel editing the riddle first."));
     if (urls.size() != 1)
-        return refuse(QCoreApplication::translate("Tfutama", "Please drop one document at a time."));
+        return refuse(QCoreApplication::translate("MainWindow", "Please drop one document at a time."));
     const QString path = urls.front().toLocalFile();
     // A spreadsheet's riddles are imported; a document opens; nothing else is taken.
     if (!path.isEmpty() && ExchangeFormatOf(path)) return importRiddlesFrom(path);
     if (path.isEmpty() || !path.endsWith(QStringLiteral(".rdz"), Qt::CaseInsensitive))
         return refuse(QCoreApplication::translate(
-                          "Tfutama",
+                          "MainWindow",
                           "Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped "
                           "here; %1 is none of them.")
                           .arg(Printable(path.isEmpty() ? urls.front().toDisplayString()
@@ -149,13 +149,13 @@ void Tfutama::dropFiles(const QList<QUrl>& urls) {
     openGivenDocument(path);
 }
 
-void Tfutama::openGivenDocument(const QString& path) { runOpenCommand(*this, path); }
+void MainWindow::openGivenDocument(const QString& path) { runOpenCommand(*this, path); }
 
-void Tfutama::sbSaveClick() { runSaveCommand(*this, SaveMode::Save); }
+void MainWindow::saveDocument() { runSaveCommand(*this, SaveMode::Save); }
 
-void Tfutama::sbSAClick() { runSaveCommand(*this, SaveMode::SaveAs); }
+void MainWindow::saveDocumentAs() { runSaveCommand(*this, SaveMode::SaveAs); }
 
-void Tfutama::InputBoxSetPasswordChar() {
+void MainWindow::maskPasswordPrompt() {
     QWidget* front = QApplication::activeModalWidget();
     if (!front) front = QApplication::activeWindow();
     // Once the prompt is gone the frontmost window may be this one; its plain fields (the mirrors,
@@ -164,25 +164,25 @@ void Tfutama::InputBoxSetPasswordChar() {
     for (QLineEdit* edit : front->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) ApplyMaskedLook(edit);
 }
 
-void Tfutama::bbASClick() {
-    const auto lastUsed = ToAnsi(ui->eOP->text());
-    if (!lastUsed || *lastUsed != document_.sPass) {
-        ui->eOP->clear();
-        ui->eOPi->clear();
+void MainWindow::saveAuthorSettings() {
+    const auto lastUsed = ToAnsi(ui->lastPasswordEdit->text());
+    if (!lastUsed || *lastUsed != document_.password) {
+        ui->lastPasswordEdit->clear();
+        ui->lastPasswordPlainEdit->clear();
         desktop().messageBox(
-            this, QCoreApplication::translate("Tfutama", "Save Error"),
-            QCoreApplication::translate("Tfutama", "Make sure you have enter correct last used password"),
+            this, QCoreApplication::translate("MainWindow", "Save Error"),
+            QCoreApplication::translate("MainWindow", "Make sure you have enter correct last used password"),
             BoxIcon::Error, BoxButtons::Ok);
         return;
     }
-    const QString typedPassword = ui->eNP->text();
+    const QString typedPassword = ui->newPasswordEdit->text();
     qsizetype bad = -1;
     const auto newPassword = ToAnsi(typedPassword, &bad);
     if (!newPassword) {
         // The position, not the character: the password field is masked for a reason.
-        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Error"),
+        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Save Error"),
                              QCoreApplication::translate(
-                                 "Tfutama",
+                                 "MainWindow",
                                  "The new password holds a character that a document cannot store (its "
                                  "character number %1). Please type another one.")
                                  .arg(bad + 1),
@@ -190,7 +190,7 @@ void Tfutama::bbASClick() {
         return;
     }
     if (const auto refusal = PasswordRefusal(static_cast<std::size_t>(typedPassword.size()))) {
-        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Error"), *refusal + u'.',
+        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Save Error"), *refusal + u'.',
                              BoxIcon::Error, BoxButtons::Ok);
         return;
     }
@@ -198,21 +198,21 @@ void Tfutama::bbASClick() {
     try {
         settings = AuthorSettingsFromWindow(*this);
     } catch (const HalvixError& e) {
-        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Error"), e.message(),
+        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Save Error"), e.message(),
                              BoxIcon::Error, BoxButtons::Ok);
         return;
     }
-    document_.sAuthor = std::move(settings);
-    document_.sPass = *newPassword;
+    document_.settingsText = std::move(settings);
+    document_.password = *newPassword;
     document_.changed = true;
-    ui->eNP->clear();
-    ui->eNPi->clear();
-    ui->eOP->clear();
-    ui->eOPi->clear();
+    ui->newPasswordEdit->clear();
+    ui->newPasswordPlainEdit->clear();
+    ui->lastPasswordEdit->clear();
+    ui->lastPasswordPlainEdit->clear();
     // The settings stay in memory whatever the save did; only a written document earns the
     // success box.
     if (runSaveCommand(*this, SaveMode::Save))
-        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Completed"),
-                             QCoreApplication::translate("Tfutama", "Setting saved successfully"),
+        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Save Completed"),
+                             QCoreApplication::translate("MainWindow", "Setting saved successfully"),
                              BoxIcon::Information, BoxButtons::Ok);
 }

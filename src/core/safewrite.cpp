@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "documentwriter.h"
+#include "safewrite.h"
 
 #include <QCoreApplication>
 #include <QDir>

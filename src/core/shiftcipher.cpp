@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "usancaes.h"
+#include "shiftcipher.h"
 
 #include <array>
 #include <cstdint>
 
 #include "collation.h"
-#include "shiftcipher.h"
 
 namespace {
 

@@ -9,20 +9,20 @@
 #include "riddledocument.h"
 #include "riddleexchange.h"
 #include "riddlemodel.h"
-#include "ufungsi.h"
-#include "ui_uutama.h"
-#include "uutama.h"
+#include "documentoperations.h"
+#include "ui_mainwindow.h"
+#include "mainwindow.h"
 
 namespace {
 
 // How many refused rows the box lists; the rest are counted.
 constexpr std::size_t kListedRefusals = 20;
 
-QString ImportTitle() { return QCoreApplication::translate("Tfutama", "Import Error"); }
-QString ExportTitle() { return QCoreApplication::translate("Tfutama", "Export Error"); }
+QString ImportTitle() { return QCoreApplication::translate("MainWindow", "Import Error"); }
+QString ExportTitle() { return QCoreApplication::translate("MainWindow", "Export Error"); }
 
 QString RefusalLine(const ImportRefusal& refusal) {
-    return QCoreApplication::translate("Tfutama", "Row %1 (line %2): %3")
+    return QCoreApplication::translate("MainWindow", "Row %1 (line %2): %3")
         .arg(refusal.row)
         .arg(refusal.at.line)
         .arg(refusal.reason);
@@ -30,23 +30,23 @@ QString RefusalLine(const ImportRefusal& refusal) {
 
 }  // namespace
 
-void Tfutama::alImportExecute() {
-    if (isEditing) return;
+void MainWindow::importRiddles() {
+    if (editing) return;
     const auto path =
-        desktop().openFileName(this, QCoreApplication::translate("Tfutama", "Import Riddles"),
-                               QCoreApplication::translate("Tfutama", "Riddles (*.csv *.json)"));
+        desktop().openFileName(this, QCoreApplication::translate("MainWindow", "Import Riddles"),
+                               QCoreApplication::translate("MainWindow", "Riddles (*.csv *.json)"));
     if (!path || path->isEmpty()) return;
     importRiddlesFrom(*path);
 }
 
-void Tfutama::importRiddlesFrom(const QString& path) {
+void MainWindow::importRiddlesFrom(const QString& path) {
     const auto refuse = [this](const QString& text) {
         desktop().messageBox(this, ImportTitle(), text, BoxIcon::Error, BoxButtons::Ok);
     };
-    const std::size_t listed = static_cast<std::size_t>(lvModel_->rowCount());
+    const std::size_t listed = static_cast<std::size_t>(riddleModel_->rowCount());
     if (listed >= kMaxRiddles)
         return refuse(QCoreApplication::translate(
-                          "Tfutama", "The list already holds %1 riddles, as many as a document can hold.")
+                          "MainWindow", "The list already holds %1 riddles, as many as a document can hold.")
                           .arg(kMaxRiddles));
     ImportedRiddles read;
     try {
@@ -58,48 +58,48 @@ void Tfutama::importRiddlesFrom(const QString& path) {
     if (read.refusedRows > 0) {
         QString text =
             QCoreApplication::translate(
-                "Tfutama", "%1 of the %2 rows of %3 cannot be imported, so nothing was imported:\n")
+                "MainWindow", "%1 of the %2 rows of %3 cannot be imported, so nothing was imported:\n")
                 .arg(read.refusedRows)
                 .arg(read.rows())
                 .arg(Printable(FileNameWithoutFolder(path)));
         const std::size_t shown = std::min(read.refusals.size(), kListedRefusals);
         for (std::size_t i = 0; i < shown; ++i) text += u'\n' + RefusalLine(read.refusals[i]);
         if (read.refusedRows > shown)
-            text += QCoreApplication::translate("Tfutama", "\nand %1 more").arg(read.refusedRows - shown);
+            text += QCoreApplication::translate("MainWindow", "\nand %1 more").arg(read.refusedRows - shown);
         return refuse(text);
     }
     if (read.entries.empty())
-        return refuse(QCoreApplication::translate("Tfutama", "%1 holds no riddles.")
+        return refuse(QCoreApplication::translate("MainWindow", "%1 holds no riddles.")
                           .arg(Printable(FileNameWithoutFolder(path))));
     // As an open does: after the riddles listed before.
-    lvModel_->appendEntries(std::move(read.entries));
+    riddleModel_->appendEntries(std::move(read.entries));
     hideStartPanel();
-    document_.isSaved = false;
+    document_.unchangedSinceSave = false;
     document_.changed = true;
     updateCommands();
 }
 
-void Tfutama::alExportExecute() {
-    if (isEditing) return;
+void MainWindow::exportRiddles() {
+    if (editing) return;
     const auto refuse = [this](const QString& text) {
         desktop().messageBox(this, ExportTitle(), text, BoxIcon::Error, BoxButtons::Ok);
     };
-    if (lvModel_->rowCount() == 0)
-        return refuse(QCoreApplication::translate("Tfutama", "There are no riddles to export."));
+    if (riddleModel_->rowCount() == 0)
+        return refuse(QCoreApplication::translate("MainWindow", "There are no riddles to export."));
     if (!document_.exportConfirmed) {
         const BoxAnswer answer = desktop().messageBox(
-            this, QCoreApplication::translate("Tfutama", "Export Warning"),
+            this, QCoreApplication::translate("MainWindow", "Export Warning"),
             QCoreApplication::translate(
-                "Tfutama",
+                "MainWindow",
                 "The exported file will hold the riddles and their clues in plain text, readable by "
                 "anyone who has the file. Export them?"),
             BoxIcon::Warning, BoxButtons::YesNo);
         if (answer != BoxAnswer::Yes) return;
         document_.exportConfirmed = true;
     }
-    const QString title = QCoreApplication::translate("Tfutama", "Export Riddles");
-    const QString csvFilter = QCoreApplication::translate("Tfutama", "CSV (*.csv)");
-    const QString jsonFilter = QCoreApplication::translate("Tfutama", "JSON (*.json)");
+    const QString title = QCoreApplication::translate("MainWindow", "Export Riddles");
+    const QString csvFilter = QCoreApplication::translate("MainWindow", "CSV (*.csv)");
+    const QString jsonFilter = QCoreApplication::translate("MainWindow", "JSON (*.json)");
     QString selectedFilter;
     const auto chosen =
         desktop().saveFileName(this, title, csvFilter + QStringLiteral(";;") + jsonFilter, &selectedFilter);
@@ -113,7 +113,7 @@ void Tfutama::alExportExecute() {
     if (QFileInfo::exists(path)) {
         const BoxAnswer answer = desktop().messageBox(
             this, title,
-            QCoreApplication::translate("Tfutama", "%1 already exists. Do you want to replace it?")
+            QCoreApplication::translate("MainWindow", "%1 already exists. Do you want to replace it?")
                 .arg(Printable(FileNameWithoutFolder(path))),
             BoxIcon::Warning, BoxButtons::YesNo);
         if (answer != BoxAnswer::Yes) return;
@@ -121,11 +121,11 @@ void Tfutama::alExportExecute() {
     try {
         // The header is what a save would write now, so that the export of an opened document is what
         // halvix-doc show prints of it.
-        const std::string settings = SplitSettingsLines(document_.sAuthor).size() >= 6
-                                         ? document_.sAuthor
+        const std::string settings = SplitSettingsLines(document_.settingsText).size() >= 6
+                                         ? document_.settingsText
                                          : AuthorSettingsFromWindow(*this);
         const QByteArray bytes = WriteRiddles(
-            *ExchangeFormatOf(path), ExportHeaderOf(ParseAuthorSettings(settings)), lvModel_->entries());
+            *ExchangeFormatOf(path), ExportHeaderOf(ParseAuthorSettings(settings)), riddleModel_->entries());
         WriteDocumentFile(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const HalvixError& e) {
         refuse(e.message());

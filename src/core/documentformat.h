@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "documentwriter.h"
+#include "safewrite.h"
 #include "riddlelist.h"
 
 inline constexpr const char* kSignature = "VORNEKRIDDLE";
@@ -31,7 +31,7 @@ inline constexpr std::uint64_t kMaxOpenBytes = 1024ull * 1024 * 1024;
 
 // Writes every entry of `list` in order, each text enciphered under `password`. The list is
 // expected to end with the trailer entry. A list the format cannot hold is refused before anything
-// is written; the file is written as WriteDocumentFile (documentwriter.h) writes it: atomically
+// is written; the file is written as WriteDocumentFile (safewrite.h) writes it: atomically
 // where it can, and on any failure with the old file as it was and no temporary file left.
 void SaveRiddleList(const RiddleList& list, const QString& path, const std::string& password);
 

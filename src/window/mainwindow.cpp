@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself: construction, start-up, the start panel, the hint display and the keyboard
-// roles. The riddle input box and the list are in uutama_riddles.cpp.
-#include "uutama.h"
+// roles. The riddle input box and the list are in mainwindow_riddles.cpp.
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +28,7 @@
 #include "picturebox.h"
 #include "pictures.h"
 #include "riddlemodel.h"
-#include "ui_uutama.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void WidenClippedLabels(QWidget* root) {
 
 }  // namespace
 
-Tfutama::Tfutama(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tfutama>()) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()) {
     InitPictures();
     ui->setupUi(this);
     setUpWindow();
@@ -106,60 +106,60 @@ Tfutama::Tfutama(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tfu
     wireHandlers();
     // Application-wide, so the window sees keys before whichever of its controls has the focus.
     qApp->installEventFilter(this);
-    FormCreate();
+    startUp();
 }
 
-Tfutama::~Tfutama() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     delete hints_;
     hints_ = nullptr;
 }
 
-void Tfutama::setUpAccessibility() {
+void MainWindow::setUpAccessibility() {
     // Every control is named for screen readers; its hint, the status bar's text for it, describes it.
     const std::pair<QWidget*, const char*> names[] = {
-        {ui->eRiddle, QT_TRANSLATE_NOOP("Tfutama", "Riddle")},
-        {ui->eRiddleI, QT_TRANSLATE_NOOP("Tfutama", "Riddle, shown")},
-        {ui->bIPP, QT_TRANSLATE_NOOP("Tfutama", "Peek at the riddle")},
-        {ui->reClue, QT_TRANSLATE_NOOP("Tfutama", "Clue")},
-        {ui->bbIS, QT_TRANSLATE_NOOP("Tfutama", "Add")},
-        {ui->bbIC, QT_TRANSLATE_NOOP("Tfutama", "Clear")},
-        {ui->bbIC0, QT_TRANSLATE_NOOP("Tfutama", "Cancel editing")},
-        {ui->eAN, QT_TRANSLATE_NOOP("Tfutama", "Author name")},
-        {ui->clbRule, QT_TRANSLATE_NOOP("Tfutama", "Rules")},
-        {ui->eNP, QT_TRANSLATE_NOOP("Tfutama", "New password")},
-        {ui->eNPi, QT_TRANSLATE_NOOP("Tfutama", "New password, shown")},
-        {ui->bNPP, QT_TRANSLATE_NOOP("Tfutama", "Peek at the new password")},
-        {ui->eOP, QT_TRANSLATE_NOOP("Tfutama", "Last used password")},
-        {ui->eOPi, QT_TRANSLATE_NOOP("Tfutama", "Last used password, shown")},
-        {ui->bOPP, QT_TRANSLATE_NOOP("Tfutama", "Peek at the last used password")},
-        {ui->bbAS, QT_TRANSLATE_NOOP("Tfutama", "Save the author settings")},
-        {ui->lv, QT_TRANSLATE_NOOP("Tfutama", "Riddle list")},
-        {ui->sbNew, QT_TRANSLATE_NOOP("Tfutama", "New document")},
-        {ui->sbOpen, QT_TRANSLATE_NOOP("Tfutama", "Open document")},
-        {ui->sbSave, QT_TRANSLATE_NOOP("Tfutama", "Save document")},
-        {ui->sbSA, QT_TRANSLATE_NOOP("Tfutama", "Save document as")},
-        {ui->sbHelp, QT_TRANSLATE_NOOP("Tfutama", "Help")},
-        {ui->sbAbout, QT_TRANSLATE_NOOP("Tfutama", "About Halvix")},
-        {ui->pNR, QT_TRANSLATE_NOOP("Tfutama", "New Riddle")},
-        {ui->pLR, QT_TRANSLATE_NOOP("Tfutama", "Load Riddle")},
-        {ui->pLog, QT_TRANSLATE_NOOP("Tfutama", "Start")},
-        {ui->stb, QT_TRANSLATE_NOOP("Tfutama", "Status")},
+        {ui->riddleEdit, QT_TRANSLATE_NOOP("MainWindow", "Riddle")},
+        {ui->riddlePlainEdit, QT_TRANSLATE_NOOP("MainWindow", "Riddle, shown")},
+        {ui->riddlePeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the riddle")},
+        {ui->clueEdit, QT_TRANSLATE_NOOP("MainWindow", "Clue")},
+        {ui->addButton, QT_TRANSLATE_NOOP("MainWindow", "Add")},
+        {ui->clearButton, QT_TRANSLATE_NOOP("MainWindow", "Clear")},
+        {ui->cancelEditButton, QT_TRANSLATE_NOOP("MainWindow", "Cancel editing")},
+        {ui->authorNameEdit, QT_TRANSLATE_NOOP("MainWindow", "Author name")},
+        {ui->rulesList, QT_TRANSLATE_NOOP("MainWindow", "Rules")},
+        {ui->newPasswordEdit, QT_TRANSLATE_NOOP("MainWindow", "New password")},
+        {ui->newPasswordPlainEdit, QT_TRANSLATE_NOOP("MainWindow", "New password, shown")},
+        {ui->newPasswordPeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the new password")},
+        {ui->lastPasswordEdit, QT_TRANSLATE_NOOP("MainWindow", "Last used password")},
+        {ui->lastPasswordPlainEdit, QT_TRANSLATE_NOOP("MainWindow", "Last used password, shown")},
+        {ui->lastPasswordPeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the last used password")},
+        {ui->saveSettingsButton, QT_TRANSLATE_NOOP("MainWindow", "Save the author settings")},
+        {ui->riddleTable, QT_TRANSLATE_NOOP("MainWindow", "Riddle list")},
+        {ui->newButton, QT_TRANSLATE_NOOP("MainWindow", "New document")},
+        {ui->openButton, QT_TRANSLATE_NOOP("MainWindow", "Open document")},
+        {ui->saveButton, QT_TRANSLATE_NOOP("MainWindow", "Save document")},
+        {ui->saveAsButton, QT_TRANSLATE_NOOP("MainWindow", "Save document as")},
+        {ui->guideButton, QT_TRANSLATE_NOOP("MainWindow", "Help")},
+        {ui->aboutButton, QT_TRANSLATE_NOOP("MainWindow", "About Halvix")},
+        {ui->newRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "New Riddle")},
+        {ui->loadRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "Load Riddle")},
+        {ui->startPanel, QT_TRANSLATE_NOOP("MainWindow", "Start")},
+        {ui->statusBar, QT_TRANSLATE_NOOP("MainWindow", "Status")},
     };
     for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QCoreApplication::translate("Tfutama", name));
+        widget->setAccessibleName(QCoreApplication::translate("MainWindow", name));
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QString hint = widget->property(kHintProperty).toString();
         if (!hint.isEmpty()) widget->setAccessibleDescription(hint);
     }
     // The start panel's two choices: Tab reaches them, Enter or Space presses them (the mouse never gives
     // them the focus, so clicking works as before).
-    for (BevelPanel* panel : {ui->pNR, ui->pLR}) panel->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(ui->lv, ui->pNR);
-    setTabOrder(ui->pNR, ui->pLR);
+    for (BevelPanel* panel : {ui->newRiddleChoice, ui->loadRiddleChoice}) panel->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(ui->riddleTable, ui->newRiddleChoice);
+    setTabOrder(ui->newRiddleChoice, ui->loadRiddleChoice);
 }
 
-void Tfutama::setUpWindow() {
+void MainWindow::setUpWindow() {
     // A fixed border and a title bar with the system menu and the close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -170,138 +170,138 @@ void Tfutama::setUpWindow() {
     setWindowIcon(ProgramIcon());
 }
 
-void Tfutama::setUpControls() {
+void MainWindow::setUpControls() {
     // The OK kind carries a green check mark and the No kind a red no-entry sign: the style's own
     // icons for these are a return arrow and a pale disc on most platforms. Its red cross fits the
     // Cancel kind.
     const QIcon checkMark = PictureIcon(QString::fromLatin1(Pictures::kCheckMark), {16, 32});
-    ui->bbIS->setIcon(checkMark);
-    ui->bbAS->setIcon(checkMark);
-    ui->bbIC->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, ui->bbIC));
-    ui->bbIC0->setIcon(PictureIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
+    ui->addButton->setIcon(checkMark);
+    ui->saveSettingsButton->setIcon(checkMark);
+    ui->clearButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, ui->clearButton));
+    ui->cancelEditButton->setIcon(PictureIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
     // Enter reaches the buttons through the window's key roles only.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
 
-    ApplyMaskedLook(ui->eRiddle);
-    ApplyMaskedLook(ui->eNP);
-    ApplyMaskedLook(ui->eOP);
+    ApplyMaskedLook(ui->riddleEdit);
+    ApplyMaskedLook(ui->newPasswordEdit);
+    ApplyMaskedLook(ui->lastPasswordEdit);
     // A line edit cuts what is typed or pasted at its length without a word (32,767 characters unless
     // told otherwise); these take everything, and what a document cannot store is refused when used.
-    for (QLineEdit* edit : {ui->eRiddle, ui->eRiddleI, ui->eAN, ui->eNP, ui->eNPi, ui->eOP, ui->eOPi})
+    for (QLineEdit* edit : {ui->riddleEdit, ui->riddlePlainEdit, ui->authorNameEdit, ui->newPasswordEdit, ui->newPasswordPlainEdit, ui->lastPasswordEdit, ui->lastPasswordPlainEdit})
         edit->setMaxLength(kFieldLength);
 
     const std::pair<QToolButton*, const char*> speedButtons[] = {
-        {ui->sbNew, Pictures::kNotePad}, {ui->sbOpen, Pictures::kOpenFolder}, {ui->sbSave, Pictures::kSave},
-        {ui->sbSA, Pictures::kSaveAs},   {ui->sbHelp, Pictures::kHelp},       {ui->sbAbout, Pictures::kAbout},
+        {ui->newButton, Pictures::kNotePad}, {ui->openButton, Pictures::kOpenFolder}, {ui->saveButton, Pictures::kSave},
+        {ui->saveAsButton, Pictures::kSaveAs},   {ui->guideButton, Pictures::kHelp},       {ui->aboutButton, Pictures::kAbout},
     };
     for (const auto& [button, picture] : speedButtons)
         button->setIcon(PictureIcon(QString::fromLatin1(picture), {32}));
 
-    lvModel_ = new RiddleListModel(this);
-    ui->lv->setModel(lvModel_);
-    ui->lv->horizontalHeader()->setSectionsMovable(false);
-    ui->lv->horizontalHeader()->resizeSection(0, 100);
-    ui->lv->horizontalHeader()->resizeSection(1, 200);
-    ui->lv->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    riddleModel_ = new RiddleListModel(this);
+    ui->riddleTable->setModel(riddleModel_);
+    ui->riddleTable->horizontalHeader()->setSectionsMovable(false);
+    ui->riddleTable->horizontalHeader()->resizeSection(0, 100);
+    ui->riddleTable->horizontalHeader()->resizeSection(1, 200);
+    ui->riddleTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Rows as high as a line of the list's font, all alike, so that 65,534 of them stay cheap.
-    ui->lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ui->lv->verticalHeader()->setDefaultSectionSize(ui->lv->fontMetrics().height() + 4);
+    ui->riddleTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->riddleTable->verticalHeader()->setDefaultSectionSize(ui->riddleTable->fontMetrics().height() + 4);
 
     // The rules, top to bottom, in the order of the author settings' flags.
-    const int ruleWidth = ui->clbRule->width() - 2 * ui->clbRule->frameWidth();
+    const int ruleWidth = ui->rulesList->width() - 2 * ui->rulesList->frameWidth();
     for (const QString& rule : RuleTexts()) {
-        auto* item = new QListWidgetItem(rule, ui->clbRule);
+        auto* item = new QListWidgetItem(rule, ui->rulesList);
         item->setCheckState(Qt::Unchecked);
         item->setSizeHint(QSize(ruleWidth, 13));
     }
 
-    ui->pNR->watchElements();
-    ui->pLR->watchElements();
+    ui->newRiddleChoice->watchElements();
+    ui->loadRiddleChoice->watchElements();
     // The big buttons' captions keep to their boxes: with a wider fallback font they take a smaller
     // size rather than run past the box the layout gives them.
-    for (QLabel* caption : {ui->Label9, ui->Label11}) FitToWidth(caption);
+    for (QLabel* caption : {ui->newRiddleCaption, ui->loadRiddleCaption}) FitToWidth(caption);
     WidenClippedLabels(this);
     // The group boxes draw their frame through the middle of their title, as Windows does, so that the
     // controls the layout places just under the title sit inside the frame whatever the style.
     static QStyle* const classicFrames = QStyleFactory::create(QStringLiteral("Windows"));
     if (classicFrames)
-        for (QGroupBox* box : {ui->gbInput, ui->gbAuthor, ui->gbMenu, ui->GroupBox1})
+        for (QGroupBox* box : {ui->inputBox, ui->authorBox, ui->menuBox, ui->changePasswordBox})
             box->setStyle(classicFrames);
     setUpAccessibility();
 
-    ui->miEdit->setText(ui->alEdit->text());
-    ui->miEdit->setShortcut(ui->alEdit->shortcut());
-    ui->miDelete->setText(ui->alDelete->text());
-    ui->miDelete->setShortcut(ui->alDelete->shortcut());
+    ui->editMenuItem->setText(ui->editAction->text());
+    ui->editMenuItem->setShortcut(ui->editAction->shortcut());
+    ui->deleteMenuItem->setText(ui->deleteAction->text());
+    ui->deleteMenuItem->setShortcut(ui->deleteAction->shortcut());
     for (const auto& [item, action] :
-         {std::pair{ui->miImport, ui->alImport}, std::pair{ui->miExport, ui->alExport}}) {
+         {std::pair{ui->importMenuItem, ui->importAction}, std::pair{ui->exportMenuItem, ui->exportAction}}) {
         item->setText(action->text());
         item->setShortcut(action->shortcut());
         item->setStatusTip(action->statusTip());
     }
-    ui->al->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    ui->riddleActions->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
 
     // The status bar starts with the credit text, which is also its own hint.
-    ui->stb->setProperty(
-        kHintProperty, ui->stb->property(kHintProperty).toString().arg(QStringLiteral(HALVIX_SHORT_VERSION)));
-    ui->stb->showMessage(ui->stb->property(kHintProperty).toString());
+    ui->statusBar->setProperty(
+        kHintProperty, ui->statusBar->property(kHintProperty).toString().arg(QStringLiteral(HALVIX_SHORT_VERSION)));
+    ui->statusBar->showMessage(ui->statusBar->property(kHintProperty).toString());
 }
 
-void Tfutama::wireHandlers() {
-    const auto run = [this](void (Tfutama::*handler)()) { return [this, handler] { runGuarded(handler); }; };
+void MainWindow::wireHandlers() {
+    const auto run = [this](void (MainWindow::*handler)()) { return [this, handler] { runGuarded(handler); }; };
 
-    connect(ui->pNR, &BevelPanel::mouseDown, this, run(&Tfutama::pNRMouseDown));
-    connect(ui->pNR, &BevelPanel::mouseUp, this, run(&Tfutama::pNRMouseUp));
-    connect(ui->pNR, &BevelPanel::clicked, this, run(&Tfutama::pNRClick));
-    connect(ui->pLR, &BevelPanel::mouseDown, this, run(&Tfutama::pLRMouseDown));
-    connect(ui->pLR, &BevelPanel::mouseUp, this, run(&Tfutama::pLRMouseUp));
-    connect(ui->pLR, &BevelPanel::clicked, this, run(&Tfutama::pLRClick));
+    connect(ui->newRiddleChoice, &BevelPanel::mouseDown, this, run(&MainWindow::pressNewRiddleChoice));
+    connect(ui->newRiddleChoice, &BevelPanel::mouseUp, this, run(&MainWindow::releaseNewRiddleChoice));
+    connect(ui->newRiddleChoice, &BevelPanel::clicked, this, run(&MainWindow::chooseNewRiddle));
+    connect(ui->loadRiddleChoice, &BevelPanel::mouseDown, this, run(&MainWindow::pressLoadRiddleChoice));
+    connect(ui->loadRiddleChoice, &BevelPanel::mouseUp, this, run(&MainWindow::releaseLoadRiddleChoice));
+    connect(ui->loadRiddleChoice, &BevelPanel::clicked, this, run(&MainWindow::chooseLoadRiddle));
 
-    connect(ui->sbNew, &QToolButton::clicked, this, run(&Tfutama::sbNewClick));
-    connect(ui->sbOpen, &QToolButton::clicked, this, run(&Tfutama::sbOpenClick));
-    connect(ui->sbSave, &QToolButton::clicked, this, run(&Tfutama::sbSaveClick));
-    connect(ui->sbSA, &QToolButton::clicked, this, run(&Tfutama::sbSAClick));
-    connect(ui->sbHelp, &QToolButton::clicked, this, run(&Tfutama::sbHelpClick));
-    connect(ui->sbAbout, &QToolButton::clicked, this, run(&Tfutama::sbAboutClick));
+    connect(ui->newButton, &QToolButton::clicked, this, run(&MainWindow::newDocument));
+    connect(ui->openButton, &QToolButton::clicked, this, run(&MainWindow::openDocument));
+    connect(ui->saveButton, &QToolButton::clicked, this, run(&MainWindow::saveDocument));
+    connect(ui->saveAsButton, &QToolButton::clicked, this, run(&MainWindow::saveDocumentAs));
+    connect(ui->guideButton, &QToolButton::clicked, this, run(&MainWindow::showGuide));
+    connect(ui->aboutButton, &QToolButton::clicked, this, run(&MainWindow::showAbout));
 
-    connect(ui->eRiddle, &QLineEdit::textChanged, this, run(&Tfutama::eRiddleChange));
-    connect(ui->bbIS, &QPushButton::clicked, this, run(&Tfutama::bbISClick));
-    connect(ui->bbIC, &QPushButton::clicked, this, run(&Tfutama::bbICClick));
-    connect(ui->bbIC0, &QPushButton::clicked, this, run(&Tfutama::bbIC0Click));
-    connect(ui->lv, &QWidget::customContextMenuRequested, this, run(&Tfutama::lvContextPopup));
-    connect(ui->alEdit, &QAction::triggered, this, run(&Tfutama::alEditExecute));
-    connect(ui->alDelete, &QAction::triggered, this, run(&Tfutama::alDeleteExecute));
-    connect(ui->miEdit, &QAction::triggered, ui->alEdit, &QAction::trigger);
-    connect(ui->miDelete, &QAction::triggered, ui->alDelete, &QAction::trigger);
-    connect(ui->alImport, &QAction::triggered, this, run(&Tfutama::alImportExecute));
-    connect(ui->alExport, &QAction::triggered, this, run(&Tfutama::alExportExecute));
-    connect(ui->miImport, &QAction::triggered, ui->alImport, &QAction::trigger);
+    connect(ui->riddleEdit, &QLineEdit::textChanged, this, run(&MainWindow::mirrorRiddle));
+    connect(ui->addButton, &QPushButton::clicked, this, run(&MainWindow::addRiddle));
+    connect(ui->clearButton, &QPushButton::clicked, this, run(&MainWindow::clearInput));
+    connect(ui->cancelEditButton, &QPushButton::clicked, this, run(&MainWindow::cancelEdit));
+    connect(ui->riddleTable, &QWidget::customContextMenuRequested, this, run(&MainWindow::showRiddleMenu));
+    connect(ui->editAction, &QAction::triggered, this, run(&MainWindow::editRiddle));
+    connect(ui->deleteAction, &QAction::triggered, this, run(&MainWindow::deleteRiddles));
+    connect(ui->editMenuItem, &QAction::triggered, ui->editAction, &QAction::trigger);
+    connect(ui->deleteMenuItem, &QAction::triggered, ui->deleteAction, &QAction::trigger);
+    connect(ui->importAction, &QAction::triggered, this, run(&MainWindow::importRiddles));
+    connect(ui->exportAction, &QAction::triggered, this, run(&MainWindow::exportRiddles));
+    connect(ui->importMenuItem, &QAction::triggered, ui->importAction, &QAction::trigger);
     // The popup menu's items tell what they do in the status bar, as the controls' hints do; the menu
     // is a window of its own, so the window follows what the pointer is over.
-    connect(ui->pm, &QMenu::hovered, this, [this](QAction* item) {
-        ShowHint(item->statusTip().isEmpty() ? hints_->currentHint() : item->statusTip());
+    connect(ui->riddleMenu, &QMenu::hovered, this, [this](QAction* item) {
+        showHint(item->statusTip().isEmpty() ? hints_->currentHint() : item->statusTip());
     });
-    connect(ui->pm, &QMenu::aboutToHide, this, [this] { ShowHint(hints_->currentHint()); });
-    connect(ui->miExport, &QAction::triggered, ui->alExport, &QAction::trigger);
+    connect(ui->riddleMenu, &QMenu::aboutToHide, this, [this] { showHint(hints_->currentHint()); });
+    connect(ui->exportMenuItem, &QAction::triggered, ui->exportAction, &QAction::trigger);
     // Export waits for something to export.
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(lvModel_, signal, this, &Tfutama::updateCommands);
-    connect(lvModel_, &QAbstractItemModel::modelReset, this, &Tfutama::updateCommands);
+        connect(riddleModel_, signal, this, &MainWindow::updateCommands);
+    connect(riddleModel_, &QAbstractItemModel::modelReset, this, &MainWindow::updateCommands);
     updateCommands();
 
-    connect(ui->eNP, &QLineEdit::textChanged, this, run(&Tfutama::eNPChange));
-    connect(ui->eOP, &QLineEdit::textChanged, this, run(&Tfutama::eOPChange));
-    connect(ui->bbAS, &QPushButton::clicked, this, run(&Tfutama::bbASClick));
+    connect(ui->newPasswordEdit, &QLineEdit::textChanged, this, run(&MainWindow::mirrorNewPassword));
+    connect(ui->lastPasswordEdit, &QLineEdit::textChanged, this, run(&MainWindow::mirrorLastPassword));
+    connect(ui->saveSettingsButton, &QPushButton::clicked, this, run(&MainWindow::saveAuthorSettings));
     // The author box's name and rules are the document's too: editing them is a change to keep.
-    connect(ui->eAN, &QLineEdit::textEdited, this, [this] { document_.changed = true; });
-    connect(ui->clbRule, &QListWidget::itemChanged, this, [this] { document_.changed = true; });
+    connect(ui->authorNameEdit, &QLineEdit::textEdited, this, [this] { document_.changed = true; });
+    connect(ui->rulesList, &QListWidget::itemChanged, this, [this] { document_.changed = true; });
     // The PEEK buttons, the list's double click and the keys are seen by eventFilter.
 }
 
-void Tfutama::runGuarded(void (Tfutama::*handler)()) {
+void MainWindow::runGuarded(void (MainWindow::*handler)()) {
     try {
         (this->*handler)();
     } catch (const HalvixError& e) {
@@ -313,72 +313,72 @@ void Tfutama::runGuarded(void (Tfutama::*handler)()) {
 
 // --- Start-up ----------------------------------------------------------------------------------
 
-void Tfutama::FormCreate() {
+void MainWindow::startUp() {
     // No control shows a tooltip, so there are no tooltip timings to set.
-    document_.sPass.clear();
+    document_.password.clear();
     hints_ = new HintTracker(this);
-    connect(hints_, &HintTracker::hintChanged, this, &Tfutama::ShowHint);
+    connect(hints_, &HintTracker::hintChanged, this, &MainWindow::showHint);
 }
 
-void Tfutama::ShowHint(const QString& hint) { ui->stb->showMessage(hint); }
+void MainWindow::showHint(const QString& hint) { ui->statusBar->showMessage(hint); }
 
 // --- Start panel -------------------------------------------------------------------------------
 
-void Tfutama::pNRMouseDown() { ui->pNR->setPressedLook(true); }
+void MainWindow::pressNewRiddleChoice() { ui->newRiddleChoice->setPressedLook(true); }
 
-void Tfutama::pNRMouseUp() { ui->pNR->setPressedLook(false); }
+void MainWindow::releaseNewRiddleChoice() { ui->newRiddleChoice->setPressedLook(false); }
 
-void Tfutama::pNRClick() { ui->pLog->hide(); }
+void MainWindow::chooseNewRiddle() { ui->startPanel->hide(); }
 
 // --- What the document operations read and apply -----------------------------------------------
 
-QString Tfutama::authorName() const { return ui->eAN->text(); }
+QString MainWindow::authorName() const { return ui->authorNameEdit->text(); }
 
-void Tfutama::setAuthorName(const QString& name) { ui->eAN->setText(name); }
+void MainWindow::setAuthorName(const QString& name) { ui->authorNameEdit->setText(name); }
 
-RuleFlags Tfutama::rules() const {
+RuleFlags MainWindow::rules() const {
     RuleFlags rules{};
-    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->clbRule->count(); ++k)
-        rules[static_cast<std::size_t>(k)] = ui->clbRule->item(k)->checkState() == Qt::Checked;
+    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->rulesList->count(); ++k)
+        rules[static_cast<std::size_t>(k)] = ui->rulesList->item(k)->checkState() == Qt::Checked;
     return rules;
 }
 
-void Tfutama::setRules(const RuleFlags& rules) {
-    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->clbRule->count(); ++k)
-        ui->clbRule->item(k)->setCheckState(rules[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
+void MainWindow::setRules(const RuleFlags& rules) {
+    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->rulesList->count(); ++k)
+        ui->rulesList->item(k)->setCheckState(rules[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
 }
 
-void Tfutama::hideStartPanel() { ui->pLog->hide(); }
+void MainWindow::hideStartPanel() { ui->startPanel->hide(); }
 
-void Tfutama::pLRMouseDown() { ui->pLR->setPressedLook(true); }
+void MainWindow::pressLoadRiddleChoice() { ui->loadRiddleChoice->setPressedLook(true); }
 
-void Tfutama::pLRMouseUp() { ui->pLR->setPressedLook(false); }
+void MainWindow::releaseLoadRiddleChoice() { ui->loadRiddleChoice->setPressedLook(false); }
 
 // --- Events ------------------------------------------------------------------------------------
 
-bool Tfutama::event(QEvent* e) {
+bool MainWindow::event(QEvent* e) {
     if (e->type() == static_cast<QEvent::Type>(kMaskPromptEvent)) {
-        runGuarded(&Tfutama::InputBoxSetPasswordChar);
+        runGuarded(&MainWindow::maskPasswordPrompt);
         return true;
     }
 
     return QWidget::event(e);
 }
 
-void Tfutama::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     if (!document_.changed) {
         e->accept();
         return;
     }
     const BoxAnswer answer =
-        desktop().messageBox(this, QCoreApplication::translate("Tfutama", "Save Changes"),
-                             QCoreApplication::translate("Tfutama", "Save changes to the riddle document?"),
+        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Save Changes"),
+                             QCoreApplication::translate("MainWindow", "Save changes to the riddle document?"),
                              BoxIcon::Question, BoxButtons::YesNoCancel);
     bool close = answer == BoxAnswer::No;
     if (answer == BoxAnswer::Yes) {
         // The Save command itself, with its dialog and its boxes; only a written document lets the window go.
         try {
-            close = SaveRequest(*this, SaveMode::Save);
+            close = RequestSave(*this, SaveMode::Save);
         } catch (const HalvixError& error) {
             desktop().showErrorReport(error.message());
         }
@@ -389,11 +389,11 @@ void Tfutama::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
-bool Tfutama::ownsWidget(const QObject* object) const {
+bool MainWindow::ownsWidget(const QObject* object) const {
     return object->isWidgetType() && static_cast<const QWidget*>(object)->window() == this;
 }
 
-bool Tfutama::eventFilter(QObject* watched, QEvent* e) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::ToolTip:
             // Hints go to the status bar only.
@@ -415,22 +415,22 @@ bool Tfutama::eventFilter(QObject* watched, QEvent* e) {
             if (e->type() == QEvent::KeyPress && filterStartPanelKeys(static_cast<QKeyEvent*>(e)))
                 return true;
             if (filterKeyRoles(watched, static_cast<QKeyEvent*>(e))) return true;
-            if (watched == ui->eRiddle && e->type() == QEvent::KeyPress) return filterRiddleTyping(e);
+            if (watched == ui->riddleEdit && e->type() == QEvent::KeyPress) return filterRiddleTyping(e);
             return false;
         case QEvent::InputMethod:
-            return watched == ui->eRiddle && filterRiddleTyping(e);
+            return watched == ui->riddleEdit && filterRiddleTyping(e);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease: {
             if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isEnabled()) return false;
             const bool down = e->type() != QEvent::MouseButtonRelease;
             // Any mouse button peeks, as long as it is held.
-            if (watched == ui->bIPP) runGuarded(down ? &Tfutama::bIPPMouseDown : &Tfutama::bIPPMouseUp);
-            if (watched == ui->bNPP) runGuarded(down ? &Tfutama::bNPPMouseDown : &Tfutama::bNPPMouseUp);
-            if (watched == ui->bOPP) runGuarded(down ? &Tfutama::bOPPMouseDown : &Tfutama::bOPPMouseUp);
-            if (watched == ui->lv->viewport() && e->type() == QEvent::MouseButtonDblClick &&
+            if (watched == ui->riddlePeekButton) runGuarded(down ? &MainWindow::peekRiddle : &MainWindow::unpeekRiddle);
+            if (watched == ui->newPasswordPeekButton) runGuarded(down ? &MainWindow::peekNewPassword : &MainWindow::unpeekNewPassword);
+            if (watched == ui->lastPasswordPeekButton) runGuarded(down ? &MainWindow::peekLastPassword : &MainWindow::unpeekLastPassword);
+            if (watched == ui->riddleTable->viewport() && e->type() == QEvent::MouseButtonDblClick &&
                 static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-                runGuarded(&Tfutama::lvDblClick);
+                runGuarded(&MainWindow::editOnDoubleClick);
             }
             return false;
         }
@@ -439,16 +439,16 @@ bool Tfutama::eventFilter(QObject* watched, QEvent* e) {
     }
 }
 
-bool Tfutama::filterStartPanelKeys(QKeyEvent* key) {
+bool MainWindow::filterStartPanelKeys(QKeyEvent* key) {
     // While the start panel covers the window, its two choices are all there is to reach: Tab and
     // Shift+Tab go between them, and Enter presses the one that has the focus (Space does too, by itself).
-    if (!ui->pLog->isVisible()) return false;
+    if (!ui->startPanel->isVisible()) return false;
     const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier);
     const bool backtab =
         key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
     if (tab || backtab) {
         QWidget* focused = focusWidget();
-        BevelPanel* next = (tab ? focused == ui->pNR : focused != ui->pLR) ? ui->pLR : ui->pNR;
+        BevelPanel* next = (tab ? focused == ui->newRiddleChoice : focused != ui->loadRiddleChoice) ? ui->loadRiddleChoice : ui->newRiddleChoice;
         next->setFocus(tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
@@ -461,7 +461,7 @@ bool Tfutama::filterStartPanelKeys(QKeyEvent* key) {
     return false;
 }
 
-bool Tfutama::filterKeyRoles(QObject* watched, QKeyEvent* key) {
+bool MainWindow::filterKeyRoles(QObject* watched, QKeyEvent* key) {
     // Ctrl+I and Ctrl+E import and export from anywhere in the window, taken before an edit sees them
     // (a line edit would move to the line's end on Ctrl+E).
     const bool importKey =
@@ -473,7 +473,7 @@ bool Tfutama::filterKeyRoles(QObject* watched, QKeyEvent* key) {
             key->accept();
             return true;
         }
-        QAction* action = importKey ? ui->alImport : ui->alExport;
+        QAction* action = importKey ? ui->importAction : ui->exportAction;
         if (action->isEnabled()) action->trigger();
         return true;
     }
@@ -493,27 +493,27 @@ bool Tfutama::filterKeyRoles(QObject* watched, QKeyEvent* key) {
     if (watched != target) return false;
 
     if (code == Qt::Key_F2) {
-        runGuarded(&Tfutama::alEditExecute);
+        runGuarded(&MainWindow::editRiddle);
         return true;
     }
     if (code == Qt::Key_Delete) {
-        runGuarded(&Tfutama::alDeleteExecute);
+        runGuarded(&MainWindow::deleteRiddles);
         return true;
     }
     // The clue box takes Enter as a line break and keeps Esc to itself.
-    if (target == ui->reClue) return false;
+    if (target == ui->clueEdit) return false;
     if (code == Qt::Key_Return || code == Qt::Key_Enter) {
         if (auto* focused = qobject_cast<QPushButton*>(target)) {
             if (focused->isVisibleTo(this) && focused->isEnabled()) focused->click();
             return true;
         }
-        return pressFirstUsable({ui->bbIS, ui->bbAS});
+        return pressFirstUsable({ui->addButton, ui->saveSettingsButton});
     }
-    if (code == Qt::Key_Escape) return pressFirstUsable({ui->bbIC, ui->bbIC0});
+    if (code == Qt::Key_Escape) return pressFirstUsable({ui->clearButton, ui->cancelEditButton});
     return false;
 }
 
-bool Tfutama::pressFirstUsable(std::initializer_list<QPushButton*> buttons) {
+bool MainWindow::pressFirstUsable(std::initializer_list<QPushButton*> buttons) {
     for (QPushButton* button : buttons) {
         if (button->isVisibleTo(this) && button->isEnabled()) {
             button->click();
@@ -523,7 +523,7 @@ bool Tfutama::pressFirstUsable(std::initializer_list<QPushButton*> buttons) {
     return false;
 }
 
-bool Tfutama::filterRiddleTyping(QEvent* e) {
+bool MainWindow::filterRiddleTyping(QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         // Tab moves the focus; it is no typed character.
@@ -534,7 +534,7 @@ bool Tfutama::filterRiddleTyping(QEvent* e) {
         if (mods & (Qt::AltModifier | Qt::MetaModifier)) return true;
         for (QChar c : key->text()) {
             if (mods & Qt::ControlModifier) c = QChar(c.unicode() & 0x1F);
-            eRiddleKeyPress(c);
+            filterRiddleCharacter(c);
             if (c.isNull()) return true;
         }
         return false;
@@ -546,7 +546,7 @@ bool Tfutama::filterRiddleTyping(QEvent* e) {
     QString kept;
     bool dropped = false;
     for (QChar c : input->commitString()) {
-        eRiddleKeyPress(c);
+        filterRiddleCharacter(c);
         if (c.isNull()) {
             dropped = true;
         } else {
@@ -557,7 +557,7 @@ bool Tfutama::filterRiddleTyping(QEvent* e) {
     QInputMethodEvent filtered(input->preeditString(), input->attributes());
     filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
     refilteringInput_ = true;
-    QCoreApplication::sendEvent(ui->eRiddle, &filtered);
+    QCoreApplication::sendEvent(ui->riddleEdit, &filtered);
     refilteringInput_ = false;
     return true;
 }

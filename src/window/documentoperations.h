@@ -12,17 +12,17 @@
 #include <cstdint>
 #include <string>
 
-class Tfutama;
+class MainWindow;
 
 // The window's document: what the operations below read and set.
 struct DocumentState {
-    bool isSaved = false;  // nothing changed since the last save or open
-    QString sFile;         // path of the document file last opened
-    std::string sPass;     // the document password (8-bit text)
-    std::string sAuthor;   // the author settings text the next save writes into the trailer
+    bool unchangedSinceSave = false;  // nothing changed since the last save or open
+    QString filePath;         // path of the document file last opened
+    std::string password;     // the document password (8-bit text)
+    std::string settingsText;   // the author settings text the next save writes into the trailer
 
     // Something the author did since the start, the last save or the last open (riddles added, edited
-    // or deleted, the author box changed): closing the window asks first. Unlike isSaved, a window only
+    // or deleted, the author box changed): closing the window asks first. Unlike unchangedSinceSave, a window only
     // started is unchanged.
     bool changed = false;
     // The author said yes, once this run, to saving riddles without a password.
@@ -37,29 +37,29 @@ enum class SaveMode { Save, SaveAs, SaveThenRestart };
 
 // What a successful save runs last: 0 nothing, 1 RestartProgram. Every save request sets it
 // before it saves, so an action never carries over to a later request.
-extern std::int32_t iAfterSave;
+extern std::int32_t afterSave;
 
 // Before the first save of a run under an empty password, asks once whether to store the riddles
 // readable by anyone. Returns true when the document was written; false when nothing was written (an
 // empty list, that question answered No, a cancelled dialog). Throws HalvixError when the file cannot be
-// written; the window's list and isSaved are then as they were.
-bool SaveRequest(Tfutama& w, SaveMode mode);
+// written; the window's list and unchangedSinceSave are then as they were.
+bool RequestSave(MainWindow& w, SaveMode mode);
 
-// Writes the window's riddle list with the trailer (caption kSignature, sub-item sAuthor) to `path`,
-// enciphered under sPass. Sets isSaved, then restarts when iAfterSave is 1. Throws HalvixError when the
+// Writes the window's riddle list with the trailer (caption kSignature, sub-item settingsText) to `path`,
+// enciphered under password. Sets unchangedSinceSave, then restarts when afterSave is 1. Throws HalvixError when the
 // file cannot be written.
-void SaveDocument(Tfutama& w, const QString& path);
+void WriteDocument(MainWindow& w, const QString& path);
 
-// Reads the document at `path` under sPass and, when its trailer proves the password, applies its
+// Reads the document at `path` under password and, when its trailer proves the password, applies its
 // author settings and appends its riddles after those already listed. Every failure is shown in a
-// "Load Error" box; the window then keeps its content (sPass aside, as the open command set it, or
+// "Load Error" box; the window then keeps its content (password aside, as the open command set it, or
 // the fallback password after a wrong one). Returns true when the document was taken over.
-bool OpenDocument(Tfutama& w, const QString& path);
+bool OpenDocumentFile(MainWindow& w, const QString& path);
 
 // The author settings text of the window's fields as they are now: the name, the five rules and
 // the number of riddles listed. Throws HalvixError (BadSettings) when the name holds a character the
 // code page cannot hold (naming it) or is too long for the settings text.
-std::string AuthorSettingsFromWindow(const Tfutama& w);
+std::string AuthorSettingsFromWindow(const MainWindow& w);
 
 // "The author name holds the character "☃" (U+2603), which a riddle document cannot store. Please
 // remove it or type another one.": the refusal of the character at `index` of `text`, as the window's
@@ -77,7 +77,7 @@ QString DocumentDialogFilter();
 // stop after the last folder separator or drive colon).
 QString ForceRdzExtension(const QString& fileName);
 
-// The password that sPass takes after a wrong one. It is a setting ("Documents/FallbackPassword" in
+// The password that password takes after a wrong one. It is a setting ("Documents/FallbackPassword" in
 // the "Halvix" settings of the user), read when the application starts; without a usable value it is
 // the build's default, the value documents of earlier versions were saved under.
 const std::string& FallbackPassword();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ufungsi.h"
+#include "documentoperations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,9 +11,9 @@
 #include "halvixerror.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
-#include "uutama.h"
+#include "mainwindow.h"
 
-std::int32_t iAfterSave = 0;
+std::int32_t afterSave = 0;
 
 namespace {
 
@@ -28,7 +28,7 @@ Q_COREAPP_STARTUP_FUNCTION(readFallbackPasswordAtStart)
 
 // Owned by the window, as the program's boxes are; only the wrong password is the application's.
 void showLoadError(QWidget* owner, const QString& text) {
-    desktop().messageBox(owner, QCoreApplication::translate("Tfutama", "Load Error"), text, BoxIcon::Error,
+    desktop().messageBox(owner, QCoreApplication::translate("MainWindow", "Load Error"), text, BoxIcon::Error,
                          BoxButtons::Ok);
 }
 
@@ -38,27 +38,27 @@ QString CannotStoreCharacter(const QString& field, const QString& text, qsizetyp
     const char32_t code = CodePointAt(text, index);
     const char32_t ucs4[1] = {code};
     return QCoreApplication::translate(
-               "Tfutama",
+               "MainWindow",
                "The %1 holds the character \"%2\" (U+%3), which a riddle document cannot store. Please "
                "remove it or type another one.")
         .arg(field, QString::fromUcs4(ucs4, 1),
              QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper());
 }
 
-std::string AuthorSettingsFromWindow(const Tfutama& w) {
+std::string AuthorSettingsFromWindow(const MainWindow& w) {
     const QString typed = w.authorName();
     qsizetype bad = -1;
     const auto name = ToAnsi(typed, &bad);
     if (!name)
         throw HalvixError(
             HalvixError::Kind::BadSettings,
-            CannotStoreCharacter(QCoreApplication::translate("Tfutama", "author name"), typed, bad));
+            CannotStoreCharacter(QCoreApplication::translate("MainWindow", "author name"), typed, bad));
     std::string settings =
-        BuildAuthorSettings(*name, w.rules(), static_cast<std::size_t>(w.lvModel()->rowCount()));
+        BuildAuthorSettings(*name, w.rules(), static_cast<std::size_t>(w.riddleModel()->rowCount()));
     if (settings.size() > kMaxTextBytes)
         throw HalvixError(HalvixError::Kind::BadSettings,
                           QCoreApplication::translate(
-                              "Tfutama",
+                              "MainWindow",
                               "The author name has %1 characters, too many for a document: its settings "
                               "can hold at most %2 bytes in all. Please shorten it.")
                               .arg(typed.size())
@@ -83,7 +83,7 @@ void ReadFallbackPassword() {
     fallbackPasswordStore() = std::move(value);
 }
 
-QString DocumentDialogFilter() { return QCoreApplication::translate("Tfutama", "Halvix Document (*.rdz)"); }
+QString DocumentDialogFilter() { return QCoreApplication::translate("MainWindow", "Halvix Document (*.rdz)"); }
 
 QString ForceRdzExtension(const QString& fileName) {
     // Qt's dialogs hand out "/" as the separator on every platform, so "/" ends a folder name as
@@ -102,34 +102,34 @@ void RestartProgram() {
     desktop().quitApplication();
 }
 
-void SaveDocument(Tfutama& w, const QString& path) {
+void WriteDocument(MainWindow& w, const QString& path) {
     DocumentState& doc = w.document();
     // A trailer must carry the six lines an open reads. Until the author saves the settings (or
     // opens a document, which brings its own), they come from the fields as they are now.
     const std::string settings =
-        SplitSettingsLines(doc.sAuthor).size() >= 6 ? doc.sAuthor : AuthorSettingsFromWindow(w);
-    SaveRiddleDocument(path, w.lvModel()->entries(), settings, doc.sPass);
-    doc.isSaved = true;
+        SplitSettingsLines(doc.settingsText).size() >= 6 ? doc.settingsText : AuthorSettingsFromWindow(w);
+    SaveRiddleDocument(path, w.riddleModel()->entries(), settings, doc.password);
+    doc.unchangedSinceSave = true;
     doc.changed = false;
-    if (iAfterSave == 1) RestartProgram();
+    if (afterSave == 1) RestartProgram();
 }
 
-bool SaveRequest(Tfutama& w, SaveMode mode) {
-    if (w.lvModel()->rowCount() == 0) {
+bool RequestSave(MainWindow& w, SaveMode mode) {
+    if (w.riddleModel()->rowCount() == 0) {
         desktop().messageBox(
-            nullptr, QCoreApplication::translate("Tfutama", "Save Error"),
-            QCoreApplication::translate("Tfutama", "Please add at least one riddle to continue saving"),
+            nullptr, QCoreApplication::translate("MainWindow", "Save Error"),
+            QCoreApplication::translate("MainWindow", "Please add at least one riddle to continue saving"),
             BoxIcon::Error, BoxButtons::Ok);
         return false;
     }
-    iAfterSave = mode == SaveMode::SaveThenRestart ? 1 : 0;
+    afterSave = mode == SaveMode::SaveThenRestart ? 1 : 0;
     // Without a password every text is stored as it is: asked once a run, before the first such save.
     DocumentState& doc = w.document();
-    if (doc.sPass.empty() && !doc.plainSaveConfirmed) {
+    if (doc.password.empty() && !doc.plainSaveConfirmed) {
         const BoxAnswer answer = desktop().messageBox(
-            &w, QCoreApplication::translate("Tfutama", "Save Warning"),
+            &w, QCoreApplication::translate("MainWindow", "Save Warning"),
             QCoreApplication::translate(
-                "Tfutama",
+                "MainWindow",
                 "The document has no password, so anyone can read its riddles in the file. Save it "
                 "without a password?"),
             BoxIcon::Warning, BoxButtons::YesNo);
@@ -137,25 +137,25 @@ bool SaveRequest(Tfutama& w, SaveMode mode) {
         doc.plainSaveConfirmed = true;
     }
 
-    if (mode != SaveMode::SaveAs && QFileInfo(doc.sFile).isFile()) {
-        SaveDocument(w, doc.sFile);
+    if (mode != SaveMode::SaveAs && QFileInfo(doc.filePath).isFile()) {
+        WriteDocument(w, doc.filePath);
         return true;
     }
     const auto chosen = desktop().saveFileName(
-        &w, QCoreApplication::translate("Tfutama", "Save Halvix Document"), DocumentDialogFilter());
+        &w, QCoreApplication::translate("MainWindow", "Save Halvix Document"), DocumentDialogFilter());
     if (!chosen || chosen->isEmpty()) return false;
-    SaveDocument(w, ForceRdzExtension(*chosen));
+    WriteDocument(w, ForceRdzExtension(*chosen));
     return true;
 }
 
-bool OpenDocument(Tfutama& w, const QString& path) {
+bool OpenDocumentFile(MainWindow& w, const QString& path) {
     DocumentState& doc = w.document();
     OpenedDocument opened;
     try {
-        opened = OpenRiddleDocument(path, doc.sPass);
+        opened = OpenRiddleDocument(path, doc.password);
     } catch (const HalvixError& e) {
         if (e.kind() == HalvixError::Kind::WrongPassword) {
-            doc.sPass = FallbackPassword();
+            doc.password = FallbackPassword();
             showLoadError(nullptr, e.message());
         } else {
             showLoadError(&w, e.message());
@@ -164,15 +164,15 @@ bool OpenDocument(Tfutama& w, const QString& path) {
     }
     // The open appends: riddles typed before it are in no file yet, and with them the list is still
     // the author's unsaved work, so closing must still ask.
-    const bool unsavedRiddlesListed = doc.changed && w.lvModel()->rowCount() > 0;
+    const bool unsavedRiddlesListed = doc.changed && w.riddleModel()->rowCount() > 0;
     w.setAuthorName(FromAnsi(opened.settings.authorName));
     w.setRules(opened.settings.rules);
-    w.lvModel()->appendEntries(std::move(opened.riddles));
-    doc.sFile = path;
+    w.riddleModel()->appendEntries(std::move(opened.riddles));
+    doc.filePath = path;
     w.hideStartPanel();
-    doc.isSaved = true;
+    doc.unchangedSinceSave = true;
     doc.changed = unsavedRiddlesListed;
     // Saving the opened document again keeps its author settings.
-    doc.sAuthor = std::move(opened.settingsText);
+    doc.settingsText = std::move(opened.settingsText);
     return true;
 }

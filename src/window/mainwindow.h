@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window `Tfutama`. Its controls come from uutama.ui (object names equal the control names);
+// The main window `MainWindow`. Its controls come from mainwindow.ui (object names equal the control names);
 // the generated form is held privately, so the window's public face is its handlers and the few
 // methods the document operations need. Handlers are grouped by what they serve: the window, start
-// panel, hints and keys live in uutama.cpp; the riddle input box, the riddle list and the author box's
-// masked fields in uutama_riddles.cpp; the document commands, the password prompt and the author box's
-// Save in uutama_documents.cpp.
+// panel, hints and keys live in mainwindow.cpp; the riddle input box, the riddle list and the author box's
+// masked fields in mainwindow_riddles.cpp; the document commands, the password prompt and the author box's
+// Save in mainwindow_documents.cpp.
 #pragma once
 
 #include <QWidget>
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "riddledocument.h"
-#include "ufungsi.h"
+#include "documentoperations.h"
 
 class HelpWindow;
 class HintTracker;
@@ -25,24 +25,24 @@ class QPushButton;
 class RiddleListModel;
 
 namespace Ui {
-class Tfutama;
+class MainWindow;
 }
 
-class Tfutama : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfutama(QWidget* parent = nullptr);
-    ~Tfutama() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // The document's state: isSaved, sFile, sPass and sAuthor, which the document operations work on.
+    // The document's state: unchangedSinceSave, filePath, password and settingsText, which the document operations work on.
     DocumentState& document() { return document_; }
     const DocumentState& document() const { return document_; }
     // True while an existing riddle is loaded into the input box (the list and the menu group are
     // disabled then).
-    bool isEditing = false;
+    bool editing = false;
 
-    // The riddle list shown by `lv`.
-    RiddleListModel* lvModel() const { return lvModel_; }
+    // The riddle list shown by the riddle table.
+    RiddleListModel* riddleModel() const { return riddleModel_; }
 
     // What the document operations read from and apply to the window.
     QString authorName() const;
@@ -53,43 +53,43 @@ public:
     void hideStartPanel();
 
     // Start-up.
-    void FormCreate();
-    void ShowHint(const QString& hint);
+    void startUp();
+    void showHint(const QString& hint);
 
     // Start panel.
-    void pNRMouseDown();
-    void pNRMouseUp();
-    void pNRClick();
-    void pLRMouseDown();
-    void pLRMouseUp();
-    void pLRClick();
+    void pressNewRiddleChoice();
+    void releaseNewRiddleChoice();
+    void chooseNewRiddle();
+    void pressLoadRiddleChoice();
+    void releaseLoadRiddleChoice();
+    void chooseLoadRiddle();
 
     // Riddle input box and riddle list.
-    void eRiddleKeyPress(QChar& key);  // sets `key` to the null character to discard it
-    void eRiddleChange();
-    void bIPPMouseDown();
-    void bIPPMouseUp();
-    void bbISClick();
-    void bbICClick();
-    void bbIC0Click();
-    void lvDblClick();
-    void lvContextPopup();
-    void alEditExecute();
-    void alDeleteExecute();
-    // Riddles in bulk (uutama_exchange.cpp): a CSV or JSON file's riddles appended to the list, all or
+    void filterRiddleCharacter(QChar& key);  // sets `key` to the null character to discard it
+    void mirrorRiddle();
+    void peekRiddle();
+    void unpeekRiddle();
+    void addRiddle();
+    void clearInput();
+    void cancelEdit();
+    void editOnDoubleClick();
+    void showRiddleMenu();
+    void editRiddle();
+    void deleteRiddles();
+    // Riddles in bulk (mainwindow_exchange.cpp): a CSV or JSON file's riddles appended to the list, all or
     // none; the listed riddles written to such a file in plain text.
-    void alImportExecute();
-    void alExportExecute();
+    void importRiddles();
+    void exportRiddles();
     void importRiddlesFrom(const QString& path);
 
     // Document commands.
-    void sbNewClick();
-    void sbOpenClick();
-    void sbSaveClick();
-    void sbSAClick();
-    void sbHelpClick();   // the user guide, in a window of its own
-    void sbAboutClick();  // name, version, licence and Qt version
-    void InputBoxSetPasswordChar();
+    void newDocument();
+    void openDocument();
+    void saveDocument();
+    void saveDocumentAs();
+    void showGuide();   // the user guide, in a window of its own
+    void showAbout();  // name, version, licence and Qt version
+    void maskPasswordPrompt();
     // Opens `path` as Load Riddle does after its dialog: the password prompt, the open, the same boxes.
     // For a document named on the command line or dropped on the window.
     void openGivenDocument(const QString& path);
@@ -99,15 +99,15 @@ public:
     HelpWindow* helpWindow() const { return help_; }
 
     // Author box.
-    void eNPChange();
-    void eOPChange();
-    void bNPPMouseDown();
-    void bNPPMouseUp();
-    void bOPPMouseDown();
-    void bOPPMouseUp();
-    void bbASClick();
+    void mirrorNewPassword();
+    void mirrorLastPassword();
+    void peekNewPassword();
+    void unpeekNewPassword();
+    void peekLastPassword();
+    void unpeekLastPassword();
+    void saveAuthorSettings();
 
-    // The selected rows of `lv`, in ascending order.
+    // The selected rows of the riddle table, in ascending order.
     std::vector<int> selectedRows() const;
 
 protected:
@@ -122,7 +122,7 @@ private:
     void setUpAccessibility();
     void wireHandlers();
     // Runs a handler; a failure it does not handle itself goes to the application's error report.
-    void runGuarded(void (Tfutama::*handler)());
+    void runGuarded(void (MainWindow::*handler)());
 
     bool ownsWidget(const QObject* object) const;
     bool filterKeyRoles(QObject* watched, QKeyEvent* key);
@@ -134,9 +134,9 @@ private:
     // Tells the author why the typed riddle and clue cannot be added.
     void refuseEntry(const EntryRefusal& refusal, const QString& riddle, const QString& clue);
 
-    std::unique_ptr<Ui::Tfutama> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     DocumentState document_;
-    RiddleListModel* lvModel_ = nullptr;
+    RiddleListModel* riddleModel_ = nullptr;
     HintTracker* hints_ = nullptr;
     HelpWindow* help_ = nullptr;
     bool refilteringInput_ = false;
