@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "benchdocument.h"
+#include "documentoperations.h"
+#include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
 #include "riddlemodel.h"
-#include "documentoperations.h"
-#include "mainwindow.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "desktop.h"
+#include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
-#include "mainwindow.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ void BM_AddRiddle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         w.findChild<QLineEdit*>(QStringLiteral("riddleEdit"))->setText(QStringLiteral("Another"));
-        w.findChild<QPlainTextEdit*>(QStringLiteral("clueEdit"))->setPlainText(QStringLiteral("one more clue"));
+        w.findChild<QPlainTextEdit*>(QStringLiteral("clueEdit"))
+            ->setPlainText(QStringLiteral("one more clue"));
         QCoreApplication::processEvents();
         state.ResumeTiming();
 

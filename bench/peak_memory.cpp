@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
-#include "riddledocument.h"
-#include "riddlemodel.h"
 #include "documentoperations.h"
 #include "mainwindow.h"
+#include "riddledocument.h"
+#include "riddlemodel.h"
 
 namespace {
 

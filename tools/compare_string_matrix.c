@@ -4,9 +4,9 @@
  * in hex (default: the user's default locale). Output: a header line with the LCID and ANSI code page,
  * then 255 rows of 255 characters '<', '=' or '>' (row a, column b: byte a compared with byte b).
  * tools/measure-collation turns this matrix into the table that collation.cpp carries. */
-#include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <windows.h>
 
 int main(int argc, char** argv) {
     LCID lcid = LOCALE_USER_DEFAULT;

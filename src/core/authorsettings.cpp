@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "ansitext.h"
-#include "halvixerror.h"
 #include "documentformat.h"
+#include "halvixerror.h"
 
 std::string BuildAuthorSettings(const std::string& authorName, const RuleFlags& rules,
                                 std::size_t riddleCount) {

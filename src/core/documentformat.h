@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "safewrite.h"
 #include "riddlelist.h"
+#include "safewrite.h"
 
 inline constexpr const char* kSignature = "VORNEKRIDDLE";
 inline constexpr std::size_t kMaxRiddles = 65534;    // records are counted in 16 bits, one is the trailer

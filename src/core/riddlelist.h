@@ -81,8 +81,10 @@ public:
 private:
     std::uint32_t endOf(std::size_t i) const { return i == 0 ? firstEnd_ : moreEnds_[i - 1]; }
     void addEnd(std::uint32_t end) {
-        if (count_ > 0) moreEnds_.push_back(end);
-        else firstEnd_ = end;
+        if (count_ > 0)
+            moreEnds_.push_back(end);
+        else
+            firstEnd_ = end;
         ++count_;
     }
     // Offsets are 32-bit: enough for the 65,535 texts of 65,535 bytes an entry of a document can hold.
@@ -90,7 +92,7 @@ private:
 
     std::string bytes_;
     std::uint32_t count_ = 0;
-    std::uint32_t firstEnd_ = 0;             // where the first text ends in bytes_
+    std::uint32_t firstEnd_ = 0;           // where the first text ends in bytes_
     std::vector<std::uint32_t> moreEnds_;  // where each further text ends
 };
 

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "halvixerror.h"
 #include "documentformat.h"
+#include "halvixerror.h"
 
 namespace halvixdoc {
 

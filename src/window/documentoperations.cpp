@@ -9,9 +9,9 @@
 #include "desktop.h"
 #include "halvixbuild.h"
 #include "halvixerror.h"
+#include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
-#include "mainwindow.h"
 
 std::int32_t afterSave = 0;
 
@@ -83,7 +83,9 @@ void ReadFallbackPassword() {
     fallbackPasswordStore() = std::move(value);
 }
 
-QString DocumentDialogFilter() { return QCoreApplication::translate("MainWindow", "Halvix Document (*.rdz)"); }
+QString DocumentDialogFilter() {
+    return QCoreApplication::translate("MainWindow", "Halvix Document (*.rdz)");
+}
 
 QString ForceRdzExtension(const QString& fileName) {
     // Qt's dialogs hand out "/" as the separator on every platform, so "/" ends a folder name as

@@ -17,13 +17,13 @@ class MainWindow;
 // The window's document: what the operations below read and set.
 struct DocumentState {
     bool unchangedSinceSave = false;  // nothing changed since the last save or open
-    QString filePath;         // path of the document file last opened
-    std::string password;     // the document password (8-bit text)
-    std::string settingsText;   // the author settings text the next save writes into the trailer
+    QString filePath;                 // path of the document file last opened
+    std::string password;             // the document password (8-bit text)
+    std::string settingsText;         // the author settings text the next save writes into the trailer
 
     // Something the author did since the start, the last save or the last open (riddles added, edited
-    // or deleted, the author box changed): closing the window asks first. Unlike unchangedSinceSave, a window only
-    // started is unchanged.
+    // or deleted, the author box changed): closing the window asks first. Unlike unchangedSinceSave, a window
+    // only started is unchanged.
     bool changed = false;
     // The author said yes, once this run, to saving riddles without a password.
     bool plainSaveConfirmed = false;
@@ -46,8 +46,8 @@ extern std::int32_t afterSave;
 bool RequestSave(MainWindow& w, SaveMode mode);
 
 // Writes the window's riddle list with the trailer (caption kSignature, sub-item settingsText) to `path`,
-// enciphered under password. Sets unchangedSinceSave, then restarts when afterSave is 1. Throws HalvixError when the
-// file cannot be written.
+// enciphered under password. Sets unchangedSinceSave, then restarts when afterSave is 1. Throws HalvixError
+// when the file cannot be written.
 void WriteDocument(MainWindow& w, const QString& path);
 
 // Reads the document at `path` under password and, when its trailer proves the password, applies its

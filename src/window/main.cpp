@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "halvixbuild.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "translations.h"
-#include "mainwindow.h"
 
 namespace {
 

@@ -190,12 +190,14 @@ void MainWindow::setUpControls() {
     ApplyMaskedLook(ui->lastPasswordEdit);
     // A line edit cuts what is typed or pasted at its length without a word (32,767 characters unless
     // told otherwise); these take everything, and what a document cannot store is refused when used.
-    for (QLineEdit* edit : {ui->riddleEdit, ui->riddlePlainEdit, ui->authorNameEdit, ui->newPasswordEdit, ui->newPasswordPlainEdit, ui->lastPasswordEdit, ui->lastPasswordPlainEdit})
+    for (QLineEdit* edit : {ui->riddleEdit, ui->riddlePlainEdit, ui->authorNameEdit, ui->newPasswordEdit,
+                            ui->newPasswordPlainEdit, ui->lastPasswordEdit, ui->lastPasswordPlainEdit})
         edit->setMaxLength(kFieldLength);
 
     const std::pair<QToolButton*, const char*> speedButtons[] = {
-        {ui->newButton, Pictures::kNotePad}, {ui->openButton, Pictures::kOpenFolder}, {ui->saveButton, Pictures::kSave},
-        {ui->saveAsButton, Pictures::kSaveAs},   {ui->guideButton, Pictures::kHelp},       {ui->aboutButton, Pictures::kAbout},
+        {ui->newButton, Pictures::kNotePad}, {ui->openButton, Pictures::kOpenFolder},
+        {ui->saveButton, Pictures::kSave},   {ui->saveAsButton, Pictures::kSaveAs},
+        {ui->guideButton, Pictures::kHelp},  {ui->aboutButton, Pictures::kAbout},
     };
     for (const auto& [button, picture] : speedButtons)
         button->setIcon(PictureIcon(QString::fromLatin1(picture), {32}));
@@ -246,12 +248,15 @@ void MainWindow::setUpControls() {
 
     // The status bar starts with the credit text, which is also its own hint.
     ui->statusBar->setProperty(
-        kHintProperty, ui->statusBar->property(kHintProperty).toString().arg(QStringLiteral(HALVIX_SHORT_VERSION)));
+        kHintProperty,
+        ui->statusBar->property(kHintProperty).toString().arg(QStringLiteral(HALVIX_SHORT_VERSION)));
     ui->statusBar->showMessage(ui->statusBar->property(kHintProperty).toString());
 }
 
 void MainWindow::wireHandlers() {
-    const auto run = [this](void (MainWindow::*handler)()) { return [this, handler] { runGuarded(handler); }; };
+    const auto run = [this](void (MainWindow::*handler)()) {
+        return [this, handler] { runGuarded(handler); };
+    };
 
     connect(ui->newRiddleChoice, &BevelPanel::mouseDown, this, run(&MainWindow::pressNewRiddleChoice));
     connect(ui->newRiddleChoice, &BevelPanel::mouseUp, this, run(&MainWindow::releaseNewRiddleChoice));
@@ -345,7 +350,8 @@ RuleFlags MainWindow::rules() const {
 
 void MainWindow::setRules(const RuleFlags& rules) {
     for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->rulesList->count(); ++k)
-        ui->rulesList->item(k)->setCheckState(rules[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
+        ui->rulesList->item(k)->setCheckState(rules[static_cast<std::size_t>(k)] ? Qt::Checked
+                                                                                 : Qt::Unchecked);
 }
 
 void MainWindow::hideStartPanel() { ui->startPanel->hide(); }
@@ -370,10 +376,10 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    const BoxAnswer answer =
-        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Save Changes"),
-                             QCoreApplication::translate("MainWindow", "Save changes to the riddle document?"),
-                             BoxIcon::Question, BoxButtons::YesNoCancel);
+    const BoxAnswer answer = desktop().messageBox(
+        this, QCoreApplication::translate("MainWindow", "Save Changes"),
+        QCoreApplication::translate("MainWindow", "Save changes to the riddle document?"), BoxIcon::Question,
+        BoxButtons::YesNoCancel);
     bool close = answer == BoxAnswer::No;
     if (answer == BoxAnswer::Yes) {
         // The Save command itself, with its dialog and its boxes; only a written document lets the window go.
@@ -425,9 +431,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isEnabled()) return false;
             const bool down = e->type() != QEvent::MouseButtonRelease;
             // Any mouse button peeks, as long as it is held.
-            if (watched == ui->riddlePeekButton) runGuarded(down ? &MainWindow::peekRiddle : &MainWindow::unpeekRiddle);
-            if (watched == ui->newPasswordPeekButton) runGuarded(down ? &MainWindow::peekNewPassword : &MainWindow::unpeekNewPassword);
-            if (watched == ui->lastPasswordPeekButton) runGuarded(down ? &MainWindow::peekLastPassword : &MainWindow::unpeekLastPassword);
+            if (watched == ui->riddlePeekButton)
+                runGuarded(down ? &MainWindow::peekRiddle : &MainWindow::unpeekRiddle);
+            if (watched == ui->newPasswordPeekButton)
+                runGuarded(down ? &MainWindow::peekNewPassword : &MainWindow::unpeekNewPassword);
+            if (watched == ui->lastPasswordPeekButton)
+                runGuarded(down ? &MainWindow::peekLastPassword : &MainWindow::unpeekLastPassword);
             if (watched == ui->riddleTable->viewport() && e->type() == QEvent::MouseButtonDblClick &&
                 static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 runGuarded(&MainWindow::editOnDoubleClick);
@@ -448,7 +457,9 @@ bool MainWindow::filterStartPanelKeys(QKeyEvent* key) {
         key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
     if (tab || backtab) {
         QWidget* focused = focusWidget();
-        BevelPanel* next = (tab ? focused == ui->newRiddleChoice : focused != ui->loadRiddleChoice) ? ui->loadRiddleChoice : ui->newRiddleChoice;
+        BevelPanel* next = (tab ? focused == ui->newRiddleChoice : focused != ui->loadRiddleChoice)
+                               ? ui->loadRiddleChoice
+                               : ui->newRiddleChoice;
         next->setFocus(tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }

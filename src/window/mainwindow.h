@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "riddledocument.h"
 #include "documentoperations.h"
+#include "riddledocument.h"
 
 class HelpWindow;
 class HintTracker;
@@ -34,7 +34,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The document's state: unchangedSinceSave, filePath, password and settingsText, which the document operations work on.
+    // The document's state: unchangedSinceSave, filePath, password and settingsText, which the document
+    // operations work on.
     DocumentState& document() { return document_; }
     const DocumentState& document() const { return document_; }
     // True while an existing riddle is loaded into the input box (the list and the menu group are
@@ -87,7 +88,7 @@ public:
     void openDocument();
     void saveDocument();
     void saveDocumentAs();
-    void showGuide();   // the user guide, in a window of its own
+    void showGuide();  // the user guide, in a window of its own
     void showAbout();  // name, version, licence and Qt version
     void maskPasswordPrompt();
     // Opens `path` as Load Riddle does after its dialog: the password prompt, the open, the same boxes.

@@ -10,15 +10,15 @@
 
 #include "ansitext.h"
 #include "desktop.h"
+#include "documentoperations.h"
 #include "halvixbuild.h"
 #include "halvixerror.h"
 #include "helpwindow.h"
+#include "mainwindow.h"
 #include "maskedfield.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
-#include "documentoperations.h"
 #include "ui_mainwindow.h"
-#include "mainwindow.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ bool runSaveCommand(MainWindow& w, SaveMode mode) {
 // the window), then the password prompt and the open.
 void runOpenCommand(MainWindow& w, std::optional<QString> given = std::nullopt) {
     try {
-        const auto path =
-            given ? given
-                  : desktop().openFileName(&w, QCoreApplication::translate("MainWindow", "Load Halvix Document"),
-                                           DocumentDialogFilter());
+        const auto path = given ? given
+                                : desktop().openFileName(
+                                      &w, QCoreApplication::translate("MainWindow", "Load Halvix Document"),
+                                      DocumentDialogFilter());
         if (!path || path->isEmpty()) return;
         // Handled by the prompt's own event loop once the prompt has been shown, before any key.
         QCoreApplication::postEvent(&w, new QEvent(QEvent::Type(kMaskPromptEvent)));
@@ -63,10 +63,11 @@ void runOpenCommand(MainWindow& w, std::optional<QString> given = std::nullopt) 
         }
         const auto password = ToAnsi(answer);
         if (!password) {
-            desktop().messageBox(&w, QCoreApplication::translate("MainWindow", "Load Error"),
-                                 QCoreApplication::translate(
-                                     "MainWindow", "The password holds a character that a document cannot use"),
-                                 BoxIcon::Error, BoxButtons::Ok);
+            desktop().messageBox(
+                &w, QCoreApplication::translate("MainWindow", "Load Error"),
+                QCoreApplication::translate("MainWindow",
+                                            "The password holds a character that a document cannot use"),
+                BoxIcon::Error, BoxButtons::Ok);
             return;
         }
         w.document().password = *password;
@@ -127,8 +128,8 @@ void MainWindow::showAbout() {
 
 void MainWindow::dropFiles(const QList<QUrl>& urls) {
     const auto refuse = [this](const QString& text) {
-        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Drop Error"), text, BoxIcon::Error,
-                             BoxButtons::Ok);
+        desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Drop Error"), text,
+                             BoxIcon::Error, BoxButtons::Ok);
     };
     // As the open commands are, while a riddle is being edited.
     if (editing)

@@ -5,13 +5,13 @@
 #include <QFileInfo>
 
 #include "desktop.h"
+#include "documentoperations.h"
 #include "halvixerror.h"
+#include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
 #include "riddlemodel.h"
-#include "documentoperations.h"
 #include "ui_mainwindow.h"
-#include "mainwindow.h"
 
 namespace {
 

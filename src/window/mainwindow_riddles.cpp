@@ -6,11 +6,11 @@
 #include <QMenu>
 
 #include "desktop.h"
+#include "documentoperations.h"
+#include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
-#include "documentoperations.h"
 #include "ui_mainwindow.h"
-#include "mainwindow.h"
 
 // --- The riddle field ----------------------------------------------------------------------------
 
@@ -65,8 +65,8 @@ void MainWindow::refuseEntry(const EntryRefusal& refusal, const QString& riddle,
                           .arg(kMaxTextBytes);
             break;
     }
-    desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Add Error"), message, BoxIcon::Error,
-                         BoxButtons::Ok);
+    desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Add Error"), message,
+                         BoxIcon::Error, BoxButtons::Ok);
 }
 
 void MainWindow::addRiddle() {
@@ -84,7 +84,7 @@ void MainWindow::addRiddle() {
     if (editing && !selected.empty()) {
         ui->riddleTable->setEnabled(true);
         riddleModel_->rewriteEntry(selected.front(), std::move(entry.caption),
-                               std::string(entry.subItems.front()));
+                                   std::string(entry.subItems.front()));
         editing = false;
     } else {
         // (Editing mode always has its entry selected: Delete waits until the edit ends. Should the

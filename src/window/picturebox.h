@@ -32,7 +32,7 @@ protected:
 
 private:
     QString source_;
-    QSize natural_;  // the picture's proportions: its largest painting
+    QSize natural_;   // the picture's proportions: its largest painting
     QPixmap cached_;  // the painting for the last size and pixel ratio drawn
     bool centered_ = true;
     bool mirrored_ = false;

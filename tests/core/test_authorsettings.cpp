@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "halvixerror.h"
 #include "documentformat.h"
+#include "halvixerror.h"
 
 class TestAuthorSettings : public QObject {
     Q_OBJECT

@@ -6,7 +6,6 @@
 
 #include "cipher_golden.h"
 #include "shiftcipher.h"
-#include "shiftcipher.h"
 
 Q_DECLARE_METATYPE(std::string)
 

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <memory>
 
+#include "documentformat.h"
 #include "filelock.h"
 #include "halvixerror.h"
-#include "documentformat.h"
-#include "testsupport.h"
 #include "shiftcipher.h"
+#include "testsupport.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -23,8 +23,8 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -215,8 +215,9 @@ private slots:
             QFAIL("read a document from something that is no file");
         } catch (const HalvixError& e) {
             QCOMPARE(e.kind(), HalvixError::Kind::CannotOpen);
-            QVERIFY2(e.message().endsWith("It is not a regular file (a named pipe, a device or a socket), so it holds "
-                                          "no document"),
+            QVERIFY2(e.message().endsWith(
+                         "It is not a regular file (a named pipe, a device or a socket), so it holds "
+                         "no document"),
                      qPrintable(e.message()));
         }
         QCOMPARE(list, before);
@@ -278,7 +279,8 @@ private slots:
         const QString path = dir.filePath("large.rdz");
         RiddleList list;
         for (int i = 0; i < 700; ++i) {
-            RiddleEntry e = AddedRiddle("R" + std::to_string(i), std::string(std::size_t(i * 97 % 4001), char('a' + i % 26)), i);
+            RiddleEntry e = AddedRiddle("R" + std::to_string(i),
+                                        std::string(std::size_t(i * 97 % 4001), char('a' + i % 26)), i);
             for (int k = 0; k < i % 5; ++k) e.subItems.push_back(std::string(std::size_t(k * 13), 'x'));
             list.push_back(std::move(e));
         }
@@ -466,8 +468,8 @@ private slots:
 #ifdef _WIN32
         // Held the way programs on Windows hold their files: opened without sharing.
         int fd = -1;
-        QCOMPARE(_wsopen_s(&fd, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY, _SH_DENYRW,
-                           _S_IREAD),
+        QCOMPARE(_wsopen_s(&fd, reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDONLY | _O_BINARY,
+                           _SH_DENYRW, _S_IREAD),
                  0);
 #else
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);

@@ -6,8 +6,8 @@
 
 #include "halvixerror.h"
 #include "riddledocument.h"
-#include "testsupport.h"
 #include "shiftcipher.h"
+#include "testsupport.h"
 
 Q_DECLARE_METATYPE(EntryRefusal::Reason)
 Q_DECLARE_METATYPE(EntryRefusal::Field)

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "halvixerror.h"
 #include "documentformat.h"
+#include "halvixerror.h"
 #include "testsupport.h"
 
 #ifdef _WIN32

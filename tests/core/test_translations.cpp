@@ -14,11 +14,11 @@
 #include <functional>
 #include <vector>
 
+#include "documentformat.h"
 #include "halvixerror.h"
 #include "inputfile.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
-#include "documentformat.h"
 #include "translations.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "filelock.h"
 #include "documentformat.h"
+#include "filelock.h"
 #include "riddlelist.h"
 #include "testsupport.h"
 
@@ -50,14 +50,16 @@ Result RunTool(const QStringList& args, const QByteArray& input = {},
     if (prepare) prepare(process);
     process.start();
     if (!process.waitForStarted(30000)) {
-        qWarning("halvix-doc %s did not start: %s", qPrintable(args.join(u' ')), qPrintable(process.errorString()));
+        qWarning("halvix-doc %s did not start: %s", qPrintable(args.join(u' ')),
+                 qPrintable(process.errorString()));
         return {};
     }
     if (!input.isEmpty()) process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(120000)) {
         // Said, so that a run under wine that loses the tool can be told from one that waits for it.
-        qWarning("halvix-doc %s did not finish: %s", qPrintable(args.join(u' ')), qPrintable(process.errorString()));
+        qWarning("halvix-doc %s did not finish: %s", qPrintable(args.join(u' ')),
+                 qPrintable(process.errorString()));
         process.kill();
         process.waitForFinished();
         return {};
@@ -70,7 +72,8 @@ Result RunTool(const QStringList& args, const QByteArray& input = {},
 }
 
 // The same, run in `workingFolder` (the Windows path forms relative to a drive's current folder).
-[[maybe_unused]] Result RunTool(const QStringList& args, const QByteArray& input, const QString& workingFolder) {
+[[maybe_unused]] Result RunTool(const QStringList& args, const QByteArray& input,
+                                const QString& workingFolder) {
     return RunTool(args, input, [&](QProcess& process) { process.setWorkingDirectory(workingFolder); });
 }
 
@@ -840,7 +843,8 @@ private slots:
     // arguments in the ANSI code page, with "?" for the snowman; the tool reads the wide command line
     // and opens files by their wide names.
     void argumentsBeyondTheCodePage() {
-        const QString from = writeFile(QString::fromUtf8("R\xc3\xa4tsel \xe2\x98\x83.csv"), "riddle,clue\nabc,x\n");
+        const QString from =
+            writeFile(QString::fromUtf8("R\xc3\xa4tsel \xe2\x98\x83.csv"), "riddle,clue\nabc,x\n");
         const QString doc = path(QString::fromUtf8("Dokument \xe2\x98\x83 \xc3\xa9t\xc3\xa9.rdz"));
         const QString pw = writeFile(QString::fromUtf8("Passwort \xe2\x98\x83.txt"), "s\xc3\xa9same\n");
         const Result made = RunTool({"create", doc, "--from", from, "--password-file", pw, "--author",

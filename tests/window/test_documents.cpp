@@ -16,14 +16,14 @@
 #include <memory>
 
 #include "ansitext.h"
+#include "documentformat.h"
+#include "documentoperations.h"
 #include "filelock.h"
 #include "helpwindow.h"
+#include "mainwindow.h"
 #include "riddledocument.h"
-#include "documentformat.h"
 #include "riddlemodel.h"
 #include "testsupport.h"
-#include "documentoperations.h"
-#include "mainwindow.h"
 #include "windowfixture.h"
 
 #ifndef _WIN32
@@ -173,7 +173,8 @@ private slots:
                  expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", "Secret Key"));
         QCOMPARE(w.document().settingsText, std::string("Ann Author\r-1\r0\r-1\r0\r0\r3"));
         QCOMPARE(w.document().password, std::string("Secret Key"));
-        for (QLineEdit* e : {ui(w).newPasswordEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordEdit, ui(w).lastPasswordPlainEdit})
+        for (QLineEdit* e : {ui(w).newPasswordEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordEdit,
+                             ui(w).lastPasswordPlainEdit})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
         QVERIFY(w.document().unchangedSinceSave);
         QCOMPARE(w.document().filePath, QString());  // a save never makes its file the current document
@@ -266,7 +267,8 @@ private slots:
 
         QVERIFY(d().errorReports.isEmpty());
         QVERIFY(d().boxes.isEmpty());
-        QCOMPARE(ReadBytes(path(written)), expectedBytes(w.riddleModel()->entries(), "\r0\r0\r0\r0\r0\r1", ""));
+        QCOMPARE(ReadBytes(path(written)),
+                 expectedBytes(w.riddleModel()->entries(), "\r0\r0\r0\r0\r0\r1", ""));
         QCOMPARE(ReadBytes(path("notes.txt")), std::string("keep me"));
         if (written != QLatin1String("notes.rdz"))
             QCOMPARE(ReadBytes(path("notes.rdz")), std::string("old document"));
@@ -592,7 +594,8 @@ private slots:
         }
         // The posted masking message finds no prompt any more: the window's own fields stay plain.
         QCoreApplication::processEvents();
-        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordPlainEdit})
+        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit,
+                             ui(w).lastPasswordPlainEdit})
             QVERIFY2(e->echoMode() == QLineEdit::Normal, qPrintable(e->objectName()));
     }
 
@@ -786,9 +789,11 @@ private slots:
             QCOMPARE(w.document().password, std::string("NewPass"));
             std::string settings = "Name";
             for (const bool rule : rulesOf(w)) settings += rule ? "\r-1" : "\r0";
-            QCOMPARE(w.document().settingsText, settings + "\r" + std::to_string(w.riddleModel()->rowCount()));
+            QCOMPARE(w.document().settingsText,
+                     settings + "\r" + std::to_string(w.riddleModel()->rowCount()));
             QVERIFY(ui(w).newPasswordEdit->text().isEmpty());
-            const QString written = w.document().filePath.isEmpty() ? path("saved.rdz") : w.document().filePath;
+            const QString written =
+                w.document().filePath.isEmpty() ? path("saved.rdz") : w.document().filePath;
             QCOMPARE(ReadBytes(written),
                      expectedBytes(w.riddleModel()->entries(), w.document().settingsText, "NewPass"));
         } else {
@@ -934,7 +939,8 @@ private slots:
     void fieldsCutNothing() {
         MainWindow& w = f->w();
         f->startNewDocument();
-        for (QLineEdit* e : {ui(w).newPasswordEdit, ui(w).lastPasswordEdit, ui(w).authorNameEdit, ui(w).riddleEdit}) {
+        for (QLineEdit* e :
+             {ui(w).newPasswordEdit, ui(w).lastPasswordEdit, ui(w).authorNameEdit, ui(w).riddleEdit}) {
             e->setText(QString(70000, u'k'));
             QCOMPARE(e->text().size(), 70000);
         }
@@ -1184,9 +1190,10 @@ private slots:
         QCOMPARE(d().fileDialogs[0].title, QStringLiteral("Import Riddles"));
         QVERIFY(d().boxes.isEmpty());
         QCOMPARE(w.riddleModel()->rowCount(), 3);
-        QCOMPARE(w.riddleModel()->entry(1), std::get<RiddleEntry>(MakeRiddleEntry("Sun", "It shines\nby day")));
+        QCOMPARE(w.riddleModel()->entry(1),
+                 std::get<RiddleEntry>(MakeRiddleEntry("Sun", "It shines\nby day")));
         QCOMPARE(w.riddleModel()->entry(2), std::get<RiddleEntry>(MakeRiddleEntry(
-                                            "Cafe7", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"))));
+                                                "Cafe7", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"))));
         QVERIFY(!w.document().unchangedSinceSave);
         QVERIFY(w.document().changed);
         QCOMPARE(ui(w).authorNameEdit->text(), QString());  // riddles only: the author box is the window's
@@ -1243,7 +1250,8 @@ private slots:
         QFETCH(int, listed);
         QFETCH(QString, message);
         MainWindow& w = f->w();
-        if (listed > 0) w.riddleModel()->appendEntries(RiddleList(std::size_t(listed), AddedRiddle("a", "b")));
+        if (listed > 0)
+            w.riddleModel()->appendEntries(RiddleList(std::size_t(listed), AddedRiddle("a", "b")));
         w.importRiddlesFrom(writeText(name, content));
         QCOMPARE(d().boxes.size(), 1);
         QVERIFY2(d().boxes[0].text.endsWith(message), qPrintable(d().boxes[0].text));
@@ -1316,7 +1324,8 @@ private slots:
         QCOMPARE(w.riddleModel()->rowCount(), 4);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(w.riddleModel()->entry(2 + i).caption, riddles[std::size_t(i)].caption);
-            QCOMPARE(w.riddleModel()->entry(2 + i).subItems.front(), riddles[std::size_t(i)].subItems.front());
+            QCOMPARE(w.riddleModel()->entry(2 + i).subItems.front(),
+                     riddles[std::size_t(i)].subItems.front());
         }
         if (format == "json") QCOMPARE(w.riddleModel()->entry(2), riddles[0]);  // extras and image index too
     }
@@ -1361,16 +1370,22 @@ private slots:
         QTest::addColumn<int>("answer");  // to "replace it?", -1: not asked
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("json");
-        QTest::newRow("no suffix, CSV chosen") << "a" << "" << false << -1 << "a.csv" << false;
-        QTest::newRow("no suffix, JSON chosen") << "a" << "JSON (*.json)" << false << -1 << "a.json" << true;
-        QTest::newRow("suffix wins over the kind") << "a.csv" << "JSON (*.json)" << false << -1 << "a.csv"
-                                                   << false;
+        QTest::newRow("no suffix, CSV chosen") << "a"
+                                               << "" << false << -1 << "a.csv" << false;
+        QTest::newRow("no suffix, JSON chosen") << "a"
+                                                << "JSON (*.json)" << false << -1 << "a.json" << true;
+        QTest::newRow("suffix wins over the kind") << "a.csv"
+                                                   << "JSON (*.json)" << false << -1 << "a.csv" << false;
         QTest::newRow("another suffix, JSON chosen")
-            << "a.txt" << "JSON (*.json)" << false << -1 << "a.txt.json" << true;
-        QTest::newRow("exists, replaced") << "a.json" << "" << true << int(BoxAnswer::Yes) << "a.json" << true;
-        QTest::newRow("exists, kept") << "a.csv" << "" << true << int(BoxAnswer::No) << "a.csv" << false;
+            << "a.txt"
+            << "JSON (*.json)" << false << -1 << "a.txt.json" << true;
+        QTest::newRow("exists, replaced") << "a.json"
+                                          << "" << true << int(BoxAnswer::Yes) << "a.json" << true;
+        QTest::newRow("exists, kept") << "a.csv"
+                                      << "" << true << int(BoxAnswer::No) << "a.csv" << false;
         QTest::newRow("suffix added names an existing file")
-            << "a" << "" << true << int(BoxAnswer::No) << "a.csv" << false;
+            << "a"
+            << "" << true << int(BoxAnswer::No) << "a.csv" << false;
     }
     void exportNameAndReplace() {
         QFETCH(QString, typed);
@@ -1393,7 +1408,8 @@ private slots:
         QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("CSV (*.csv);;JSON (*.json)"));
         QCOMPARE(d().boxes.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0)
-            QCOMPARE(d().boxes[0].text, written + QStringLiteral(" already exists. Do you want to replace it?"));
+            QCOMPARE(d().boxes[0].text,
+                     written + QStringLiteral(" already exists. Do you want to replace it?"));
         const std::string bytes = ReadBytes(path(written));
         if (answer == int(BoxAnswer::No)) {
             QCOMPARE(bytes, before);

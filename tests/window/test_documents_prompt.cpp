@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "maskedfield.h"
 #include "documentformat.h"
-#include "riddlemodel.h"
 #include "documentoperations.h"
 #include "mainwindow.h"
+#include "maskedfield.h"
+#include "riddlemodel.h"
 #include "windowfixture.h"
 
 namespace {
@@ -133,7 +133,8 @@ private slots:
             QVERIFY(desk->boxes.isEmpty());
         }
         // Only the prompt was masked; the window's plain fields stay plain.
-        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordPlainEdit})
+        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit,
+                             ui(w).lastPasswordPlainEdit})
             QCOMPARE(e->echoMode(), QLineEdit::Normal);
     }
 };

@@ -146,27 +146,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("position");
         QTest::newRow("riddleLabel") << "riddleLabel"
-                                << "Riddle : " << QPoint(8, 27);
+                                     << "Riddle : " << QPoint(8, 27);
         QTest::newRow("clueLabel") << "clueLabel"
-                                << "Clue :" << QPoint(8, 56);
+                                   << "Clue :" << QPoint(8, 56);
         QTest::newRow("nameLabel") << "nameLabel"
-                                << "Name : " << QPoint(8, 24);
+                                   << "Name : " << QPoint(8, 24);
         QTest::newRow("ruleLabel") << "ruleLabel"
-                                << "Rule :" << QPoint(8, 48);
+                                   << "Rule :" << QPoint(8, 48);
         QTest::newRow("changeToLabel") << "changeToLabel"
-                                << "Change To : " << QPoint(8, 16);
+                                       << "Change To : " << QPoint(8, 16);
         QTest::newRow("titleLabel") << "titleLabel"
-                                << "Halvix" << QPoint(246, 30);
+                                    << "Halvix" << QPoint(246, 30);
         QTest::newRow("titleShadowLabel") << "titleShadowLabel"
-                                << "Halvix" << QPoint(248, 32);
+                                          << "Halvix" << QPoint(248, 32);
         QTest::newRow("newRiddleCaption") << "newRiddleCaption"
-                                << "New Riddle" << QPoint(88, 16);
+                                          << "New Riddle" << QPoint(88, 16);
         QTest::newRow("newRiddleNote") << "newRiddleNote"
-                                 << "Create new Halvix Document" << QPoint(88, 48);
+                                       << "Create new Halvix Document" << QPoint(88, 48);
         QTest::newRow("loadRiddleCaption") << "loadRiddleCaption"
-                                 << "Load Riddle" << QPoint(88, 16);
+                                           << "Load Riddle" << QPoint(88, 16);
         QTest::newRow("loadRiddleNote") << "loadRiddleNote"
-                                 << "Open Existing Halvix Document" << QPoint(88, 48);
+                                        << "Open Existing Halvix Document" << QPoint(88, 48);
     }
 
     void labelsAndStartPanelTexts() {
@@ -213,8 +213,9 @@ private slots:
         QVERIFY(ui(w).titleLabel->font().bold() && ui(w).titleLabel->font().italic());
         // The start panel is the topmost child of the window, over the working area.
         const QList<QObject*> top = w.children();
-        for (QWidget* covered : {static_cast<QWidget*>(ui(w).inputBox), static_cast<QWidget*>(ui(w).authorBox),
-                                 static_cast<QWidget*>(ui(w).riddleTable), static_cast<QWidget*>(ui(w).menuBox)}) {
+        for (QWidget* covered :
+             {static_cast<QWidget*>(ui(w).inputBox), static_cast<QWidget*>(ui(w).authorBox),
+              static_cast<QWidget*>(ui(w).riddleTable), static_cast<QWidget*>(ui(w).menuBox)}) {
             QVERIFY(top.indexOf(covered) < top.indexOf(ui(w).startPanel));
         }
         QCOMPARE(QApplication::widgetAt(w.mapToGlobal(QPoint(200, 300))), ui(w).startPanel);
@@ -290,8 +291,9 @@ private slots:
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect frame =
             box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
-        for (QWidget* inside : {static_cast<QWidget*>(ui(w).changeToLabel), static_cast<QWidget*>(ui(w).newPasswordEdit),
-                                static_cast<QWidget*>(ui(w).newPasswordPeekButton)})
+        for (QWidget* inside :
+             {static_cast<QWidget*>(ui(w).changeToLabel), static_cast<QWidget*>(ui(w).newPasswordEdit),
+              static_cast<QWidget*>(ui(w).newPasswordPeekButton)})
             QVERIFY2(inside->geometry().top() > frame.top(), qPrintable(inside->objectName()));
     }
 
@@ -307,9 +309,19 @@ private slots:
 
     void tabOrderFollowsTheLayout() {
         MainWindow& w = f->w();
-        const QList<QWidget*> expected = {ui(w).riddleEdit, ui(w).riddlePeekButton, ui(w).clueEdit, ui(w).addButton,    ui(w).clearButton,
-                                          ui(w).newPasswordEdit,     ui(w).newPasswordPeekButton, ui(w).authorNameEdit,    ui(w).rulesList, ui(w).saveSettingsButton,
-                                          ui(w).lastPasswordEdit,     ui(w).lastPasswordPeekButton, ui(w).riddleTable};
+        const QList<QWidget*> expected = {ui(w).riddleEdit,
+                                          ui(w).riddlePeekButton,
+                                          ui(w).clueEdit,
+                                          ui(w).addButton,
+                                          ui(w).clearButton,
+                                          ui(w).newPasswordEdit,
+                                          ui(w).newPasswordPeekButton,
+                                          ui(w).authorNameEdit,
+                                          ui(w).rulesList,
+                                          ui(w).saveSettingsButton,
+                                          ui(w).lastPasswordEdit,
+                                          ui(w).lastPasswordPeekButton,
+                                          ui(w).riddleTable};
         w.chooseNewRiddle();
         ui(w).riddleEdit->setFocus();
         QList<QWidget*> seen = {QApplication::focusWidget()};
@@ -329,16 +341,19 @@ private slots:
         QCOMPARE(ui(w).newRiddleChoice->focusPolicy(), Qt::TabFocus);
         QCOMPARE(ui(w).loadRiddleChoice->focusPolicy(), Qt::TabFocus);
         // The hand is over the whole of each big button, its picture and labels included.
-        for (QWidget* part : {static_cast<QWidget*>(ui(w).loadRiddleChoice), static_cast<QWidget*>(ui(w).loadRiddlePicture),
-                              static_cast<QWidget*>(ui(w).loadRiddleCaption), static_cast<QWidget*>(ui(w).loadRiddleNote)}) {
+        for (QWidget* part :
+             {static_cast<QWidget*>(ui(w).loadRiddleChoice), static_cast<QWidget*>(ui(w).loadRiddlePicture),
+              static_cast<QWidget*>(ui(w).loadRiddleCaption), static_cast<QWidget*>(ui(w).loadRiddleNote)}) {
             QCOMPARE(part->cursor().shape(), Qt::PointingHandCursor);
         }
     }
 
     void listAndRuleList() {
         MainWindow& w = f->w();
-        QCOMPARE(ui(w).riddleTable->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Riddle"));
-        QCOMPARE(ui(w).riddleTable->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Clue"));
+        QCOMPARE(ui(w).riddleTable->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Riddle"));
+        QCOMPARE(ui(w).riddleTable->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("Clue"));
         QCOMPARE(ui(w).riddleTable->horizontalHeader()->sectionSize(0), 100);
         QCOMPARE(ui(w).riddleTable->horizontalHeader()->sectionSize(1), 200);
         QCOMPARE(ui(w).riddleTable->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -397,8 +412,10 @@ private slots:
         QTest::newRow("middle on a label") << "newRiddleCaption" << Qt::MiddleButton << "" << false;
         QTest::newRow("picture, released over the bare panel")
             << "newRiddlePicture" << Qt::LeftButton << "newRiddleChoice" << false;
-        QTest::newRow("label, released over the bare panel") << "newRiddleCaption" << Qt::LeftButton << "newRiddleChoice" << false;
-        QTest::newRow("bare panel, released over a label") << "newRiddleChoice" << Qt::LeftButton << "newRiddleNote" << true;
+        QTest::newRow("label, released over the bare panel")
+            << "newRiddleCaption" << Qt::LeftButton << "newRiddleChoice" << false;
+        QTest::newRow("bare panel, released over a label")
+            << "newRiddleChoice" << Qt::LeftButton << "newRiddleNote" << true;
     }
 
     void startPanelClickRule() {
@@ -550,8 +567,8 @@ private slots:
         QTest::newRow("addButton") << "addButton" << Pictures::kCheckMark << "green";
         QTest::newRow("saveSettingsButton") << "saveSettingsButton" << Pictures::kCheckMark << "green";
         QTest::newRow("clearButton") << "clearButton"
-                              << ""
-                              << "red";
+                                     << ""
+                                     << "red";
         QTest::newRow("cancelEditButton") << "cancelEditButton" << Pictures::kNoEntry << "red";
     }
 
@@ -578,7 +595,8 @@ private slots:
         QVERIFY2(coloured(QIcon::Normal) > 10, qPrintable(hue));
         QCOMPARE(coloured(QIcon::Disabled), 0);
         if (!picture.isEmpty())
-            QCOMPARE(b->icon().pixmap(QSize(16, 16)).toImage(), PicturePixmap(picture, QSize(16, 16)).toImage());
+            QCOMPARE(b->icon().pixmap(QSize(16, 16)).toImage(),
+                     PicturePixmap(picture, QSize(16, 16)).toImage());
     }
 
     void programIconAtEverySize() {
@@ -603,8 +621,9 @@ private slots:
     // would be scaled and blurred.
     void picturesPaintedForTheirPlaces_data() {
         QTest::addColumn<QString>("widget");
-        for (const char* name : {"newRiddlePicture", "loadRiddlePicture", "leftGallows", "rightGallows", "newButton", "openButton", "saveButton", "saveAsButton",
-                                 "guideButton", "aboutButton", "addButton", "saveSettingsButton", "cancelEditButton"})
+        for (const char* name : {"newRiddlePicture", "loadRiddlePicture", "leftGallows", "rightGallows",
+                                 "newButton", "openButton", "saveButton", "saveAsButton", "guideButton",
+                                 "aboutButton", "addButton", "saveSettingsButton", "cancelEditButton"})
             QTest::newRow(name) << name;
     }
 
@@ -618,7 +637,8 @@ private slots:
             QVERIFY2(box->pictureRect().size() == QSizeF(size), "the picture must fill whole pixels");
             const QList<QSize> painted = PictureSizes(box->source());
             for (int ratio : {1, 2})
-                QVERIFY2(painted.contains(size * ratio), qPrintable(QStringLiteral("%1 x%2").arg(box->source()).arg(ratio)));
+                QVERIFY2(painted.contains(size * ratio),
+                         qPrintable(QStringLiteral("%1 x%2").arg(box->source()).arg(ratio)));
         } else {
             auto* button = qobject_cast<QAbstractButton*>(shown);
             QVERIFY(button);

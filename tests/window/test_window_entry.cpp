@@ -382,7 +382,8 @@ private slots:
     }
 
     void editWritesBackIntoTheFirstSubItemOnly() {
-        w().riddleModel()->appendEntry(RiddleEntry{ScrambleRiddle("Old"), {"old clue", "second", "third"}, 7});
+        w().riddleModel()->appendEntry(
+            RiddleEntry{ScrambleRiddle("Old"), {"old clue", "second", "third"}, 7});
         f->select({0});
         w().editRiddle();
         QCOMPARE(ui(w()).clueEdit->toPlainText(), QStringLiteral("old clue"));
@@ -406,7 +407,8 @@ private slots:
         QCOMPARE(f->desktop.errorReports.size(), 0);
         ui(w()).clueEdit->setPlainText(QStringLiteral("now with a clue"));
         QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
-        QCOMPARE(w().riddleModel()->entry(0).subItems.toVector(), std::vector<std::string>{"now with a clue"});
+        QCOMPARE(w().riddleModel()->entry(0).subItems.toVector(),
+                 std::vector<std::string>{"now with a clue"});
         checkAddingMode();
     }
 
@@ -447,8 +449,8 @@ private slots:
         for (const char* r : {"Aa", "Bb", "Cc"}) f->addRiddle(QString::fromLatin1(r), QStringLiteral("clue"));
         f->select({});
         for (int row : selected) {
-            ui(w()).riddleTable->selectionModel()->select(w().riddleModel()->index(row, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            ui(w()).riddleTable->selectionModel()->select(
+                w().riddleModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         if (byDoubleClick) {
             // The double click alone: the presses before it would select the row under the pointer.
@@ -483,8 +485,8 @@ private slots:
         f->addRiddle(QStringLiteral("Bb"), QStringLiteral("b"));
         f->select({});
         for (int row : selected) {
-            ui(w()).riddleTable->selectionModel()->select(w().riddleModel()->index(row, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            ui(w()).riddleTable->selectionModel()->select(
+                w().riddleModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         // Where the whole menu fits on the test screen, so that it is not moved to fit.
         w().move(0, 0);

@@ -40,7 +40,8 @@ private slots:
 
     void enterRunsAddFromControlsThatDoNotTakeIt_data() {
         QTest::addColumn<QString>("control");
-        for (const char* c : {"riddleEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit", "rulesList", "riddleTable"})
+        for (const char* c : {"riddleEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit",
+                              "rulesList", "riddleTable"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
 
@@ -69,7 +70,8 @@ private slots:
 
     void enterPressesTheFocusedButton_data() {
         QTest::addColumn<QString>("button");
-        for (const char* b : {"clearButton", "saveSettingsButton", "riddlePeekButton", "addButton"}) QTest::newRow(b) << QString::fromLatin1(b);
+        for (const char* b : {"clearButton", "saveSettingsButton", "riddlePeekButton", "addButton"})
+            QTest::newRow(b) << QString::fromLatin1(b);
     }
 
     void enterPressesTheFocusedButton() {
@@ -98,7 +100,8 @@ private slots:
     void escapePressesClear_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("clears");
-        for (const char* c : {"riddleEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit", "rulesList", "riddleTable", "riddlePeekButton", "saveSettingsButton"}) {
+        for (const char* c : {"riddleEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit",
+                              "rulesList", "riddleTable", "riddlePeekButton", "saveSettingsButton"}) {
             QTest::newRow(c) << QString::fromLatin1(c) << true;
         }
         QTest::newRow("clueEdit keeps it") << "clueEdit" << false;
@@ -141,7 +144,8 @@ private slots:
 
     void deleteKeyDeletesNoCharacter_data() {
         QTest::addColumn<QString>("control");
-        for (const char* c : {"riddleEdit", "clueEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit"})
+        for (const char* c :
+             {"riddleEdit", "clueEdit", "authorNameEdit", "newPasswordEdit", "lastPasswordEdit"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
 
@@ -207,8 +211,8 @@ private slots:
         addThree();
         f->select({});
         for (int row : selected) {
-            ui(w()).riddleTable->selectionModel()->select(w().riddleModel()->index(row, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            ui(w()).riddleTable->selectionModel()->select(
+                w().riddleModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         press(w().findChild<QWidget*>(control), Qt::Key_F2);
         QCOMPARE(w().editing, edits);

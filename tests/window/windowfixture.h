@@ -21,10 +21,10 @@
 #include <memory>
 
 #include "bevelpanel.h"
+#include "mainwindow.h"
 #include "picturebox.h"
 #include "riddlemodel.h"
 #include "scripteddesktop.h"
-#include "mainwindow.h"
 
 // The window's controls, found by their object names (the window holds its generated form to
 // itself, so tests reach the controls the way a user's tools would).

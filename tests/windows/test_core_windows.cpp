@@ -17,7 +17,6 @@
 #include "programresources.h"
 #include "riddlelist.h"
 #include "shiftcipher.h"
-#include "shiftcipher.h"
 
 namespace {
 
