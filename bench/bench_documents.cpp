@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "benchdocument.h"
-#include "documentoperations.h"
+#include "document.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
@@ -66,8 +66,8 @@ void BM_OpenDocumentIntoWindow(benchmark::State& state) {
     SaveRiddleDocument(path, MakeBenchRiddles(riddles), BenchSettings(riddles), password);
 
     TimeIntoWindow(
-        state, riddles, [&](MainWindow& window) { OpenDocumentFile(window, path); },
-        [&](MainWindow& window) { window.document().password = password; });
+        state, riddles, [&](MainWindow& window) { window.document().open(path, password); },
+        [](MainWindow&) {});
 }
 BENCHMARK(BM_OpenDocumentIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "desktop.h"
+#include "document.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
@@ -40,9 +41,7 @@ public:
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&, QString*) override {
         return std::nullopt;
     }
-    QString inputBox(QWidget*, const QString&, const QString&, const QString& defaultValue, int) override {
-        return defaultValue;
-    }
+    QString passwordBox(QWidget*, const QString&, const QString&) override { return QString(); }
     bool launchDetached(const QString&) override { return false; }
     void quitApplication() override {}
     bool openUrl(const QUrl&) override { return false; }
@@ -81,7 +80,7 @@ struct BenchWindow {
 
     void fill(int count) {
         RiddleList copy = Riddles(count);
-        window->riddleModel()->appendEntries(std::move(copy));
+        window->document().appendRiddles(std::move(copy));
         QCoreApplication::processEvents();
     }
 };
@@ -122,7 +121,7 @@ void BM_AddRiddle(benchmark::State& state) {
 
         state.PauseTiming();
         if (w.riddleModel()->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
-        w.riddleModel()->removeRowsAt({count});
+        w.document().deleteRiddles({count});
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

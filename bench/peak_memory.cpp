@@ -24,7 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "documentoperations.h"
+#include "document.h"
+#include "halvixerror.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
@@ -108,10 +109,13 @@ int OpenInWindow(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
     if (argc < 4) return 0;  // the window alone: the fixed part
-    window.document().password = argv[3];
-    const bool opened = OpenDocumentFile(window, QString::fromLocal8Bit(argv[2]));
+    try {
+        window.document().open(QString::fromLocal8Bit(argv[2]), argv[3]);
+    } catch (const HalvixError&) {
+        return 1;
+    }
     QCoreApplication::processEvents();
-    return opened ? 0 : 1;
+    return 0;
 }
 
 void WriteCases(const QDir& dir) {

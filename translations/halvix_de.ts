@@ -45,7 +45,7 @@
     </message>
     <message>
         <location filename="../src/core/csv.cpp" line="22"/>
-        <location filename="../src/core/riddleexchange.cpp" line="355"/>
+        <location filename="../src/core/riddleexchange.cpp" line="357"/>
         <source>row %1: </source>
         <translation>Datensatz %1: </translation>
     </message>
@@ -86,47 +86,47 @@
         <translation>. Die bisherige Datei ist unverändert</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="78"/>
+        <location filename="../src/core/safewrite.cpp" line="68"/>
         <source>System error %1</source>
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="369"/>
+        <location filename="../src/core/safewrite.cpp" line="359"/>
         <source>It is a symbolic link to &quot;%1&quot;, a file that does not exist</source>
         <translation>Der Pfad ist eine symbolische Verknüpfung auf „%1“, eine Datei, die es nicht gibt</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="378"/>
+        <location filename="../src/core/safewrite.cpp" line="368"/>
         <source>The file already exists</source>
         <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="437"/>
+        <location filename="../src/core/safewrite.cpp" line="427"/>
         <source>The previous file could not be put back</source>
         <translation>Die bisherige Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="440"/>
+        <location filename="../src/core/safewrite.cpp" line="430"/>
         <source>; it is kept as &quot;%1&quot;</source>
         <translation>; sie bleibt als „%1“ erhalten</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="444"/>
+        <location filename="../src/core/safewrite.cpp" line="434"/>
         <source>Cannot write file &quot;%1&quot;. %2. %3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2. %3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="502"/>
+        <location filename="../src/core/safewrite.cpp" line="492"/>
         <source>It is not a regular file (a named pipe, a device or a socket)</source>
         <translation>Dort liegt keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="517"/>
+        <location filename="../src/core/safewrite.cpp" line="507"/>
         <source>The file is being used by another program</source>
         <translation>Die Datei wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="29"/>
+        <location filename="../src/core/inputfile.cpp" line="30"/>
         <source>cannot read %1 %2: %3</source>
         <translation>%1 %2 kann nicht gelesen werden: %3</translation>
     </message>
@@ -171,72 +171,72 @@
         <translation>der Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="86"/>
+        <location filename="../src/core/riddledocument.cpp" line="97"/>
         <source>&quot;%1&quot; (%2)</source>
         <translation>„%1“ (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="93"/>
+        <location filename="../src/core/riddledocument.cpp" line="104"/>
         <source>Riddle or Clue cannot be empty</source>
         <translation>Rätsel und Hinweis dürfen nicht leer sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="95"/>
-        <location filename="../src/core/riddledocument.cpp" line="101"/>
-        <location filename="../src/core/sourcetext.cpp" line="159"/>
+        <location filename="../src/core/riddledocument.cpp" line="106"/>
+        <location filename="../src/core/riddledocument.cpp" line="112"/>
+        <location filename="../src/core/sourcetext.cpp" line="165"/>
         <source> holds </source>
         <translation> enthält </translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="97"/>
+        <location filename="../src/core/riddledocument.cpp" line="108"/>
         <source>; a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only</source>
         <translation>; ein Rätsel besteht nur aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="103"/>
+        <location filename="../src/core/riddledocument.cpp" line="114"/>
         <location filename="../src/core/riddleexchange.cpp" line="297"/>
-        <location filename="../src/core/riddleexchange.cpp" line="461"/>
-        <location filename="../src/core/sourcetext.cpp" line="168"/>
+        <location filename="../src/core/riddleexchange.cpp" line="466"/>
+        <location filename="../src/core/sourcetext.cpp" line="174"/>
         <source>, which the document&apos;s code page cannot hold</source>
         <translation>, das die Codepage des Dokuments nicht darstellen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="106"/>
+        <location filename="../src/core/riddledocument.cpp" line="117"/>
         <source> holds U+0000, which a document cannot store</source>
         <translation> enthält U+0000, das ein Dokument nicht speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="108"/>
+        <location filename="../src/core/riddledocument.cpp" line="119"/>
         <source>%1 takes %2 bytes in the document, more than the %3 a text can hold</source>
         <translation>%1 belegt im Dokument %2 Bytes, mehr als die %3, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="156"/>
+        <location filename="../src/core/riddledocument.cpp" line="182"/>
         <source>The password is longer than %1 characters (it has %2): the password prompt of the open takes no more</source>
         <translation>Das Passwort ist länger als %1 Zeichen (es hat %2): Die Passwortabfrage beim Öffnen nimmt nicht mehr an</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="163"/>
+        <location filename="../src/core/riddledocument.cpp" line="189"/>
         <source>A password of %1 characters would leave the document unenciphered: the cipher moves each character as many places as the password has characters, and %1 places bring every character back to itself. Please choose a password of another length</source>
         <translation>Ein Passwort mit %1 Zeichen ließe das Dokument unverschlüsselt: Die Verschlüsselung verschiebt jedes Zeichen um so viele Stellen, wie das Passwort Zeichen hat, und %1 Stellen bringen jedes Zeichen wieder auf sich selbst. Bitte wählen Sie ein Passwort anderer Länge</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="181"/>
+        <location filename="../src/core/riddledocument.cpp" line="207"/>
         <source>File %1 holds no records, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Datensätze, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="185"/>
+        <location filename="../src/core/riddledocument.cpp" line="211"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="188"/>
+        <location filename="../src/core/riddledocument.cpp" line="214"/>
         <source>File %1 carries no author settings, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Autoreneinstellungen, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="210"/>
+        <location filename="../src/core/riddledocument.cpp" line="236"/>
         <source>File %1 is too large to open</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
@@ -351,48 +351,48 @@
         <translation>die erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="348"/>
+        <location filename="../src/core/riddleexchange.cpp" line="350"/>
         <source>row %1</source>
         <translation>Datensatz %1</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="359"/>
+        <location filename="../src/core/riddleexchange.cpp" line="361"/>
         <source>expected 2 fields (riddle,clue), found %1</source>
         <translation>2 Felder (riddle,clue) erwartet, %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="397"/>
+        <location filename="../src/core/riddleexchange.cpp" line="402"/>
         <source>the text that starts here is longer than %1 bytes, far more than a document can store in a text</source>
         <translation>der hier beginnende Text ist länger als %1 Bytes, weit mehr, als ein Dokument in einem Text speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="421"/>
+        <location filename="../src/core/riddleexchange.cpp" line="426"/>
         <source>%1: riddles are read from a .csv or a .json file</source>
         <translation>%1: Rätsel werden aus einer .csv- oder .json-Datei gelesen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="423"/>
-        <location filename="../src/core/riddleexchange.cpp" line="431"/>
+        <location filename="../src/core/riddleexchange.cpp" line="428"/>
+        <location filename="../src/core/riddleexchange.cpp" line="436"/>
         <source>the input</source>
         <translation>die Eingabedatei</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="445"/>
+        <location filename="../src/core/riddleexchange.cpp" line="450"/>
         <source>the author name holds a line break; it is a single line</source>
         <translation>der Autorenname enthält einen Zeilenumbruch; er muss einzeilig sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="454"/>
+        <location filename="../src/core/riddleexchange.cpp" line="459"/>
         <source>the author name holds U+0000, which a document cannot store</source>
         <translation>der Autorenname enthält U+0000, das ein Dokument nicht speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="459"/>
+        <location filename="../src/core/riddleexchange.cpp" line="464"/>
         <source>the author name holds </source>
         <translation>der Autorenname enthält </translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="467"/>
+        <location filename="../src/core/riddleexchange.cpp" line="472"/>
         <source>the author settings with this name takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>mit diesem Namen belegen die Autoreneinstellungen im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
@@ -478,12 +478,12 @@
         <translation>die Eingabe ist kein gültiges UTF-8</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="155"/>
+        <location filename="../src/core/sourcetext.cpp" line="161"/>
         <source>a character</source>
         <translation>ein Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="165"/>
+        <location filename="../src/core/sourcetext.cpp" line="171"/>
         <source>, which a document cannot store</source>
         <translation>, das ein Dokument nicht speichern kann</translation>
     </message>
@@ -492,8 +492,8 @@
     <name>MainWindow</name>
     <message>
         <location filename="../src/window/mainwindow.ui" line="9"/>
-        <location filename="../src/window/mainwindow.ui" line="267"/>
-        <location filename="../src/window/mainwindow.ui" line="275"/>
+        <location filename="../src/window/mainwindow.ui" line="249"/>
+        <location filename="../src/window/mainwindow.ui" line="257"/>
         <source>Halvix</source>
         <translation>Halvix</translation>
     </message>
@@ -518,216 +518,214 @@
         <translation>Geben Sie hier das Rätsel ein, nur Buchstaben, Ziffern und Leerzeichen sind erlaubt</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="44"/>
-        <location filename="../src/window/mainwindow.ui" line="123"/>
-        <location filename="../src/window/mainwindow.ui" line="163"/>
+        <location filename="../src/window/mainwindow.ui" line="38"/>
+        <location filename="../src/window/mainwindow.ui" line="111"/>
+        <location filename="../src/window/mainwindow.ui" line="145"/>
         <source>PEEK</source>
         <translation>PEEK</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="45"/>
+        <location filename="../src/window/mainwindow.ui" line="39"/>
         <source>Check if &quot;Riddle&quot; text is correct</source>
         <translation>Prüfen Sie, ob der Text im Feld „Rätsel“ stimmt</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="51"/>
+        <location filename="../src/window/mainwindow.ui" line="45"/>
         <source>Type here the Riddle clue</source>
         <translation>Geben Sie hier den Hinweis zum Rätsel ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="60"/>
-        <location filename="../src/window/mainwindow.cpp" line="125"/>
+        <location filename="../src/window/mainwindow.ui" line="54"/>
+        <location filename="../src/window/mainwindow.cpp" line="252"/>
         <source>Add</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="61"/>
+        <location filename="../src/window/mainwindow.ui" line="55"/>
         <source>Add the riddle into riddle list</source>
         <translation>Das Rätsel in die Rätselliste aufnehmen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="67"/>
-        <location filename="../src/window/mainwindow.cpp" line="126"/>
+        <location filename="../src/window/mainwindow.ui" line="61"/>
+        <location filename="../src/window/mainwindow.cpp" line="253"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="68"/>
+        <location filename="../src/window/mainwindow.ui" line="62"/>
         <source>Clear input content</source>
         <translation>Die Eingabefelder leeren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="74"/>
+        <location filename="../src/window/mainwindow.ui" line="68"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="75"/>
+        <location filename="../src/window/mainwindow.ui" line="69"/>
         <source>Cancel current editing progress</source>
         <translation>Die laufende Bearbeitung abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="83"/>
+        <location filename="../src/window/mainwindow.ui" line="77"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="88"/>
+        <location filename="../src/window/mainwindow.ui" line="82"/>
         <source>Name : </source>
         <translation>Name: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="94"/>
+        <location filename="../src/window/mainwindow.ui" line="88"/>
         <source>Rule :</source>
         <translation>Regeln:</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="100"/>
+        <location filename="../src/window/mainwindow.ui" line="94"/>
         <source>Change Password</source>
         <translation>Passwort ändern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="105"/>
+        <location filename="../src/window/mainwindow.ui" line="99"/>
         <source>Change To : </source>
         <translation>Ändern in: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="117"/>
+        <location filename="../src/window/mainwindow.ui" line="105"/>
         <source>Type here if you want to change the author password</source>
         <translation>Geben Sie hier ein neues Passwort ein, wenn Sie das Autorenpasswort ändern möchten</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="124"/>
+        <location filename="../src/window/mainwindow.ui" line="112"/>
         <source>Check if &quot;Change To&quot; password is correct</source>
         <translation>Prüfen Sie, ob das Passwort im Feld „Ändern in“ stimmt</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="131"/>
+        <location filename="../src/window/mainwindow.ui" line="119"/>
         <source>Enter author name</source>
         <translation>Geben Sie den Autorennamen ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="137"/>
+        <location filename="../src/window/mainwindow.ui" line="125"/>
         <source>Choose author rule</source>
         <translation>Wählen Sie die Regeln des Autors</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="144"/>
+        <location filename="../src/window/mainwindow.ui" line="132"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="145"/>
+        <location filename="../src/window/mainwindow.ui" line="133"/>
         <source>Save the author configuration</source>
         <translation>Die Autoreneinstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="151"/>
+        <location filename="../src/window/mainwindow.ui" line="139"/>
         <source>Type here the last used author password to save the author setting</source>
         <translation>Geben Sie hier das zuletzt verwendete Autorenpasswort ein, um die Autoreneinstellungen zu speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="164"/>
+        <location filename="../src/window/mainwindow.ui" line="146"/>
         <source>Check if &quot;Confirm Password&quot; password is correct</source>
         <translation>Prüfen Sie, ob das zuletzt verwendete Passwort stimmt</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="171"/>
+        <location filename="../src/window/mainwindow.ui" line="153"/>
         <source>Riddle list, double click to edit a riddle or push DEL to delete it</source>
         <translation>Rätselliste: Doppelklicken Sie auf ein Rätsel, um es zu bearbeiten, oder drücken Sie Entf, um es zu löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="188"/>
+        <location filename="../src/window/mainwindow.ui" line="170"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="193"/>
-        <location filename="../src/window/mainwindow.ui" line="317"/>
+        <location filename="../src/window/mainwindow.ui" line="175"/>
+        <location filename="../src/window/mainwindow.ui" line="299"/>
         <source>Create new Halvix Document</source>
         <translation>Neues Halvix-Dokument erstellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="203"/>
+        <location filename="../src/window/mainwindow.ui" line="185"/>
         <source>Load existing Halvix Document</source>
         <translation>Vorhandenes Halvix-Dokument laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="213"/>
+        <location filename="../src/window/mainwindow.ui" line="195"/>
         <source>Save current edited Halvix Document</source>
         <translation>Das bearbeitete Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="223"/>
+        <location filename="../src/window/mainwindow.ui" line="205"/>
         <source>Save current edited Halvix Document into a new file</source>
         <translation>Das bearbeitete Halvix-Dokument in einer neuen Datei speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="233"/>
+        <location filename="../src/window/mainwindow.ui" line="215"/>
         <source>Little directions of how to use this tool</source>
         <translation>Eine kleine Anleitung zu diesem Werkzeug</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="243"/>
+        <location filename="../src/window/mainwindow.ui" line="225"/>
         <source>About this tool creator</source>
         <translation>Über dieses Werkzeug und seinen Urheber</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="283"/>
+        <location filename="../src/window/mainwindow.ui" line="265"/>
         <source>R I D D L E    C R E A T O R    F O R    T H E    L O A D E R</source>
         <translation>R Ä T S E L M A C H E R    F Ü R    D E N    L O A D E R</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="309"/>
-        <location filename="../src/window/mainwindow.cpp" line="144"/>
+        <location filename="../src/window/mainwindow.ui" line="291"/>
+        <location filename="../src/window/mainwindow.cpp" line="263"/>
         <source>New Riddle</source>
         <translation>Neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="336"/>
-        <location filename="../src/window/mainwindow.cpp" line="145"/>
+        <location filename="../src/window/mainwindow.ui" line="318"/>
+        <location filename="../src/window/mainwindow.cpp" line="264"/>
         <source>Load Riddle</source>
         <translation>Rätsel laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="344"/>
+        <location filename="../src/window/mainwindow.ui" line="326"/>
         <source>Open Existing Halvix Document</source>
         <translation>Vorhandenes Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="359"/>
-        <location filename="../src/window/mainwindow.ui" line="382"/>
+        <location filename="../src/window/mainwindow.ui" line="358"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="364"/>
-        <location filename="../src/window/mainwindow.ui" line="387"/>
+        <location filename="../src/window/mainwindow.ui" line="362"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="369"/>
+        <location filename="../src/window/mainwindow.ui" line="366"/>
         <source>Import riddles…</source>
         <translation>Rätsel importieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="372"/>
+        <location filename="../src/window/mainwindow.ui" line="368"/>
         <source>Add the riddles of a CSV or JSON file to the riddle list</source>
         <translation>Die Rätsel einer CSV- oder JSON-Datei in die Rätselliste aufnehmen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="375"/>
+        <location filename="../src/window/mainwindow.ui" line="371"/>
         <source>Export riddles…</source>
         <translation>Rätsel exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="378"/>
+        <location filename="../src/window/mainwindow.ui" line="373"/>
         <source>Write the listed riddles, readable by anyone, to a CSV or JSON file</source>
         <translation>Die aufgelisteten Rätsel für jeden lesbar in eine CSV- oder JSON-Datei schreiben</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="401"/>
+        <location filename="../src/window/mainwindow.ui" line="379"/>
         <source>Halvix %1, riddle documents for the loader</source>
         <translation>Halvix %1, Rätseldokumente für den Loader</translation>
     </message>
@@ -742,232 +740,215 @@
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
+        <location filename="../src/window/mainwindow.cpp" line="249"/>
         <location filename="../src/window/riddlemodel.cpp" line="47"/>
-        <location filename="../src/window/mainwindow.cpp" line="121"/>
         <source>Riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
+        <location filename="../src/window/mainwindow.cpp" line="251"/>
         <location filename="../src/window/riddlemodel.cpp" line="48"/>
-        <location filename="../src/window/mainwindow.cpp" line="124"/>
         <source>Clue</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="31"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="54"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="66"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="77"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="70"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="89"/>
         <source>Load Error</source>
         <translation>Fehler beim Laden</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="40"/>
+        <location filename="../src/window/document.cpp" line="158"/>
         <source>The %1 holds the character &quot;%2&quot; (U+%3), which a riddle document cannot store. Please remove it or type another one.</source>
         <translation>%1 enthält das Zeichen „%2“ (U+%3), das ein Rätseldokument nicht speichern kann. Bitte entfernen Sie es oder geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="55"/>
+        <location filename="../src/window/document.cpp" line="68"/>
         <source>author name</source>
         <translation>Der Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="60"/>
+        <location filename="../src/window/document.cpp" line="72"/>
         <source>The author name has %1 characters, too many for a document: its settings can hold at most %2 bytes in all. Please shorten it.</source>
         <translation>Der Autorenname hat %1 Zeichen, zu viele für ein Dokument: Seine Einstellungen können insgesamt höchstens %2 Bytes fassen. Bitte kürzen Sie ihn.</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="86"/>
+        <location filename="../src/window/document.cpp" line="177"/>
         <source>Halvix Document (*.rdz)</source>
         <translation>Halvix-Dokument (*.rdz)</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="120"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="173"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="183"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="193"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="201"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="23"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="162"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="171"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="179"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="186"/>
         <source>Save Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="121"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="23"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="130"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="30"/>
         <source>Save Warning</source>
         <translation>Warnung beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="131"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="31"/>
         <source>The document has no password, so anyone can read its riddles in the file. Save it without a password?</source>
         <translation>Das Dokument hat kein Passwort, daher kann jeder seine Rätsel in der Datei lesen. Ohne Passwort speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="145"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="42"/>
         <source>Save Halvix Document</source>
         <translation>Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="122"/>
-        <source>Riddle, shown</source>
-        <translation>Rätsel, sichtbar</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow.cpp" line="123"/>
+        <location filename="../src/window/mainwindow.cpp" line="250"/>
         <source>Peek at the riddle</source>
         <translation>Rätsel kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="127"/>
+        <location filename="../src/window/mainwindow.cpp" line="254"/>
         <source>Cancel editing</source>
         <translation>Bearbeitung abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="128"/>
+        <location filename="../src/window/mainwindow.cpp" line="255"/>
         <source>Author name</source>
         <translation>Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="129"/>
+        <location filename="../src/window/mainwindow.cpp" line="256"/>
         <source>Rules</source>
         <translation>Regeln</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="130"/>
+        <location filename="../src/window/mainwindow.cpp" line="257"/>
         <source>New password</source>
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="131"/>
-        <source>New password, shown</source>
-        <translation>Neues Passwort, sichtbar</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow.cpp" line="132"/>
+        <location filename="../src/window/mainwindow.cpp" line="258"/>
         <source>Peek at the new password</source>
         <translation>Neues Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="133"/>
+        <location filename="../src/window/mainwindow.cpp" line="259"/>
         <source>Last used password</source>
         <translation>Zuletzt verwendetes Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="134"/>
-        <source>Last used password, shown</source>
-        <translation>Zuletzt verwendetes Passwort, sichtbar</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow.cpp" line="135"/>
+        <location filename="../src/window/mainwindow.cpp" line="260"/>
         <source>Peek at the last used password</source>
         <translation>Zuletzt verwendetes Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="136"/>
+        <location filename="../src/window/mainwindow.cpp" line="261"/>
         <source>Save the author settings</source>
         <translation>Autoreneinstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="137"/>
+        <location filename="../src/window/mainwindow.cpp" line="262"/>
         <source>Riddle list</source>
         <translation>Rätselliste</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="138"/>
+        <location filename="../src/window/mainwindow.ui" line="340"/>
         <source>New document</source>
         <translation>Neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="139"/>
+        <location filename="../src/window/mainwindow.ui" line="343"/>
         <source>Open document</source>
         <translation>Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="140"/>
+        <location filename="../src/window/mainwindow.ui" line="346"/>
         <source>Save document</source>
         <translation>Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="141"/>
+        <location filename="../src/window/mainwindow.ui" line="349"/>
         <source>Save document as</source>
         <translation>Dokument speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="142"/>
+        <location filename="../src/window/mainwindow.ui" line="352"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="143"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="117"/>
+        <location filename="../src/window/mainwindow.ui" line="355"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="131"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="146"/>
+        <location filename="../src/window/mainwindow.cpp" line="265"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="147"/>
+        <location filename="../src/window/mainwindow.cpp" line="266"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="374"/>
+        <location filename="../src/window/mainwindow.cpp" line="352"/>
         <source>Save Changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="375"/>
+        <location filename="../src/window/mainwindow.cpp" line="352"/>
         <source>Save changes to the riddle document?</source>
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="42"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="74"/>
         <source>Load Halvix Document</source>
         <translation>Halvix-Dokument laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="49"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="78"/>
         <source>Enter Password</source>
         <translation>Passwort eingeben</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="50"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="78"/>
         <source>Please Enter password to open </source>
         <translation>Bitte geben Sie das Passwort zum Öffnen ein: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="55"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="80"/>
         <source>The password has %1 characters, but a document&apos;s password has at most %2.</source>
         <translation>Das Passwort hat %1 Zeichen, das Passwort eines Dokuments hat aber höchstens %2.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="67"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="84"/>
         <source>The password holds a character that a document cannot use</source>
         <translation>Das Passwort enthält ein Zeichen, das ein Dokument nicht verwenden kann</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="78"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="94"/>
         <source>The document could not be opened: </source>
         <translation>Das Dokument konnte nicht geöffnet werden: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="92"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="104"/>
         <source>New Document Warning</source>
         <translation>Warnung: neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="93"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="105"/>
         <source>You have made change, do you want to save it first before create a new one ?</source>
         <translation>Sie haben Änderungen vorgenommen. Möchten Sie diese speichern, bevor Sie ein neues Dokument anlegen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="118"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="132"/>
         <source>Halvix %1
 Prepares riddle documents for the loader, a word-guessing game.
 
@@ -980,166 +961,166 @@ Lizenz: GNU General Public License, Version 3 oder später.
 Qt %2 (erstellt mit Qt %3)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="130"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="143"/>
         <source>Drop Error</source>
         <translation>Fehler beim Ablegen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="136"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="146"/>
         <source>Please finish or cancel editing the riddle first.</source>
         <translation>Bitte schließen Sie zuerst die Bearbeitung des Rätsels ab oder brechen Sie sie ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="138"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="147"/>
         <source>Please drop one document at a time.</source>
         <translation>Bitte legen Sie nur ein Dokument auf einmal ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="143"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="152"/>
         <source>Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped here; %1 is none of them.</source>
         <translation>Hier können nur ein Halvix-Dokument (.rdz) oder Rätsel in einer .csv- oder .json-Datei abgelegt werden; %1 ist nichts davon.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="174"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="162"/>
         <source>Make sure you have enter correct last used password</source>
         <translation>Bitte geben Sie das richtige zuletzt verwendete Passwort ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="184"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="172"/>
         <source>The new password holds a character that a document cannot store (its character number %1). Please type another one.</source>
         <translation>Das neue Passwort enthält ein Zeichen, das ein Dokument nicht speichern kann (das %1. Zeichen). Bitte geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="215"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="196"/>
         <source>Save Completed</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="216"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="196"/>
         <source>Setting saved successfully</source>
         <translation>Die Einstellungen wurden gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="21"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="20"/>
         <source>Import Error</source>
         <translation>Fehler beim Importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="22"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="21"/>
         <source>Export Error</source>
         <translation>Fehler beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="25"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="24"/>
         <source>Row %1 (line %2): %3</source>
         <translation>Datensatz %1 (Zeile %2): %3</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="36"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="35"/>
         <source>Import Riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="37"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="36"/>
         <source>Riddles (*.csv *.json)</source>
         <translation>Rätsel (*.csv *.json)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="48"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="47"/>
         <source>The list already holds %1 riddles, as many as a document can hold.</source>
         <translation>Die Liste enthält bereits %1 Rätsel, so viele, wie ein Dokument fassen kann.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="60"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="59"/>
         <source>%1 of the %2 rows of %3 cannot be imported, so nothing was imported:
 </source>
         <translation>Datensätze in %3, die sich nicht importieren lassen: %1 von %2. Daher wurde nichts importiert:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="68"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="67"/>
         <source>
 and %1 more</source>
         <translation>
 und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="72"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="71"/>
         <source>%1 holds no riddles.</source>
         <translation>%1 enthält keine Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="88"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="84"/>
         <source>There are no riddles to export.</source>
         <translation>Es gibt keine Rätsel zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="91"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="87"/>
         <source>Export Warning</source>
         <translation>Warnung beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="92"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="88"/>
         <source>The exported file will hold the riddles and their clues in plain text, readable by anyone who has the file. Export them?</source>
         <translation>Die exportierte Datei enthält die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der die Datei hat. Rätsel exportieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="100"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="96"/>
         <source>Export Riddles</source>
         <translation>Rätsel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="101"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="97"/>
         <source>CSV (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="102"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="98"/>
         <source>JSON (*.json)</source>
         <translation>JSON-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="116"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="112"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="39"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="17"/>
         <source>riddle</source>
         <translation>Das Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="40"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="17"/>
         <source>clue</source>
         <translation>Der Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="45"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="22"/>
         <source>Riddle or Clue cannot be empty</source>
         <translation>Rätsel und Hinweis dürfen nicht leer sein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="52"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="29"/>
         <source>The riddle holds %1, which a riddle cannot hold: a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only.</source>
         <translation>Das Rätsel enthält %1, das in einem Rätsel nicht vorkommen darf: Ein Rätsel besteht nur aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="59"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="34"/>
         <source>The %1 would take %2 bytes in the document, but a text can hold at most %3. Please shorten it.</source>
         <translation>%1 würde im Dokument %2 Bytes belegen, ein Text kann aber höchstens %3 fassen. Bitte kürzen Sie den Text.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="68"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="41"/>
         <source>Add Error</source>
         <translation>Fehler beim Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="185"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="126"/>
         <source>Do you really want to delete %1 selected riddle(s) ?</source>
         <translation>Möchten Sie %1 ausgewählte(s) Rätsel wirklich löschen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="187"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="127"/>
         <source>Delete Riddle</source>
         <translation>Rätsel löschen</translation>
     </message>

@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "maskedfield.h"
+#include "passwordedit.h"
+
 namespace {
 
 QMessageBox::Icon ToQtIcon(BoxIcon icon) {
@@ -96,16 +99,15 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
-                     const QString& defaultValue, int maxLength) override {
+    QString passwordBox(QWidget* parent, const QString& caption, const QString& prompt) override {
         QInputDialog dialog(parent);
         dialog.setWindowTitle(caption);
         dialog.setLabelText(prompt);
         dialog.setInputMode(QInputDialog::TextInput);
-        dialog.setTextValue(defaultValue);
+        dialog.setTextEchoMode(QLineEdit::Password);
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
-            edit->setMaxLength(maxLength);
-            edit->selectAll();
+            ApplyMaskedLook(edit);
+            edit->setMaxLength(kFieldLength);
         }
         if (auto* label = dialog.findChild<QLabel*>()) {
             // Wrapped where a long file name needs it; a usual prompt stays on one line.
@@ -122,7 +124,7 @@ public:
         dialog.adjustSize();
         const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
         if (screen) dialog.move(screen->availableGeometry().center() - dialog.rect().center());
-        if (dialog.exec() != QDialog::Accepted) return defaultValue;
+        if (dialog.exec() != QDialog::Accepted) return QString();
         return dialog.textValue();
     }
 

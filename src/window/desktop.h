@@ -34,10 +34,10 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                                 QString* selectedFilter = nullptr) = 0;
 
-    // The one-line input box: OK returns the typed text, Cancel or closing returns `defaultValue`.
-    // The edit takes at most `maxLength` characters.
-    virtual QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
-                             const QString& defaultValue, int maxLength) = 0;
+    // The password prompt: a one-line box whose edit is masked before the box is shown, so the typed
+    // password shows as squares from the first key on. It takes everything typed or pasted (the caller
+    // refuses what is too long). OK returns the typed text; Cancel or closing returns the empty text.
+    virtual QString passwordBox(QWidget* parent, const QString& caption, const QString& prompt) = 0;
 
     // Starts `program` as an independent process without arguments, inheriting the working folder.
     virtual bool launchDetached(const QString& program) = 0;

@@ -1,40 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window itself: construction, start-up, the start panel, the hint display and the keyboard
-// roles. The riddle input box and the list are in mainwindow_riddles.cpp.
+// The window itself: construction, its commands as actions, the start panel, the hint display, and
+// what closing asks.
 #include "mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
+#include <QMenu>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
 
-#include "bevelpanel.h"
 #include "desktop.h"
+#include "document.h"
 #include "halvixbuild.h"
 #include "halvixerror.h"
 #include "hinttracker.h"
-#include "maskedfield.h"
 #include "picturebox.h"
 #include "pictures.h"
 #include "riddlemodel.h"
 #include "ui_mainwindow.h"
 
 namespace {
-
-// Shift, Ctrl and Alt (and the Windows key) turn a key into another one; the keypad does not.
-constexpr Qt::KeyboardModifiers kChordModifiers =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 // How far a label's text may run: to its parent's edge, or to the first control with a window of
 // its own that starts to its right on the same line, since that control lies above the label.
@@ -96,17 +87,30 @@ void WidenClippedLabels(QWidget* root) {
     }
 }
 
+// A button that runs an action: its click triggers the action, and it is usable while the action is.
+// (Not QToolButton's default action, which would give the button the action's text as a tooltip; the
+// window's hints go to the status bar only.)
+void RunsAction(QAbstractButton* button, QAction* action) {
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    button->setEnabled(action->isEnabled());
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()), document_(new Document(this)) {
     InitPictures();
     ui->setupUi(this);
     setUpWindow();
     setUpControls();
-    wireHandlers();
+    setUpActions();
+    setUpAccessibility();
+    showDocument();
     // Application-wide, so the window sees keys before whichever of its controls has the focus.
     qApp->installEventFilter(this);
-    startUp();
+    hints_ = new HintTracker(this);
+    connect(hints_, &HintTracker::hintChanged, this, &MainWindow::showHint);
 }
 
 MainWindow::~MainWindow() {
@@ -115,49 +119,7 @@ MainWindow::~MainWindow() {
     hints_ = nullptr;
 }
 
-void MainWindow::setUpAccessibility() {
-    // Every control is named for screen readers; its hint, the status bar's text for it, describes it.
-    const std::pair<QWidget*, const char*> names[] = {
-        {ui->riddleEdit, QT_TRANSLATE_NOOP("MainWindow", "Riddle")},
-        {ui->riddlePlainEdit, QT_TRANSLATE_NOOP("MainWindow", "Riddle, shown")},
-        {ui->riddlePeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the riddle")},
-        {ui->clueEdit, QT_TRANSLATE_NOOP("MainWindow", "Clue")},
-        {ui->addButton, QT_TRANSLATE_NOOP("MainWindow", "Add")},
-        {ui->clearButton, QT_TRANSLATE_NOOP("MainWindow", "Clear")},
-        {ui->cancelEditButton, QT_TRANSLATE_NOOP("MainWindow", "Cancel editing")},
-        {ui->authorNameEdit, QT_TRANSLATE_NOOP("MainWindow", "Author name")},
-        {ui->rulesList, QT_TRANSLATE_NOOP("MainWindow", "Rules")},
-        {ui->newPasswordEdit, QT_TRANSLATE_NOOP("MainWindow", "New password")},
-        {ui->newPasswordPlainEdit, QT_TRANSLATE_NOOP("MainWindow", "New password, shown")},
-        {ui->newPasswordPeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the new password")},
-        {ui->lastPasswordEdit, QT_TRANSLATE_NOOP("MainWindow", "Last used password")},
-        {ui->lastPasswordPlainEdit, QT_TRANSLATE_NOOP("MainWindow", "Last used password, shown")},
-        {ui->lastPasswordPeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the last used password")},
-        {ui->saveSettingsButton, QT_TRANSLATE_NOOP("MainWindow", "Save the author settings")},
-        {ui->riddleTable, QT_TRANSLATE_NOOP("MainWindow", "Riddle list")},
-        {ui->newButton, QT_TRANSLATE_NOOP("MainWindow", "New document")},
-        {ui->openButton, QT_TRANSLATE_NOOP("MainWindow", "Open document")},
-        {ui->saveButton, QT_TRANSLATE_NOOP("MainWindow", "Save document")},
-        {ui->saveAsButton, QT_TRANSLATE_NOOP("MainWindow", "Save document as")},
-        {ui->guideButton, QT_TRANSLATE_NOOP("MainWindow", "Help")},
-        {ui->aboutButton, QT_TRANSLATE_NOOP("MainWindow", "About Halvix")},
-        {ui->newRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "New Riddle")},
-        {ui->loadRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "Load Riddle")},
-        {ui->startPanel, QT_TRANSLATE_NOOP("MainWindow", "Start")},
-        {ui->statusBar, QT_TRANSLATE_NOOP("MainWindow", "Status")},
-    };
-    for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QCoreApplication::translate("MainWindow", name));
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        const QString hint = widget->property(kHintProperty).toString();
-        if (!hint.isEmpty()) widget->setAccessibleDescription(hint);
-    }
-    // The start panel's two choices: Tab reaches them, Enter or Space presses them (the mouse never gives
-    // them the focus, so clicking works as before).
-    for (BevelPanel* panel : {ui->newRiddleChoice, ui->loadRiddleChoice}) panel->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(ui->riddleTable, ui->newRiddleChoice);
-    setTabOrder(ui->newRiddleChoice, ui->loadRiddleChoice);
-}
+RiddleListModel* MainWindow::riddleModel() const { return document_->riddles(); }
 
 void MainWindow::setUpWindow() {
     // A fixed border and a title bar with the system menu and the close button only.
@@ -185,29 +147,17 @@ void MainWindow::setUpControls() {
         button->setDefault(false);
     }
 
-    ApplyMaskedLook(ui->riddleEdit);
-    ApplyMaskedLook(ui->newPasswordEdit);
-    ApplyMaskedLook(ui->lastPasswordEdit);
-    // A line edit cuts what is typed or pasted at its length without a word (32,767 characters unless
-    // told otherwise); these take everything, and what a document cannot store is refused when used.
-    for (QLineEdit* edit : {ui->riddleEdit, ui->riddlePlainEdit, ui->authorNameEdit, ui->newPasswordEdit,
-                            ui->newPasswordPlainEdit, ui->lastPasswordEdit, ui->lastPasswordPlainEdit})
-        edit->setMaxLength(kFieldLength);
+    ui->riddleEdit->setPeekButton(ui->riddlePeekButton);
+    ui->newPasswordEdit->setPeekButton(ui->newPasswordPeekButton);
+    ui->lastPasswordEdit->setPeekButton(ui->lastPasswordPeekButton);
+    ui->authorNameEdit->setMaxLength(kFieldLength);
 
-    const std::pair<QToolButton*, const char*> speedButtons[] = {
-        {ui->newButton, Pictures::kNotePad}, {ui->openButton, Pictures::kOpenFolder},
-        {ui->saveButton, Pictures::kSave},   {ui->saveAsButton, Pictures::kSaveAs},
-        {ui->guideButton, Pictures::kHelp},  {ui->aboutButton, Pictures::kAbout},
-    };
-    for (const auto& [button, picture] : speedButtons)
-        button->setIcon(PictureIcon(QString::fromLatin1(picture), {32}));
-
-    riddleModel_ = new RiddleListModel(this);
-    ui->riddleTable->setModel(riddleModel_);
-    ui->riddleTable->horizontalHeader()->setSectionsMovable(false);
-    ui->riddleTable->horizontalHeader()->resizeSection(0, 100);
-    ui->riddleTable->horizontalHeader()->resizeSection(1, 200);
-    ui->riddleTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->riddleTable->setModel(document_->riddles());
+    QHeaderView* header = ui->riddleTable->horizontalHeader();
+    header->setSectionsMovable(false);
+    header->resizeSection(0, 100);
+    header->resizeSection(1, 200);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Rows as high as a line of the list's font, all alike, so that 65,534 of them stay cheap.
     ui->riddleTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->riddleTable->verticalHeader()->setDefaultSectionSize(ui->riddleTable->fontMetrics().height() + 4);
@@ -220,8 +170,6 @@ void MainWindow::setUpControls() {
         item->setSizeHint(QSize(ruleWidth, 13));
     }
 
-    ui->newRiddleChoice->watchElements();
-    ui->loadRiddleChoice->watchElements();
     // The big buttons' captions keep to their boxes: with a wider fallback font they take a smaller
     // size rather than run past the box the layout gives them.
     for (QLabel* caption : {ui->newRiddleCaption, ui->loadRiddleCaption}) FitToWidth(caption);
@@ -232,19 +180,6 @@ void MainWindow::setUpControls() {
     if (classicFrames)
         for (QGroupBox* box : {ui->inputBox, ui->authorBox, ui->menuBox, ui->changePasswordBox})
             box->setStyle(classicFrames);
-    setUpAccessibility();
-
-    ui->editMenuItem->setText(ui->editAction->text());
-    ui->editMenuItem->setShortcut(ui->editAction->shortcut());
-    ui->deleteMenuItem->setText(ui->deleteAction->text());
-    ui->deleteMenuItem->setShortcut(ui->deleteAction->shortcut());
-    for (const auto& [item, action] :
-         {std::pair{ui->importMenuItem, ui->importAction}, std::pair{ui->exportMenuItem, ui->exportAction}}) {
-        item->setText(action->text());
-        item->setShortcut(action->shortcut());
-        item->setStatusTip(action->statusTip());
-    }
-    ui->riddleActions->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
 
     // The status bar starts with the credit text, which is also its own hint.
     ui->statusBar->setProperty(
@@ -253,62 +188,128 @@ void MainWindow::setUpControls() {
     ui->statusBar->showMessage(ui->statusBar->property(kHintProperty).toString());
 }
 
-void MainWindow::wireHandlers() {
-    const auto run = [this](void (MainWindow::*handler)()) {
-        return [this, handler] { runGuarded(handler); };
+void MainWindow::setUpActions() {
+    // One action per command: the menu group's buttons, the riddle list's popup menu and the keys all
+    // run these.
+    const struct {
+        QAction* action;
+        const char* picture;
+        void (MainWindow::*command)();
+        QAbstractButton* button;
+    } commands[] = {
+        {ui->newAction, Pictures::kNotePad, &MainWindow::newDocument, ui->newButton},
+        {ui->openAction, Pictures::kOpenFolder, &MainWindow::openDocument, ui->openButton},
+        {ui->saveAction, Pictures::kSave, &MainWindow::saveDocument, ui->saveButton},
+        {ui->saveAsAction, Pictures::kSaveAs, &MainWindow::saveDocumentAs, ui->saveAsButton},
+        {ui->guideAction, Pictures::kHelp, &MainWindow::showGuide, ui->guideButton},
+        {ui->aboutAction, Pictures::kAbout, &MainWindow::showAbout, ui->aboutButton},
+        {ui->editAction, nullptr, &MainWindow::editRiddle, nullptr},
+        {ui->deleteAction, nullptr, &MainWindow::deleteRiddles, nullptr},
+        {ui->importAction, nullptr, &MainWindow::importRiddles, nullptr},
+        {ui->exportAction, nullptr, &MainWindow::exportRiddles, nullptr},
     };
+    for (const auto& c : commands) {
+        addAction(c.action);
+        connect(c.action, &QAction::triggered, this, [this, command = c.command] { runGuarded(command); });
+        if (c.picture) {
+            const QIcon icon = PictureIcon(QString::fromLatin1(c.picture), {32});
+            c.action->setIcon(icon);
+            c.button->setIcon(icon);
+        }
+        if (c.button) RunsAction(c.button, c.action);
+    }
 
-    connect(ui->newRiddleChoice, &BevelPanel::mouseDown, this, run(&MainWindow::pressNewRiddleChoice));
-    connect(ui->newRiddleChoice, &BevelPanel::mouseUp, this, run(&MainWindow::releaseNewRiddleChoice));
-    connect(ui->newRiddleChoice, &BevelPanel::clicked, this, run(&MainWindow::chooseNewRiddle));
-    connect(ui->loadRiddleChoice, &BevelPanel::mouseDown, this, run(&MainWindow::pressLoadRiddleChoice));
-    connect(ui->loadRiddleChoice, &BevelPanel::mouseUp, this, run(&MainWindow::releaseLoadRiddleChoice));
-    connect(ui->loadRiddleChoice, &BevelPanel::clicked, this, run(&MainWindow::chooseLoadRiddle));
-
-    connect(ui->newButton, &QToolButton::clicked, this, run(&MainWindow::newDocument));
-    connect(ui->openButton, &QToolButton::clicked, this, run(&MainWindow::openDocument));
-    connect(ui->saveButton, &QToolButton::clicked, this, run(&MainWindow::saveDocument));
-    connect(ui->saveAsButton, &QToolButton::clicked, this, run(&MainWindow::saveDocumentAs));
-    connect(ui->guideButton, &QToolButton::clicked, this, run(&MainWindow::showGuide));
-    connect(ui->aboutButton, &QToolButton::clicked, this, run(&MainWindow::showAbout));
-
-    connect(ui->riddleEdit, &QLineEdit::textChanged, this, run(&MainWindow::mirrorRiddle));
-    connect(ui->addButton, &QPushButton::clicked, this, run(&MainWindow::addRiddle));
-    connect(ui->clearButton, &QPushButton::clicked, this, run(&MainWindow::clearInput));
-    connect(ui->cancelEditButton, &QPushButton::clicked, this, run(&MainWindow::cancelEdit));
-    connect(ui->riddleTable, &QWidget::customContextMenuRequested, this, run(&MainWindow::showRiddleMenu));
-    connect(ui->editAction, &QAction::triggered, this, run(&MainWindow::editRiddle));
-    connect(ui->deleteAction, &QAction::triggered, this, run(&MainWindow::deleteRiddles));
-    connect(ui->editMenuItem, &QAction::triggered, ui->editAction, &QAction::trigger);
-    connect(ui->deleteMenuItem, &QAction::triggered, ui->deleteAction, &QAction::trigger);
-    connect(ui->importAction, &QAction::triggered, this, run(&MainWindow::importRiddles));
-    connect(ui->exportAction, &QAction::triggered, this, run(&MainWindow::exportRiddles));
-    connect(ui->importMenuItem, &QAction::triggered, ui->importAction, &QAction::trigger);
     // The popup menu's items tell what they do in the status bar, as the controls' hints do; the menu
     // is a window of its own, so the window follows what the pointer is over.
     connect(ui->riddleMenu, &QMenu::hovered, this, [this](QAction* item) {
         showHint(item->statusTip().isEmpty() ? hints_->currentHint() : item->statusTip());
     });
-    connect(ui->riddleMenu, &QMenu::aboutToHide, this, [this] { showHint(hints_->currentHint()); });
-    connect(ui->exportMenuItem, &QAction::triggered, ui->exportAction, &QAction::trigger);
-    // Export waits for something to export.
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(riddleModel_, signal, this, &MainWindow::updateCommands);
-    connect(riddleModel_, &QAbstractItemModel::modelReset, this, &MainWindow::updateCommands);
-    updateCommands();
+    connect(ui->riddleMenu, &QMenu::aboutToHide, this, [this] {
+        showHint(hints_->currentHint());
+        // The popup hides what does not apply to the selection; the keys still reach every command.
+        for (QAction* action : ui->riddleMenu->actions()) action->setVisible(true);
+    });
 
-    connect(ui->newPasswordEdit, &QLineEdit::textChanged, this, run(&MainWindow::mirrorNewPassword));
-    connect(ui->lastPasswordEdit, &QLineEdit::textChanged, this, run(&MainWindow::mirrorLastPassword));
-    connect(ui->saveSettingsButton, &QPushButton::clicked, this, run(&MainWindow::saveAuthorSettings));
-    // The author box's name and rules are the document's too: editing them is a change to keep.
-    connect(ui->authorNameEdit, &QLineEdit::textEdited, this, [this] { document_.changed = true; });
-    connect(ui->rulesList, &QListWidget::itemChanged, this, [this] { document_.changed = true; });
-    // The PEEK buttons, the list's double click and the keys are seen by eventFilter.
+    connect(ui->addButton, &QPushButton::clicked, this, [this] { runGuarded(&MainWindow::addRiddle); });
+    connect(ui->clearButton, &QPushButton::clicked, this, [this] { runGuarded(&MainWindow::clearInput); });
+    connect(ui->cancelEditButton, &QPushButton::clicked, this,
+            [this] { runGuarded(&MainWindow::cancelEdit); });
+    connect(ui->saveSettingsButton, &QPushButton::clicked, this,
+            [this] { runGuarded(&MainWindow::saveAuthorSettings); });
+    connect(ui->newRiddleChoice, &QAbstractButton::clicked, this,
+            [this] { runGuarded(&MainWindow::chooseNewRiddle); });
+    connect(ui->loadRiddleChoice, &QAbstractButton::clicked, this,
+            [this] { runGuarded(&MainWindow::chooseLoadRiddle); });
+    connect(ui->riddleTable, &QWidget::customContextMenuRequested, this,
+            [this] { runGuarded(&MainWindow::showRiddleMenu); });
+    updateCommands();
 }
 
-void MainWindow::runGuarded(void (MainWindow::*handler)()) {
+void MainWindow::setUpAccessibility() {
+    // Every control is named for screen readers; its hint, the status bar's text for it, describes it.
+    const std::pair<QWidget*, const char*> names[] = {
+        {ui->riddleEdit, QT_TRANSLATE_NOOP("MainWindow", "Riddle")},
+        {ui->riddlePeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the riddle")},
+        {ui->clueEdit, QT_TRANSLATE_NOOP("MainWindow", "Clue")},
+        {ui->addButton, QT_TRANSLATE_NOOP("MainWindow", "Add")},
+        {ui->clearButton, QT_TRANSLATE_NOOP("MainWindow", "Clear")},
+        {ui->cancelEditButton, QT_TRANSLATE_NOOP("MainWindow", "Cancel editing")},
+        {ui->authorNameEdit, QT_TRANSLATE_NOOP("MainWindow", "Author name")},
+        {ui->rulesList, QT_TRANSLATE_NOOP("MainWindow", "Rules")},
+        {ui->newPasswordEdit, QT_TRANSLATE_NOOP("MainWindow", "New password")},
+        {ui->newPasswordPeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the new password")},
+        {ui->lastPasswordEdit, QT_TRANSLATE_NOOP("MainWindow", "Last used password")},
+        {ui->lastPasswordPeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the last used password")},
+        {ui->saveSettingsButton, QT_TRANSLATE_NOOP("MainWindow", "Save the author settings")},
+        {ui->riddleTable, QT_TRANSLATE_NOOP("MainWindow", "Riddle list")},
+        {ui->newRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "New Riddle")},
+        {ui->loadRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "Load Riddle")},
+        {ui->startPanel, QT_TRANSLATE_NOOP("MainWindow", "Start")},
+        {ui->statusBar, QT_TRANSLATE_NOOP("MainWindow", "Status")},
+    };
+    for (const auto& [widget, name] : names) widget->setAccessibleName(tr(name));
+    // The menu group's buttons are named as their commands are.
+    for (const auto& [button, action] :
+         {std::pair{ui->newButton, ui->newAction}, std::pair{ui->openButton, ui->openAction},
+          std::pair{ui->saveButton, ui->saveAction}, std::pair{ui->saveAsButton, ui->saveAsAction},
+          std::pair{ui->guideButton, ui->guideAction}, std::pair{ui->aboutButton, ui->aboutAction}})
+        button->setAccessibleName(action->text());
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QString hint = widget->property(kHintProperty).toString();
+        if (!hint.isEmpty()) widget->setAccessibleDescription(hint);
+    }
+    // Tab reaches the start panel's two choices after the list.
+    setTabOrder(ui->riddleTable, ui->newRiddleChoice);
+    setTabOrder(ui->newRiddleChoice, ui->loadRiddleChoice);
+}
+
+void MainWindow::showDocument() {
+    // The author box shows the document's name and rules, and what the author types there is the
+    // document's at once.
+    connect(document_, &Document::authorNameChanged, this, [this](const QString& name) {
+        if (ui->authorNameEdit->text() != name) ui->authorNameEdit->setText(name);
+    });
+    connect(document_, &Document::rulesChanged, this, [this](const RuleFlags& rules) {
+        for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->rulesList->count(); ++k)
+            ui->rulesList->item(k)->setCheckState(rules[static_cast<std::size_t>(k)] ? Qt::Checked
+                                                                                     : Qt::Unchecked);
+    });
+    connect(ui->authorNameEdit, &QLineEdit::textChanged, document_, &Document::setAuthorName);
+    connect(ui->rulesList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        document_->setRule(static_cast<std::size_t>(ui->rulesList->row(item)),
+                           item->checkState() == Qt::Checked);
+    });
+    connect(document_, &Document::opened, this, &MainWindow::hideStartPanel);
+    // Export waits for something to export.
+    RiddleListModel* riddles = document_->riddles();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(riddles, signal, this, &MainWindow::updateCommands);
+    connect(riddles, &QAbstractItemModel::modelReset, this, &MainWindow::updateCommands);
+}
+
+void MainWindow::runGuarded(void (MainWindow::*command)()) {
     try {
-        (this->*handler)();
+        (this->*command)();
     } catch (const HalvixError& e) {
         desktop().showErrorReport(e.message());
     } catch (const std::exception& e) {
@@ -316,259 +317,48 @@ void MainWindow::runGuarded(void (MainWindow::*handler)()) {
     }
 }
 
-// --- Start-up ----------------------------------------------------------------------------------
-
-void MainWindow::startUp() {
-    // No control shows a tooltip, so there are no tooltip timings to set.
-    document_.password.clear();
-    hints_ = new HintTracker(this);
-    connect(hints_, &HintTracker::hintChanged, this, &MainWindow::showHint);
-}
-
 void MainWindow::showHint(const QString& hint) { ui->statusBar->showMessage(hint); }
 
-// --- Start panel -------------------------------------------------------------------------------
+// --- The start panel ---------------------------------------------------------------------------
 
-void MainWindow::pressNewRiddleChoice() { ui->newRiddleChoice->setPressedLook(true); }
+void MainWindow::chooseNewRiddle() { hideStartPanel(); }
 
-void MainWindow::releaseNewRiddleChoice() { ui->newRiddleChoice->setPressedLook(false); }
-
-void MainWindow::chooseNewRiddle() { ui->startPanel->hide(); }
-
-// --- What the document operations read and apply -----------------------------------------------
-
-QString MainWindow::authorName() const { return ui->authorNameEdit->text(); }
-
-void MainWindow::setAuthorName(const QString& name) { ui->authorNameEdit->setText(name); }
-
-RuleFlags MainWindow::rules() const {
-    RuleFlags rules{};
-    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->rulesList->count(); ++k)
-        rules[static_cast<std::size_t>(k)] = ui->rulesList->item(k)->checkState() == Qt::Checked;
-    return rules;
-}
-
-void MainWindow::setRules(const RuleFlags& rules) {
-    for (int k = 0; k < static_cast<int>(rules.size()) && k < ui->rulesList->count(); ++k)
-        ui->rulesList->item(k)->setCheckState(rules[static_cast<std::size_t>(k)] ? Qt::Checked
-                                                                                 : Qt::Unchecked);
-}
+void MainWindow::chooseLoadRiddle() { runOpenCommand(nullptr); }
 
 void MainWindow::hideStartPanel() { ui->startPanel->hide(); }
 
-void MainWindow::pressLoadRiddleChoice() { ui->loadRiddleChoice->setPressedLook(true); }
+// --- Modes -------------------------------------------------------------------------------------
 
-void MainWindow::releaseLoadRiddleChoice() { ui->loadRiddleChoice->setPressedLook(false); }
-
-// --- Events ------------------------------------------------------------------------------------
-
-bool MainWindow::event(QEvent* e) {
-    if (e->type() == static_cast<QEvent::Type>(kMaskPromptEvent)) {
-        runGuarded(&MainWindow::maskPasswordPrompt);
-        return true;
-    }
-
-    return QWidget::event(e);
+void MainWindow::setEditing(bool editing) {
+    editing_ = editing;
+    ui->riddleTable->setEnabled(!editing);
+    ui->cancelEditButton->setVisible(editing);
+    ui->menuBox->setEnabled(!editing);
+    updateCommands();
 }
 
+void MainWindow::updateCommands() {
+    for (QAction* command : {ui->newAction, ui->openAction, ui->saveAction, ui->saveAsAction,
+                             ui->deleteAction, ui->importAction})
+        command->setEnabled(!editing_);
+    ui->exportAction->setEnabled(!editing_ && document_->riddleCount() > 0);
+}
+
+// --- Closing -----------------------------------------------------------------------------------
+
 void MainWindow::closeEvent(QCloseEvent* e) {
-    if (!document_.changed) {
+    if (!document_->isModified()) {
         e->accept();
         return;
     }
-    const BoxAnswer answer = desktop().messageBox(
-        this, QCoreApplication::translate("MainWindow", "Save Changes"),
-        QCoreApplication::translate("MainWindow", "Save changes to the riddle document?"), BoxIcon::Question,
-        BoxButtons::YesNoCancel);
+    const BoxAnswer answer =
+        desktop().messageBox(this, tr("Save Changes"), tr("Save changes to the riddle document?"),
+                             BoxIcon::Question, BoxButtons::YesNoCancel);
     bool close = answer == BoxAnswer::No;
-    if (answer == BoxAnswer::Yes) {
-        // The Save command itself, with its dialog and its boxes; only a written document lets the window go.
-        try {
-            close = RequestSave(*this, SaveMode::Save);
-        } catch (const HalvixError& error) {
-            desktop().showErrorReport(error.message());
-        }
-    }
+    // The Save command itself, with its dialog and its boxes; only a written document lets the window go.
+    if (answer == BoxAnswer::Yes) close = runSaveCommand(SaveMode::Save);
     if (close)
         e->accept();
     else
         e->ignore();
-}
-
-bool MainWindow::ownsWidget(const QObject* object) const {
-    return object->isWidgetType() && static_cast<const QWidget*>(object)->window() == this;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-    switch (e->type()) {
-        case QEvent::ToolTip:
-            // Hints go to the status bar only.
-            return ownsWidget(watched);
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop: {
-            // Files are the window's, wherever they are dropped; text dropped into a field stays the field's.
-            if (!ownsWidget(watched)) return false;
-            auto* drop = static_cast<QDropEvent*>(e);
-            if (!drop->mimeData()->hasUrls()) return false;
-            drop->acceptProposedAction();
-            if (e->type() == QEvent::Drop) dropFiles(drop->mimeData()->urls());
-            return true;
-        }
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-            if (!ownsWidget(watched)) return false;
-            if (e->type() == QEvent::KeyPress && filterStartPanelKeys(static_cast<QKeyEvent*>(e)))
-                return true;
-            if (filterKeyRoles(watched, static_cast<QKeyEvent*>(e))) return true;
-            if (watched == ui->riddleEdit && e->type() == QEvent::KeyPress) return filterRiddleTyping(e);
-            return false;
-        case QEvent::InputMethod:
-            return watched == ui->riddleEdit && filterRiddleTyping(e);
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease: {
-            if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isEnabled()) return false;
-            const bool down = e->type() != QEvent::MouseButtonRelease;
-            // Any mouse button peeks, as long as it is held.
-            if (watched == ui->riddlePeekButton)
-                runGuarded(down ? &MainWindow::peekRiddle : &MainWindow::unpeekRiddle);
-            if (watched == ui->newPasswordPeekButton)
-                runGuarded(down ? &MainWindow::peekNewPassword : &MainWindow::unpeekNewPassword);
-            if (watched == ui->lastPasswordPeekButton)
-                runGuarded(down ? &MainWindow::peekLastPassword : &MainWindow::unpeekLastPassword);
-            if (watched == ui->riddleTable->viewport() && e->type() == QEvent::MouseButtonDblClick &&
-                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-                runGuarded(&MainWindow::editOnDoubleClick);
-            }
-            return false;
-        }
-        default:
-            return false;
-    }
-}
-
-bool MainWindow::filterStartPanelKeys(QKeyEvent* key) {
-    // While the start panel covers the window, its two choices are all there is to reach: Tab and
-    // Shift+Tab go between them, and Enter presses the one that has the focus (Space does too, by itself).
-    if (!ui->startPanel->isVisible()) return false;
-    const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier);
-    const bool backtab =
-        key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
-    if (tab || backtab) {
-        QWidget* focused = focusWidget();
-        BevelPanel* next = (tab ? focused == ui->newRiddleChoice : focused != ui->loadRiddleChoice)
-                               ? ui->loadRiddleChoice
-                               : ui->newRiddleChoice;
-        next->setFocus(tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (auto* panel = qobject_cast<BevelPanel*>(focusWidget())) {
-            panel->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool MainWindow::filterKeyRoles(QObject* watched, QKeyEvent* key) {
-    // Ctrl+I and Ctrl+E import and export from anywhere in the window, taken before an edit sees them
-    // (a line edit would move to the line's end on Ctrl+E).
-    const bool importKey =
-        key->key() == Qt::Key_I && (key->modifiers() & kChordModifiers) == Qt::ControlModifier;
-    const bool exportKey =
-        key->key() == Qt::Key_E && (key->modifiers() & kChordModifiers) == Qt::ControlModifier;
-    if (importKey || exportKey) {
-        if (key->type() == QEvent::ShortcutOverride) {
-            key->accept();
-            return true;
-        }
-        QAction* action = importKey ? ui->importAction : ui->exportAction;
-        if (action->isEnabled()) action->trigger();
-        return true;
-    }
-    if (key->modifiers() & kChordModifiers) return false;
-    const int code = key->key();
-    const bool command = code == Qt::Key_F2 || code == Qt::Key_Delete;
-    if (key->type() == QEvent::ShortcutOverride) {
-        // Claim F2 and Del from every control (an edit would take Del for itself); the key press
-        // that follows runs the command.
-        if (!command) return false;
-        key->accept();
-        return true;
-    }
-
-    // A key the focused control ignores travels on to its parents; only its first stop counts.
-    QWidget* target = focusWidget() ? focusWidget() : this;
-    if (watched != target) return false;
-
-    if (code == Qt::Key_F2) {
-        runGuarded(&MainWindow::editRiddle);
-        return true;
-    }
-    if (code == Qt::Key_Delete) {
-        runGuarded(&MainWindow::deleteRiddles);
-        return true;
-    }
-    // The clue box takes Enter as a line break and keeps Esc to itself.
-    if (target == ui->clueEdit) return false;
-    if (code == Qt::Key_Return || code == Qt::Key_Enter) {
-        if (auto* focused = qobject_cast<QPushButton*>(target)) {
-            if (focused->isVisibleTo(this) && focused->isEnabled()) focused->click();
-            return true;
-        }
-        return pressFirstUsable({ui->addButton, ui->saveSettingsButton});
-    }
-    if (code == Qt::Key_Escape) return pressFirstUsable({ui->clearButton, ui->cancelEditButton});
-    return false;
-}
-
-bool MainWindow::pressFirstUsable(std::initializer_list<QPushButton*> buttons) {
-    for (QPushButton* button : buttons) {
-        if (button->isVisibleTo(this) && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool MainWindow::filterRiddleTyping(QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        // Tab moves the focus; it is no typed character.
-        if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-        // With Ctrl a letter key types a control character (Ctrl+V is 22, Ctrl+H is Backspace), as
-        // it does on Windows; with Alt or Meta it types nothing at all.
-        const Qt::KeyboardModifiers mods = key->modifiers();
-        if (mods & (Qt::AltModifier | Qt::MetaModifier)) return true;
-        for (QChar c : key->text()) {
-            if (mods & Qt::ControlModifier) c = QChar(c.unicode() & 0x1F);
-            filterRiddleCharacter(c);
-            if (c.isNull()) return true;
-        }
-        return false;
-    }
-
-    // Characters composed by an input method are typed characters too.
-    if (refilteringInput_) return false;
-    auto* input = static_cast<QInputMethodEvent*>(e);
-    QString kept;
-    bool dropped = false;
-    for (QChar c : input->commitString()) {
-        filterRiddleCharacter(c);
-        if (c.isNull()) {
-            dropped = true;
-        } else {
-            kept += c;
-        }
-    }
-    if (!dropped) return false;
-    QInputMethodEvent filtered(input->preeditString(), input->attributes());
-    filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
-    refilteringInput_ = true;
-    QCoreApplication::sendEvent(ui->riddleEdit, &filtered);
-    refilteringInput_ = false;
-    return true;
 }

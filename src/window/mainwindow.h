@@ -1,32 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window `MainWindow`. Its controls come from mainwindow.ui (object names equal the control names);
-// the generated form is held privately, so the window's public face is its handlers and the few
-// methods the document operations need. Handlers are grouped by what they serve: the window, start
-// panel, hints and keys live in mainwindow.cpp; the riddle input box, the riddle list and the author box's
-// masked fields in mainwindow_riddles.cpp; the document commands, the password prompt and the author box's
-// Save in mainwindow_documents.cpp.
+// The program's one window. It shows a Document (document.h) and sends it the author's commands; the
+// document itself knows nothing of the window. The controls come from mainwindow.ui; the generated form
+// is held privately, so the window's public face is its commands, which tests and benchmarks drive as the
+// author's clicks and keys do.
+//
+// Where things are: construction, the start panel and the hints in mainwindow.cpp; the keyboard's roles in
+// mainwindow_keys.cpp; the riddle input box and the riddle list in mainwindow_riddles.cpp; the document
+// commands and the author box's Save in mainwindow_documents.cpp; import and export in
+// mainwindow_exchange.cpp.
 #pragma once
 
 #include <QWidget>
-#include <limits>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "documentoperations.h"
-#include "riddledocument.h"
-
+class Document;
 class HelpWindow;
 class HintTracker;
-class QUrl;
+class QAction;
 class QKeyEvent;
 class QPushButton;
+class QUrl;
 class RiddleListModel;
+struct EntryRefusal;
 
 namespace Ui {
 class MainWindow;
 }
+
+// What a save request does: Save (to the document's file, or where the author picks), Save As (always
+// where the author picks), or Save and then start afresh.
+enum class SaveMode { Save, SaveAs, SaveThenRestart };
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -34,85 +38,67 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The document's state: unchangedSinceSave, filePath, password and settingsText, which the document
-    // operations work on.
-    DocumentState& document() { return document_; }
-    const DocumentState& document() const { return document_; }
-    // True while an existing riddle is loaded into the input box (the list and the menu group are
-    // disabled then).
-    bool editing = false;
+    Document& document() { return *document_; }
+    const Document& document() const { return *document_; }
+    RiddleListModel* riddleModel() const;
 
-    // The riddle list shown by the riddle table.
-    RiddleListModel* riddleModel() const { return riddleModel_; }
+    // True while an existing riddle is loaded into the input box: the list and the document commands
+    // wait then.
+    bool isEditing() const { return editing_; }
 
-    // What the document operations read from and apply to the window.
-    QString authorName() const;
-    void setAuthorName(const QString& name);
-    RuleFlags rules() const;
-    void setRules(const RuleFlags& rules);
-    // Hides the start panel when it still covers the working area.
-    void hideStartPanel();
+    // What the author agreed to once this run, and is not asked again.
+    struct Confirmations {
+        bool plainSave = false;    // saving riddles without a password
+        bool plainExport = false;  // writing the riddles to a file readable by anyone
+    };
+    Confirmations& confirmations() { return confirmations_; }
 
-    // Start-up.
-    void startUp();
-    void showHint(const QString& hint);
-
-    // Start panel.
-    void pressNewRiddleChoice();
-    void releaseNewRiddleChoice();
+    // --- The start panel ---
     void chooseNewRiddle();
-    void pressLoadRiddleChoice();
-    void releaseLoadRiddleChoice();
     void chooseLoadRiddle();
 
-    // Riddle input box and riddle list.
-    void filterRiddleCharacter(QChar& key);  // sets `key` to the null character to discard it
-    void mirrorRiddle();
-    void peekRiddle();
-    void unpeekRiddle();
+    // --- The riddle input box and the riddle list ---
+    // Adds the typed riddle, or writes it back into the riddle being edited.
     void addRiddle();
     void clearInput();
     void cancelEdit();
-    void editOnDoubleClick();
-    void showRiddleMenu();
+    // Loads the one selected riddle into the input box.
     void editRiddle();
     void deleteRiddles();
-    // Riddles in bulk (mainwindow_exchange.cpp): a CSV or JSON file's riddles appended to the list, all or
-    // none; the listed riddles written to such a file in plain text.
-    void importRiddles();
-    void exportRiddles();
-    void importRiddlesFrom(const QString& path);
+    void showRiddleMenu();
+    // The selected rows of the riddle table, in ascending order.
+    std::vector<int> selectedRows() const;
 
-    // Document commands.
+    // --- Riddles in bulk: a CSV or JSON file's riddles appended, all or none; the listed riddles
+    // written to such a file in plain text.
+    void importRiddles();
+    void importRiddlesFrom(const QString& path);
+    void exportRiddles();
+
+    // --- The document commands ---
     void newDocument();
     void openDocument();
     void saveDocument();
     void saveDocumentAs();
     void showGuide();  // the user guide, in a window of its own
     void showAbout();  // name, version, licence and Qt version
-    void maskPasswordPrompt();
     // Opens `path` as Load Riddle does after its dialog: the password prompt, the open, the same boxes.
     // For a document named on the command line or dropped on the window.
     void openGivenDocument(const QString& path);
-    // Files dropped on the window: one .rdz document opens; anything else is refused with a message.
+    // Files dropped on the window: one .rdz document opens, a .csv or .json file is imported; anything
+    // else is refused with a message.
     void dropFiles(const QList<QUrl>& urls);
+    // The save command: asks what needs asking, then writes. Returns true when the document was written;
+    // false when nothing was (an empty list, a question answered No, a cancelled dialog). Throws
+    // HalvixError when the file cannot be written.
+    bool requestSave(SaveMode mode);
+
+    // --- The author box ---
+    void saveAuthorSettings();
 
     HelpWindow* helpWindow() const { return help_; }
 
-    // Author box.
-    void mirrorNewPassword();
-    void mirrorLastPassword();
-    void peekNewPassword();
-    void unpeekNewPassword();
-    void peekLastPassword();
-    void unpeekLastPassword();
-    void saveAuthorSettings();
-
-    // The selected rows of the riddle table, in ascending order.
-    std::vector<int> selectedRows() const;
-
 protected:
-    bool event(QEvent* e) override;  // the private message 1224
     // Closing with changes since the start, the last save or the last open asks whether to save them.
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -120,32 +106,37 @@ protected:
 private:
     void setUpWindow();
     void setUpControls();
+    void setUpActions();
     void setUpAccessibility();
-    void wireHandlers();
-    // Runs a handler; a failure it does not handle itself goes to the application's error report.
-    void runGuarded(void (MainWindow::*handler)());
+    void showDocument();
+    // Runs a command; a failure it does not handle itself goes to the application's error report.
+    void runGuarded(void (MainWindow::*command)());
+    void showHint(const QString& hint);
 
+    // Keys (mainwindow_keys.cpp).
     bool ownsWidget(const QObject* object) const;
     bool filterKeyRoles(QObject* watched, QKeyEvent* key);
     bool filterStartPanelKeys(QKeyEvent* key);
-    bool filterRiddleTyping(QEvent* e);
     bool pressFirstUsable(std::initializer_list<QPushButton*> buttons);
-    // Greys what waits while a riddle is being edited: the list, the menu group, import and export.
+
+    // The one switch between adding riddles and editing one: the list, the document commands, import
+    // and export wait while a riddle is being edited.
+    void setEditing(bool editing);
     void updateCommands();
+    void hideStartPanel();
     // Tells the author why the typed riddle and clue cannot be added.
     void refuseEntry(const EntryRefusal& refusal, const QString& riddle, const QString& clue);
+    // The open command: the file from the open dialog, or the one given, then the password prompt.
+    void runOpenCommand(const QString* given);
+    // A save that a failure to write ends with the application's error report. True when written.
+    bool runSaveCommand(SaveMode mode);
+    // Starts the program's own executable afresh and ends this one; nothing is asked or saved.
+    void restartProgram();
 
     std::unique_ptr<Ui::MainWindow> ui;
-    DocumentState document_;
-    RiddleListModel* riddleModel_ = nullptr;
+    Document* document_ = nullptr;
     HintTracker* hints_ = nullptr;
     HelpWindow* help_ = nullptr;
-    bool refilteringInput_ = false;
+    bool editing_ = false;
+    Confirmations confirmations_;
 };
-
-// The private message that asks the window to mask the password prompt (WM_USER + 200).
-inline constexpr int kMaskPromptEvent = 1224;
-
-// What a line edit (and the password prompt) takes: everything, so that nothing typed or pasted is ever
-// cut without a word. What a document cannot store is refused with a message where it is used.
-inline constexpr int kFieldLength = std::numeric_limits<int>::max();

@@ -5,12 +5,11 @@
 #include <QFileInfo>
 
 #include "desktop.h"
-#include "documentoperations.h"
+#include "document.h"
 #include "halvixerror.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
-#include "riddlemodel.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -31,7 +30,7 @@ QString RefusalLine(const ImportRefusal& refusal) {
 }  // namespace
 
 void MainWindow::importRiddles() {
-    if (editing) return;
+    if (editing_) return;
     const auto path =
         desktop().openFileName(this, QCoreApplication::translate("MainWindow", "Import Riddles"),
                                QCoreApplication::translate("MainWindow", "Riddles (*.csv *.json)"));
@@ -43,7 +42,7 @@ void MainWindow::importRiddlesFrom(const QString& path) {
     const auto refuse = [this](const QString& text) {
         desktop().messageBox(this, ImportTitle(), text, BoxIcon::Error, BoxButtons::Ok);
     };
-    const std::size_t listed = static_cast<std::size_t>(riddleModel_->rowCount());
+    const std::size_t listed = static_cast<std::size_t>(document_->riddleCount());
     if (listed >= kMaxRiddles)
         return refuse(QCoreApplication::translate(
                           "MainWindow", "The list already holds %1 riddles, as many as a document can hold.")
@@ -72,21 +71,18 @@ void MainWindow::importRiddlesFrom(const QString& path) {
         return refuse(QCoreApplication::translate("MainWindow", "%1 holds no riddles.")
                           .arg(Printable(FileNameWithoutFolder(path))));
     // As an open does: after the riddles listed before.
-    riddleModel_->appendEntries(std::move(read.entries));
+    document_->appendRiddles(std::move(read.entries));
     hideStartPanel();
-    document_.unchangedSinceSave = false;
-    document_.changed = true;
-    updateCommands();
 }
 
 void MainWindow::exportRiddles() {
-    if (editing) return;
+    if (editing_) return;
     const auto refuse = [this](const QString& text) {
         desktop().messageBox(this, ExportTitle(), text, BoxIcon::Error, BoxButtons::Ok);
     };
-    if (riddleModel_->rowCount() == 0)
+    if (document_->riddleCount() == 0)
         return refuse(QCoreApplication::translate("MainWindow", "There are no riddles to export."));
-    if (!document_.exportConfirmed) {
+    if (!confirmations_.plainExport) {
         const BoxAnswer answer = desktop().messageBox(
             this, QCoreApplication::translate("MainWindow", "Export Warning"),
             QCoreApplication::translate(
@@ -95,7 +91,7 @@ void MainWindow::exportRiddles() {
                 "anyone who has the file. Export them?"),
             BoxIcon::Warning, BoxButtons::YesNo);
         if (answer != BoxAnswer::Yes) return;
-        document_.exportConfirmed = true;
+        confirmations_.plainExport = true;
     }
     const QString title = QCoreApplication::translate("MainWindow", "Export Riddles");
     const QString csvFilter = QCoreApplication::translate("MainWindow", "CSV (*.csv)");
@@ -121,11 +117,11 @@ void MainWindow::exportRiddles() {
     try {
         // The header is what a save would write now, so that the export of an opened document is what
         // halvix-doc show prints of it.
-        const std::string settings = SplitSettingsLines(document_.settingsText).size() >= 6
-                                         ? document_.settingsText
-                                         : AuthorSettingsFromWindow(*this);
+        const std::string settings = SplitSettingsLines(document_->settingsText()).size() >= 6
+                                         ? document_->settingsText()
+                                         : document_->currentSettingsText();
         const QByteArray bytes = WriteRiddles(
-            *ExchangeFormatOf(path), ExportHeaderOf(ParseAuthorSettings(settings)), riddleModel_->entries());
+            *ExchangeFormatOf(path), ExportHeaderOf(ParseAuthorSettings(settings)), document_->entries());
         WriteDocumentFile(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const HalvixError& e) {
         refuse(e.message());

@@ -56,13 +56,12 @@ std::optional<QString> ScriptedDesktop::saveFileName(QWidget* parent, const QStr
     return std::nullopt;
 }
 
-QString ScriptedDesktop::inputBox(QWidget* parent, const QString& caption, const QString& prompt,
-                                  const QString& defaultValue, int maxLength) {
-    inputBoxes.append({parent, caption, prompt, defaultValue, maxLength});
-    if (whileInputBoxShown) whileInputBoxShown(inputBoxes.back());
-    if (std::optional<QString> answer; takeNext(inputAnswers, answer)) return answer.value_or(defaultValue);
+QString ScriptedDesktop::passwordBox(QWidget* parent, const QString& caption, const QString& prompt) {
+    passwordBoxes.append({parent, caption, prompt});
+    if (whilePasswordBoxShown) whilePasswordBoxShown(passwordBoxes.back());
+    if (std::optional<QString> answer; takeNext(passwordAnswers, answer)) return answer.value_or(QString());
     ++unanswered;
-    return defaultValue;
+    return QString();
 }
 
 bool ScriptedDesktop::launchDetached(const QString& program) {

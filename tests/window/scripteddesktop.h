@@ -27,12 +27,10 @@ public:
         QString filter;
         bool save;
     };
-    struct InputBox {
+    struct PasswordBox {
         QWidget* parent;
         QString caption;
         QString prompt;
-        QString defaultValue;
-        int maxLength;
     };
 
     ScriptedDesktop();
@@ -41,25 +39,25 @@ public:
     ScriptedDesktop& operator=(const ScriptedDesktop&) = delete;
 
     // The next answers, one per call, oldest first. A call with no answer left gives the "closed"
-    // answer (Ok / No / Cancel, a cancelled dialog, the input box's default, a failed launch) and
+    // answer (Ok / No / Cancel, a cancelled dialog, the password box's empty text, a failed launch) and
     // counts in `unanswered`, so a test sees an unexpected box.
     std::deque<BoxAnswer> boxAnswers;
     std::deque<std::optional<QString>> openAnswers;  // nothing = the dialog cancelled
     std::deque<std::optional<QString>> saveAnswers;
     // The filter each save dialog leaves chosen; without one, its first.
     std::deque<QString> saveFilterAnswers;
-    std::deque<std::optional<QString>> inputAnswers;  // nothing = Cancel (the default value comes back)
+    std::deque<std::optional<QString>> passwordAnswers;  // nothing = Cancel (the empty text comes back)
     std::deque<bool> launchAnswers;
 
-    // Run while a box or the input box "is shown", before it answers: a test can look at the window
-    // in that modal moment (and, for the input box, process the events the real prompt's loop would).
+    // Run while a box or the password box "is shown", before it answers: a test can look at the window
+    // in that modal moment (and, for the password box, process the events the real prompt's loop would).
     std::function<void(const Box&)> whileBoxShown;
-    std::function<void(const InputBox&)> whileInputBoxShown;
+    std::function<void(const PasswordBox&)> whilePasswordBoxShown;
 
     // What was shown, in order.
     QList<Box> boxes;
     QList<FileDialog> fileDialogs;
-    QList<InputBox> inputBoxes;
+    QList<PasswordBox> passwordBoxes;
     QStringList launches;
     QStringList openedUrls;
     int quits = 0;
@@ -72,8 +70,7 @@ public:
                                         const QString& filter) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                         QString* selectedFilter = nullptr) override;
-    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
-                     const QString& defaultValue, int maxLength) override;
+    QString passwordBox(QWidget* parent, const QString& caption, const QString& prompt) override;
     bool launchDetached(const QString& program) override;
     void quitApplication() override;
     bool openUrl(const QUrl& url) override;

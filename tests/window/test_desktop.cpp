@@ -12,6 +12,8 @@
 #include <functional>
 
 #include "desktop.h"
+#include "maskedfield.h"
+#include "passwordedit.h"
 
 namespace {
 
@@ -108,55 +110,56 @@ private slots:
         QCOMPARE(seenText, QStringLiteral("Text"));
     }
 
-    void inputBoxTakesAtMostMaxLength() {
+    void passwordBoxIsMaskedAndTakesEverything() {
         // The owner sits in a corner: the prompt still comes up in the middle of the screen.
         QWidget owner;
         owner.setGeometry(0, 0, 200, 100);
         owner.show();
-        bool lengthSet = false;
+        bool masked = false;
         bool fixedSize = false;
         bool wrapped = false;
         bool oneLine = false;
+        int maxLength = 0;
         QPoint offMiddle;
         WhenModalShown([&](QWidget* modal) {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
             QVERIFY(dialog);
             auto* edit = dialog->findChild<QLineEdit*>();
-            lengthSet = edit->maxLength() == 255;
+            // Masked before the first key, and nothing typed is cut.
+            masked = edit->echoMode() == QLineEdit::Password;
+            maxLength = edit->maxLength();
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Enter Password"));
             QCOMPARE(dialog->labelText(), QStringLiteral("Please Enter password to open week1.rdz"));
-            QCOMPARE(edit->selectedText(), QStringLiteral("default"));
+            QVERIFY(edit->text().isEmpty());
             fixedSize = dialog->minimumSize() == dialog->maximumSize();
             auto* label = dialog->findChild<QLabel*>();
             wrapped = label->wordWrap();
             oneLine = label->height() < 2 * label->fontMetrics().lineSpacing();
             offMiddle = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
-            edit->clear();
             QTest::keyClicks(edit, QString(300, QLatin1Char('x')));
+            QCOMPARE(edit->displayText(), QString(300, QChar(kMaskCharacter)));
             dialog->accept();
         });
-        const QString got = desktop().inputBox(&owner, QStringLiteral("Enter Password"),
-                                               QStringLiteral("Please Enter password to open week1.rdz"),
-                                               QStringLiteral("default"), 255);
-        QVERIFY(lengthSet);
+        const QString got = desktop().passwordBox(&owner, QStringLiteral("Enter Password"),
+                                                  QStringLiteral("Please Enter password to open week1.rdz"));
+        QVERIFY(masked);
+        QCOMPARE(maxLength, kFieldLength);
         // One size, the prompt wrapped, in the middle of the screen.
         QVERIFY(fixedSize);
         QVERIFY(wrapped);
         QVERIFY(oneLine);  // a usual prompt needs no wrapping
         QVERIFY2(offMiddle.manhattanLength() <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(offMiddle.x()).arg(offMiddle.y())));
-        QCOMPARE(got, QString(255, QLatin1Char('x')));
+        QCOMPARE(got, QString(300, QLatin1Char('x')));
     }
 
-    void inputBoxCancelGivesTheDefault() {
+    void passwordBoxCancelGivesNothing() {
         WhenModalShown([](QWidget* modal) {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
             QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("typed"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QCOMPARE(
-            desktop().inputBox(nullptr, QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("dflt"), 10),
-            QStringLiteral("dflt"));
+        QCOMPARE(desktop().passwordBox(nullptr, QStringLiteral("c"), QStringLiteral("p")), QString());
     }
 
     void errorReportIsTitledWithTheApplication() {

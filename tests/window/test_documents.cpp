@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "ansitext.h"
+#include "document.h"
 #include "documentformat.h"
-#include "documentoperations.h"
 #include "filelock.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
@@ -107,7 +107,7 @@ class TestDocuments : public QObject {
     // The open command as the author runs it: the menu's Open, or "Load Riddle" on the start panel.
     void open(const QString& via, const QString& file, const std::optional<QString>& password) {
         d().openAnswers.push_back(file);
-        d().inputAnswers.push_back(password);
+        d().passwordAnswers.push_back(password);
         if (via == QLatin1String("loadRiddleChoice"))
             QTest::mouseClick(ui(f->w()).loadRiddleChoice, Qt::LeftButton, {}, QPoint(250, 70));
         else
@@ -120,9 +120,9 @@ class TestDocuments : public QObject {
         QVERIFY(w.riddleModel()->entries() == entries);
         QCOMPARE(ui(w).authorNameEdit->text(), name);
         QCOMPARE(rulesOf(w), rules);
-        QCOMPARE(w.document().filePath, QString());
+        QCOMPARE(w.document().filePath(), QString());
         QCOMPARE(ui(w).startPanel->isVisible(), panelVisible);
-        QVERIFY(!w.document().unchangedSinceSave);
+        QVERIFY(!w.document().isSaved());
     }
 
 private slots:
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(dir->isValid());
         f = std::make_unique<WindowFixture>();
         // Saving without a password is confirmed once up front here; the question has tests of its own.
-        f->w().document().plainSaveConfirmed = true;
+        f->w().confirmations().plainSave = true;
     }
 
     void cleanup() {
@@ -171,13 +171,12 @@ private slots:
         QCOMPARE(UnscrambleRiddle(listed[1].caption), std::string("secondRiddle"));
         QCOMPARE(ReadBytes(path("doc.rdz")),
                  expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", "Secret Key"));
-        QCOMPARE(w.document().settingsText, std::string("Ann Author\r-1\r0\r-1\r0\r0\r3"));
-        QCOMPARE(w.document().password, std::string("Secret Key"));
-        for (QLineEdit* e : {ui(w).newPasswordEdit, ui(w).newPasswordPlainEdit, ui(w).lastPasswordEdit,
-                             ui(w).lastPasswordPlainEdit})
+        QCOMPARE(w.document().settingsText(), std::string("Ann Author\r-1\r0\r-1\r0\r0\r3"));
+        QCOMPARE(w.document().password(), std::string("Secret Key"));
+        for (QLineEdit* e : {ui(w).newPasswordEdit, ui(w).lastPasswordEdit})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
-        QVERIFY(w.document().unchangedSinceSave);
-        QCOMPARE(w.document().filePath, QString());  // a save never makes its file the current document
+        QVERIFY(w.document().isSaved());
+        QCOMPARE(w.document().filePath(), QString());  // a save never makes its file the current document
         QVERIFY(d().errorReports.isEmpty());
         QVERIFY(d().launches.isEmpty());
         QCOMPARE(d().boxes.size(), 1);
@@ -197,7 +196,7 @@ private slots:
         click(ui(w).saveSettingsButton);
         QCOMPARE(d().boxes.size(), 3);
         QCOMPARE(d().boxes[2].title, QStringLiteral("Save Completed"));
-        QCOMPARE(w.document().password, std::string());  // Change To was left empty
+        QCOMPARE(w.document().password(), std::string());  // Change To was left empty
         QCOMPARE(ReadBytes(path("doc.rdz")), expectedBytes(listed, "Ann Author\r-1\r0\r-1\r0\r0\r3", ""));
     }
 
@@ -209,7 +208,7 @@ private slots:
         addRiddles(2);
         type(ui(w).authorNameEdit, "Bob");
         setRules(w, {false, false, false, false, true});
-        QCOMPARE(w.document().settingsText, std::string());
+        QCOMPARE(w.document().settingsText(), std::string());
         d().saveAnswers.push_back(path("first"));
         click(ui(w).saveAsButton);
         QCOMPARE(ReadBytes(path("first.rdz")),
@@ -227,7 +226,7 @@ private slots:
 
         WindowFixture other;
         other.desktop.openAnswers.push_back(path("second.rdz"));
-        other.desktop.inputAnswers.push_back(QString());
+        other.desktop.passwordAnswers.push_back(QString());
         QTest::mouseClick(ui(other.w()).loadRiddleChoice, Qt::LeftButton, {}, QPoint(250, 70));
         QVERIFY(other.desktop.boxes.isEmpty());
         QCOMPARE(ui(other.w()).authorNameEdit->text(), QStringLiteral("Bobby"));
@@ -367,7 +366,7 @@ private slots:
                  qPrintable(d().errorReports[0]));
         QCOMPARE(WithFinalFullStop(d().errorReports[0]).back(), QChar(u'.'));
         QVERIFY(QDir(path("locked")).isEmpty());
-        QVERIFY(!w.document().unchangedSinceSave);
+        QVERIFY(!w.document().isSaved());
         QVERIFY(w.riddleModel()->entries() == before);
         QVERIFY(d().launches.isEmpty());
         QCOMPARE(d().quits, 0);
@@ -377,7 +376,7 @@ private slots:
         d().saveAnswers.push_back(path("doc"));
         click(ui(w).saveButton);
         QVERIFY(QFile::exists(path("doc.rdz")));
-        QVERIFY(w.document().unchangedSinceSave);
+        QVERIFY(w.document().isSaved());
         QVERIFY(d().launches.isEmpty());
         QCOMPARE(d().quits, 0);
 #endif
@@ -395,14 +394,13 @@ private slots:
         QCOMPARE(b, expectedBytes(docRiddles(), kDocSettings, "pw"));
 
         f->addRiddle("gamma", "third clue");
-        w.document().unchangedSinceSave = false;
         click(ui(w).saveButton);
         QCOMPARE(d().fileDialogs.size(), 2);  // the open and the Save As dialogs only
-        QCOMPARE(w.document().filePath, path("a.rdz"));
+        QCOMPARE(w.document().filePath(), path("a.rdz"));
         QCOMPARE(ReadBytes(path("a.rdz")), expectedBytes(w.riddleModel()->entries(), kDocSettings, "pw"));
         QCOMPARE(readBack(path("a.rdz"), "pw").size(), std::size_t(4));
         QCOMPARE(ReadBytes(path("b.rdz")), b);
-        QVERIFY(w.document().unchangedSinceSave);
+        QVERIFY(w.document().isSaved());
     }
 
     // Paths as Windows writes them, with a drive letter and backslashes, as the command line and the
@@ -423,17 +421,17 @@ private slots:
         QVERIFY(QFile::exists(path("my.dir/week1.rdz")));
 
         open("loadRiddleChoice", week, QStringLiteral("pw"));
-        QCOMPARE(d().inputBoxes.size(), 1);
-        QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
+        QCOMPARE(d().passwordBoxes.size(), 1);
+        QCOMPARE(d().passwordBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
         QVERIFY(d().boxes.isEmpty());
         QVERIFY(w.riddleModel()->entries() == docRiddles());
-        QCOMPARE(w.document().filePath, week);
+        QCOMPARE(w.document().filePath(), week);
 
         f->addRiddle("gamma", "third clue");
         click(ui(w).saveButton);
         QVERIFY2(d().errorReports.isEmpty(), qPrintable(d().errorReports.join(u'\n')));
         QCOMPARE(d().fileDialogs.size(), 1);  // the open's only: Save wrote the opened document
-        QVERIFY(w.document().unchangedSinceSave);
+        QVERIFY(w.document().isSaved());
         QCOMPARE(ReadBytes(path("my.dir/week1.rdz")),
                  expectedBytes(w.riddleModel()->entries(), kDocSettings, "pw"));
         QCOMPARE(readBack(week, "pw").size(), std::size_t(4));
@@ -448,8 +446,8 @@ private slots:
                  (QStringList{"copy.rdz", "week1.rdz"}));
 
         open("openButton", folder + QStringLiteral("\\my.dir\\gone.rdz"), QStringLiteral("pw"));
-        QCOMPARE(d().inputBoxes.size(), 2);
-        QCOMPARE(d().inputBoxes[1].prompt, QStringLiteral("Please Enter password to open gone.rdz"));
+        QCOMPARE(d().passwordBoxes.size(), 2);
+        QCOMPARE(d().passwordBoxes[1].prompt, QStringLiteral("Please Enter password to open gone.rdz"));
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Load Error"));
         QCOMPARE(d().boxes[0].text,
@@ -490,7 +488,7 @@ private slots:
         if (savedBefore) {
             d().saveAnswers.push_back(path("earlier"));
             click(ui(w).saveAsButton);
-            QVERIFY(w.document().unchangedSinceSave);
+            QVERIFY(w.document().isSaved());
         }
         const qsizetype dialogsBefore = d().fileDialogs.size();
         d().boxAnswers.push_back(BoxAnswer(answer));
@@ -565,22 +563,20 @@ private slots:
         QVERIFY(!d().fileDialogs[0].save);
         QCOMPARE(d().fileDialogs[0].title, QStringLiteral("Load Halvix Document"));
         QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("Halvix Document (*.rdz)"));
-        QCOMPARE(d().inputBoxes.size(), 1);
-        QCOMPARE(d().inputBoxes[0].caption, QStringLiteral("Enter Password"));
-        QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
-        QCOMPARE(d().inputBoxes[0].defaultValue, QString());
-        QCOMPARE(d().inputBoxes[0].maxLength, kFieldLength);
+        QCOMPARE(d().passwordBoxes.size(), 1);
+        QCOMPARE(d().passwordBoxes[0].caption, QStringLiteral("Enter Password"));
+        QCOMPARE(d().passwordBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
 
         if (opens) {
             QVERIFY(d().boxes.isEmpty());
-            QCOMPARE(w.document().password, password);
+            QCOMPARE(w.document().password(), password);
             QVERIFY(w.riddleModel()->entries() == docRiddles());
             QCOMPARE(ui(w).authorNameEdit->text(), QStringLiteral("Doc Author"));
             QCOMPARE(rulesOf(w), kDocRules);
-            QCOMPARE(w.document().filePath, path("week1.rdz"));
+            QCOMPARE(w.document().filePath(), path("week1.rdz"));
             QVERIFY(!ui(w).startPanel->isVisible());
-            QVERIFY(w.document().unchangedSinceSave);
-            QCOMPARE(w.document().settingsText, kDocSettings);
+            QVERIFY(w.document().isSaved());
+            QCOMPARE(w.document().settingsText(), kDocSettings);
         } else {
             QCOMPARE(d().boxes.size(), 1);
             QCOMPARE(d().boxes[0].owner, nullptr);
@@ -588,15 +584,15 @@ private slots:
             QCOMPARE(d().boxes[0].text, QStringLiteral("Password is incorrect"));
             QCOMPARE(d().boxes[0].icon, BoxIcon::Error);
             QCOMPARE(d().boxes[0].buttons, BoxButtons::Ok);
-            QCOMPARE(w.document().password, FallbackPassword());
+            QCOMPARE(w.document().password(), FallbackPassword());
             verifyWindowUnchanged({}, QStringLiteral("Keep"), {false, true, false, false, true}, panel);
-            QCOMPARE(w.document().settingsText, std::string());
+            QCOMPARE(w.document().settingsText(), std::string());
         }
-        // The posted masking message finds no prompt any more: the window's own fields stay plain.
+        // Masking the prompt touched none of the window's own fields.
         QCoreApplication::processEvents();
-        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit,
-                             ui(w).lastPasswordPlainEdit})
-            QVERIFY2(e->echoMode() == QLineEdit::Normal, qPrintable(e->objectName()));
+        QCOMPARE(ui(w).authorNameEdit->echoMode(), QLineEdit::Normal);
+        for (PasswordEdit* e : {ui(w).riddleEdit, ui(w).newPasswordEdit, ui(w).lastPasswordEdit})
+            QVERIFY2(e->echoMode() == QLineEdit::Password, qPrintable(e->objectName()));
     }
 
     void cancellingTheOpenDialogAsksNothing() {
@@ -604,10 +600,10 @@ private slots:
         d().openAnswers.push_back(std::nullopt);
         QTest::mouseClick(ui(w).loadRiddleChoice, Qt::LeftButton, {}, QPoint(250, 70));
         QCOMPARE(d().fileDialogs.size(), 1);
-        QVERIFY(d().inputBoxes.isEmpty());
+        QVERIFY(d().passwordBoxes.isEmpty());
         QVERIFY(d().boxes.isEmpty());
         QVERIFY(ui(w).startPanel->isVisible());
-        QCOMPARE(w.document().password, std::string());
+        QCOMPARE(w.document().password(), std::string());
     }
 
     // Opened riddles follow the listed ones; opening the same document again lists it twice. A Save
@@ -710,7 +706,7 @@ private slots:
         QVERIFY2(d().boxes[0].text.contains(message), qPrintable(d().boxes[0].text));
         QCOMPARE(d().boxes[0].icon, BoxIcon::Error);
         QCOMPARE(d().boxes[0].buttons, BoxButtons::Ok);
-        QCOMPARE(w.document().password, std::string("pw"));
+        QCOMPARE(w.document().password(), std::string("pw"));
         verifyWindowUnchanged(before, QStringLiteral("Keep"), {true, false, false, false, false}, false);
         QVERIFY(d().errorReports.isEmpty());
 
@@ -770,8 +766,8 @@ private slots:
             f->startNewDocument();
         }
         if (w.riddleModel()->rowCount() == 0) addRiddles(1);
-        const std::string passBefore = w.document().password;
-        const std::string authorBefore = w.document().settingsText;
+        const std::string passBefore = w.document().password();
+        const std::string authorBefore = w.document().settingsText();
         if (lastUsed == QLatin1String("(fallback)")) lastUsed = QString::fromStdString(FallbackPassword());
         type(ui(w).authorNameEdit, "Name");
         type(ui(w).newPasswordEdit, "NewPass");
@@ -783,26 +779,25 @@ private slots:
         QCOMPARE(d().boxes[0].owner, &w);
         QCOMPARE(d().boxes[0].icon, accepted ? BoxIcon::Information : BoxIcon::Error);
         QVERIFY(ui(w).lastPasswordEdit->text().isEmpty());
-        QVERIFY(ui(w).lastPasswordPlainEdit->text().isEmpty());
         if (accepted) {
             QCOMPARE(d().boxes[0].title, QStringLiteral("Save Completed"));
-            QCOMPARE(w.document().password, std::string("NewPass"));
+            QCOMPARE(w.document().password(), std::string("NewPass"));
             std::string settings = "Name";
             for (const bool rule : rulesOf(w)) settings += rule ? "\r-1" : "\r0";
-            QCOMPARE(w.document().settingsText,
+            QCOMPARE(w.document().settingsText(),
                      settings + "\r" + std::to_string(w.riddleModel()->rowCount()));
             QVERIFY(ui(w).newPasswordEdit->text().isEmpty());
             const QString written =
-                w.document().filePath.isEmpty() ? path("saved.rdz") : w.document().filePath;
+                w.document().filePath().isEmpty() ? path("saved.rdz") : w.document().filePath();
             QCOMPARE(ReadBytes(written),
-                     expectedBytes(w.riddleModel()->entries(), w.document().settingsText, "NewPass"));
+                     expectedBytes(w.riddleModel()->entries(), w.document().settingsText(), "NewPass"));
         } else {
             QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
             QCOMPARE(d().boxes[0].text,
                      QStringLiteral("Make sure you have enter correct last used password"));
             QCOMPARE(ui(w).newPasswordEdit->text(), QStringLiteral("NewPass"));
-            QCOMPARE(w.document().password, passBefore);
-            QCOMPARE(w.document().settingsText, authorBefore);
+            QCOMPARE(w.document().password(), passBefore);
+            QCOMPARE(w.document().settingsText(), authorBefore);
             QVERIFY(d().fileDialogs.size() <= 1);  // only the open's dialog, if any
             QVERIFY(!QFile::exists(path("saved.rdz")));
         }
@@ -831,9 +826,9 @@ private slots:
             QCOMPARE(d().boxes[0].owner, nullptr);
         }
         const std::string settings = "Later\r0\r0\r0\r0\r0\r" + std::to_string(w.riddleModel()->rowCount());
-        QCOMPARE(w.document().settingsText, settings);
-        QCOMPARE(w.document().password, std::string("pw2"));
-        QVERIFY(!w.document().unchangedSinceSave);
+        QCOMPARE(w.document().settingsText(), settings);
+        QCOMPARE(w.document().password(), std::string("pw2"));
+        QVERIFY(!w.document().isSaved());
 
         // The next save writes them.
         if (!withRiddles) addRiddles(1);
@@ -862,8 +857,8 @@ private slots:
         }
         QCOMPARE(d().errorReports.size(), 1);
         QVERIFY(d().boxes.isEmpty());
-        QCOMPARE(w.document().password, std::string("pw"));
-        QVERIFY(!w.document().unchangedSinceSave);
+        QCOMPARE(w.document().password(), std::string("pw"));
+        QVERIFY(!w.document().isSaved());
 #endif
     }
 
@@ -894,7 +889,7 @@ private slots:
         writeDocument(path("doc.rdz"), docRiddles(), kDocSettings, "");
         f->startNewDocument();
         addRiddles(1);
-        w.document().password = "before";
+        w.document().setPassword("before");
         if (field == QLatin1String("prompt")) {
             open("openButton", path("doc.rdz"), text);
         } else {
@@ -909,10 +904,10 @@ private slots:
         QCOMPARE(d().boxes[0].title, field == QLatin1String("prompt") ? QStringLiteral("Load Error")
                                                                       : QStringLiteral("Save Error"));
         QCOMPARE(d().boxes[0].text, message);
-        QCOMPARE(w.document().password, std::string("before"));
-        QCOMPARE(w.document().settingsText, std::string());
+        QCOMPARE(w.document().password(), std::string("before"));
+        QCOMPARE(w.document().settingsText(), std::string());
         QCOMPARE(w.riddleModel()->rowCount(), 1);
-        QVERIFY(!w.document().unchangedSinceSave);
+        QVERIFY(!w.document().isSaved());
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
@@ -922,7 +917,7 @@ private slots:
         MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(1);
-        w.document().password = "pw";
+        w.document().setPassword("pw");
         ui(w).authorNameEdit->setText(QStringLiteral("Ann \u2603"));
         d().saveAnswers.push_back(path("saved"));
         click(ui(w).saveButton);
@@ -930,7 +925,7 @@ private slots:
         QCOMPARE(d().errorReports[0],
                  QStringLiteral("The author name holds the character \"\u2603\" (U+2603), which a riddle "
                                 "document cannot store. Please remove it or type another one."));
-        QVERIFY(!w.document().unchangedSinceSave);
+        QVERIFY(!w.document().isSaved());
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
@@ -939,13 +934,11 @@ private slots:
     void fieldsCutNothing() {
         MainWindow& w = f->w();
         f->startNewDocument();
-        for (QLineEdit* e :
-             {ui(w).newPasswordEdit, ui(w).lastPasswordEdit, ui(w).authorNameEdit, ui(w).riddleEdit}) {
+        for (QLineEdit* e : std::initializer_list<QLineEdit*>{ui(w).newPasswordEdit, ui(w).lastPasswordEdit,
+                                                              ui(w).authorNameEdit, ui(w).riddleEdit}) {
             e->setText(QString(70000, u'k'));
             QCOMPARE(e->text().size(), 70000);
         }
-        QCOMPARE(ui(w).newPasswordPlainEdit->text().size(), 70000);
-        QCOMPARE(ui(w).riddlePlainEdit->text().size(), 70000);
     }
 
     // The new password of the author box: at most 255 characters, and not of a length that leaves the
@@ -974,14 +967,14 @@ private slots:
         d().saveAnswers.push_back(path("saved"));
         click(ui(w).saveSettingsButton);
         if (refusal.isEmpty()) {
-            QCOMPARE(w.document().password, std::string(std::size_t(length), 'k'));
+            QCOMPARE(w.document().password(), std::string(std::size_t(length), 'k'));
             QVERIFY(QFile::exists(path("saved.rdz")));
             return;
         }
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Save Error"));
         QCOMPARE(d().boxes[0].text, refusal);
-        QVERIFY(w.document().password.empty());
+        QVERIFY(w.document().password().empty());
         QVERIFY(!QFile::exists(path("saved.rdz")));
     }
 
@@ -1035,15 +1028,15 @@ private slots:
         QFETCH(bool, exists);
         MainWindow& w = f->w();
         if (exists) writeDocument(path("week1.rdz"), docRiddles(), kDocSettings, "pw");
-        d().inputAnswers.push_back(QStringLiteral("pw"));
+        d().passwordAnswers.push_back(QStringLiteral("pw"));
         w.openGivenDocument(path("week1.rdz"));
         QVERIFY(d().fileDialogs.isEmpty());
-        QCOMPARE(d().inputBoxes.size(), 1);
-        QCOMPARE(d().inputBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
+        QCOMPARE(d().passwordBoxes.size(), 1);
+        QCOMPARE(d().passwordBoxes[0].prompt, QStringLiteral("Please Enter password to open week1.rdz"));
         if (exists) {
             QVERIFY(d().boxes.isEmpty());
             QVERIFY(!ui(w).startPanel->isVisible());
-            QCOMPARE(w.document().filePath, path("week1.rdz"));
+            QCOMPARE(w.document().filePath(), path("week1.rdz"));
             QCOMPARE(w.riddleModel()->entries(), docRiddles());
         } else {
             QCOMPARE(d().boxes.size(), 1);
@@ -1138,19 +1131,19 @@ private slots:
         QCoreApplication::sendEvent(target, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-        d().inputAnswers.push_back(QStringLiteral("pw"));
+        d().passwordAnswers.push_back(QStringLiteral("pw"));
         QCoreApplication::sendEvent(target, &drop);
         delete mime;
         if (refusal.isEmpty()) {
             QVERIFY(d().boxes.isEmpty());
-            QCOMPARE(w.document().filePath, path(files.front()));
+            QCOMPARE(w.document().filePath(), path(files.front()));
             QCOMPARE(w.riddleModel()->rowCount(), 2);
         } else {
             QCOMPARE(d().boxes.size(), 1);
             QCOMPARE(d().boxes[0].title, QStringLiteral("Drop Error"));
             QCOMPARE(d().boxes[0].text, refusal);
-            QVERIFY(d().inputBoxes.isEmpty());
-            QVERIFY(w.document().filePath.isEmpty());
+            QVERIFY(d().passwordBoxes.isEmpty());
+            QVERIFY(w.document().filePath().isEmpty());
         }
     }
 
@@ -1182,8 +1175,7 @@ private slots:
         MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(1);
-        w.document().unchangedSinceSave = true;
-        w.document().changed = false;
+        f->saveToScratch();
         d().openAnswers.push_back(writeText(name, content));
         QTest::keyClick(ui(w).riddleTable, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(d().fileDialogs.size(), 1);
@@ -1194,8 +1186,8 @@ private slots:
                  std::get<RiddleEntry>(MakeRiddleEntry("Sun", "It shines\nby day")));
         QCOMPARE(w.riddleModel()->entry(2), std::get<RiddleEntry>(MakeRiddleEntry(
                                                 "Cafe7", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"))));
-        QVERIFY(!w.document().unchangedSinceSave);
-        QVERIFY(w.document().changed);
+        QVERIFY(!w.document().isSaved());
+        QVERIFY(w.document().isModified());
         QCOMPARE(ui(w).authorNameEdit->text(), QString());  // riddles only: the author box is the window's
     }
 
@@ -1397,7 +1389,7 @@ private slots:
         MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(2);
-        w.document().exportConfirmed = true;
+        w.confirmations().plainExport = true;
         const std::string before = "what was there before";
         if (exists) writeText(written, QByteArray::fromStdString(before));
         d().saveAnswers.push_back(path(typed));
@@ -1493,7 +1485,7 @@ private slots:
         QCOMPARE(desk.boxes[0].buttons, BoxButtons::YesNo);
         QCOMPARE(desk.boxes[0].owner, &w);
         QVERIFY(desk.fileDialogs.isEmpty());
-        QVERIFY(!w.document().unchangedSinceSave);
+        QVERIFY(!w.document().isSaved());
 
         desk.boxAnswers.push_back(BoxAnswer::Yes);
         desk.saveAnswers.push_back(path("plain"));
@@ -1512,7 +1504,7 @@ private slots:
         MainWindow& w = fresh.w();
         fresh.startNewDocument();
         fresh.addRiddle(QStringLiteral("Sun"), QStringLiteral("bright"));
-        w.document().password = "secret";
+        w.document().setPassword("secret");
         fresh.desktop.saveAnswers.push_back(path("kept"));
         QTest::mouseClick(ui(w).saveButton, Qt::LeftButton);
         QVERIFY(fresh.desktop.boxes.isEmpty());
@@ -1617,7 +1609,7 @@ private slots:
         f->startNewDocument();
         addRiddles(1);
         open("openButton", path("doc.rdz"), QStringLiteral("not it"));
-        QCOMPARE(w.document().password, expected);
+        QCOMPARE(w.document().password(), expected);
         d().saveAnswers.push_back(path("after"));
         click(ui(w).saveAsButton);
         QCOMPARE(ReadBytes(path("after.rdz")),

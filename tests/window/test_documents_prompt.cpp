@@ -10,10 +10,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "document.h"
 #include "documentformat.h"
-#include "documentoperations.h"
 #include "mainwindow.h"
 #include "maskedfield.h"
+#include "passwordedit.h"
 #include "riddlemodel.h"
 #include "windowfixture.h"
 
@@ -24,15 +25,13 @@ class RealPromptDesktop : public ScriptedDesktop {
 public:
     explicit RealPromptDesktop(Desktop& real) : real_(real) {}
 
-    // Runs inside the prompt's event loop, queued behind whatever the command posted before it
-    // opened the prompt, as the author's first key would be.
+    // Runs inside the prompt's event loop, as the author's first key would be.
     std::function<void()> inPrompt;
 
-    QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
-                     const QString& defaultValue, int maxLength) override {
-        inputBoxes.append({parent, caption, prompt, defaultValue, maxLength});
+    QString passwordBox(QWidget* parent, const QString& caption, const QString& prompt) override {
+        passwordBoxes.append({parent, caption, prompt});
         if (inPrompt) QTimer::singleShot(0, qApp, inPrompt);
-        return real_.inputBox(parent, caption, prompt, defaultValue, maxLength);
+        return real_.passwordBox(parent, caption, prompt);
     }
 
 private:
@@ -123,7 +122,7 @@ private slots:
         for (int i = 0; i < seen.shownAfterEachKey.size(); ++i)
             QCOMPARE(seen.shownAfterEachKey[i], QString(i + 1, QChar(kMaskCharacter)));
 
-        QCOMPARE(w.document().password, opens ? keys.toStdString() : FallbackPassword());
+        QCOMPARE(w.document().password(), opens ? keys.toStdString() : FallbackPassword());
         QCOMPARE(w.riddleModel()->rowCount(), opens ? 1 : 0);
         QCOMPARE(ui(w).startPanel->isVisible(), !opens);
         if (!opens) {
@@ -132,10 +131,8 @@ private slots:
         } else {
             QVERIFY(desk->boxes.isEmpty());
         }
-        // Only the prompt was masked; the window's plain fields stay plain.
-        for (QLineEdit* e : {ui(w).authorNameEdit, ui(w).riddlePlainEdit, ui(w).newPasswordPlainEdit,
-                             ui(w).lastPasswordPlainEdit})
-            QCOMPARE(e->echoMode(), QLineEdit::Normal);
+        // Only the prompt was masked; the window's plain field stays plain.
+        QCOMPARE(ui(w).authorNameEdit->echoMode(), QLineEdit::Normal);
     }
 };
 

@@ -15,11 +15,11 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "bevelpanel.h"
 #include "hinttracker.h"
 #include "maskedfield.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "startchoicebutton.h"
 #include "windowfixture.h"
 
 class TestWindow : public QObject {
@@ -59,11 +59,11 @@ private slots:
         QCOMPARE(w.font().pointSize(), 8);
         QVERIFY(!w.windowIcon().isNull());
 
-        QCOMPARE(w.document().unchangedSinceSave, false);
-        QCOMPARE(w.editing, false);
-        QVERIFY(w.document().filePath.isEmpty());
-        QVERIFY(w.document().password.empty());
-        QVERIFY(w.document().settingsText.empty());
+        QCOMPARE(w.document().isSaved(), false);
+        QCOMPARE(w.isEditing(), false);
+        QVERIFY(w.document().filePath().isEmpty());
+        QVERIFY(w.document().password().empty());
+        QVERIFY(w.document().settingsText().empty());
         QCOMPARE(f->rowCount(), 0);
         for (int i = 0; i < ui(w).rulesList->count(); ++i)
             QCOMPARE(ui(w).rulesList->item(i)->checkState(), Qt::Unchecked);
@@ -95,7 +95,6 @@ private slots:
         row("menuBox", "MainWindow", {8, 8, 57, 382}, "Menu");
         row("statusBar", "MainWindow", {0, 401, 754, 19}, "");
         row("riddleEdit", "inputBox", {48, 24, 240, 20}, "");
-        row("riddlePlainEdit", "inputBox", {48, 24, 240, 21}, "", false);
         row("riddlePeekButton", "inputBox", {296, 24, 50, 21}, "PEEK");
         row("clueEdit", "inputBox", {48, 56, 297, 57}, "");
         row("addButton", "inputBox", {192, 120, 75, 25}, "Add");
@@ -106,9 +105,7 @@ private slots:
         row("rulesList", "authorBox", {48, 48, 298, 73}, "");
         row("saveSettingsButton", "authorBox", {272, 192, 75, 25}, "Save");
         row("lastPasswordEdit", "authorBox", {22, 194, 180, 20}, "");
-        row("lastPasswordPlainEdit", "authorBox", {22, 193, 180, 21}, "", false);
         row("lastPasswordPeekButton", "authorBox", {215, 190, 50, 27}, "PEEK");
-        row("newPasswordPlainEdit", "changePasswordBox", {80, 15, 180, 21}, "", false);
         row("newPasswordEdit", "changePasswordBox", {80, 15, 180, 20}, "");
         row("newPasswordPeekButton", "changePasswordBox", {271, 15, 50, 21}, "PEEK");
         row("newButton", "menuBox", {4, 18, 49, 49}, "");
@@ -271,13 +268,16 @@ private slots:
             const QString hint = widget->property("hint").toString();
             if (!hint.isEmpty()) QCOMPARE(node->text(QAccessible::Description), hint);
         }
-        QVERIFY(focusable >= 17);
+        // The riddle's and the passwords' edits, peeks and buttons, the clue, name and rules, the list and
+        // the start panel's two choices.
+        QVERIFY(focusable >= 16);
         // The big buttons are buttons to screen readers, and can be pressed through them.
         QAccessibleInterface* newRiddle = QAccessible::queryAccessibleInterface(ui(w).newRiddleChoice);
         QCOMPARE(newRiddle->role(), QAccessible::Button);
         QCOMPARE(newRiddle->text(QAccessible::Name), QStringLiteral("New Riddle"));
         newRiddle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(!ui(w).startPanel->isVisible());
+        // A button pressed this way shows its press for a moment, as Qt's buttons do, then clicks.
+        QTRY_VERIFY(!ui(w).startPanel->isVisible());
     }
 
     // The controls the layout puts under the "Change Password" title sit inside its frame.
@@ -389,12 +389,6 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("Ab3"));
         QCOMPARE(edit->displayText(), QString(3, QChar(kMaskCharacter)));
         QVERIFY(QFontMetrics(edit->font()).inFontUcs4(kMaskCharacter));
-        // The plain mirror follows.
-        QString plainName = name;
-        plainName.replace(QStringLiteral("Edit"), QStringLiteral("PlainEdit"));
-        auto* mirror = f->w().findChild<QLineEdit*>(plainName);
-        QCOMPARE(mirror->text(), QStringLiteral("Ab3"));
-        QCOMPARE(mirror->displayText(), QStringLiteral("Ab3"));
     }
 
     // --- The start panel's buttons ---
@@ -447,13 +441,11 @@ private slots:
 
     void loadRiddleButtonsPressedLook() {
         MainWindow& w = f->w();
-        QCOMPARE(ui(w).loadRiddleChoice->frameShadow(), QFrame::Raised);
-        QCOMPARE(ui(w).loadRiddleChoice->lineWidth(), 3);
+        QVERIFY(!ui(w).loadRiddleChoice->hasPressedLook());
         QTest::mousePress(ui(w).loadRiddleNote, Qt::RightButton);
-        QCOMPARE(ui(w).loadRiddleChoice->frameShadow(), QFrame::Sunken);
-        QCOMPARE(ui(w).loadRiddleChoice->lineWidth(), 3);
+        QVERIFY(ui(w).loadRiddleChoice->hasPressedLook());
         QTest::mouseRelease(ui(w).loadRiddleNote, Qt::RightButton);
-        QCOMPARE(ui(w).loadRiddleChoice->frameShadow(), QFrame::Raised);
+        QVERIFY(!ui(w).loadRiddleChoice->hasPressedLook());
         QVERIFY(ui(w).startPanel->isVisible());
     }
 

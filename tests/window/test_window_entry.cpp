@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "ansitext.h"
+#include "maskedfield.h"
 #include "riddledocument.h"
 #include "riddlelist.h"
 #include "windowfixture.h"
@@ -33,13 +34,13 @@ class TestWindowEntry : public QObject {
         QTest::mouseDClick(ui(w()).riddleTable->viewport(), Qt::LeftButton, {}, r.center());
     }
     void checkAddingMode() {
-        QCOMPARE(w().editing, false);
+        QCOMPARE(w().isEditing(), false);
         QVERIFY(ui(w()).riddleTable->isEnabled());
         QVERIFY(!ui(w()).cancelEditButton->isVisible());
         QVERIFY(ui(w()).menuBox->isEnabled());
     }
     void checkEditingMode() {
-        QCOMPARE(w().editing, true);
+        QCOMPARE(w().isEditing(), true);
         QVERIFY(!ui(w()).riddleTable->isEnabled());
         QVERIFY(ui(w()).cancelEditButton->isVisible());
         QVERIFY(!ui(w()).menuBox->isEnabled());
@@ -88,72 +89,68 @@ private slots:
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
         QCoreApplication::sendEvent(ui(w()).riddleEdit, &press);
         QCOMPARE(ui(w()).riddleEdit->text(), expected);
-        QCOMPARE(ui(w()).riddlePlainEdit->text(), expected);
     }
 
     void pastedAndCommandTextGoesInUnfiltered() {
         // The filter sees typed characters only.
         ui(w()).riddleEdit->setText(QStringLiteral("two words!"));
-        QCOMPARE(ui(w()).riddlePlainEdit->text(), QStringLiteral("two words!"));
-        ui(w()).riddleEdit->clear();
-        QCOMPARE(ui(w()).riddlePlainEdit->text(), QString());
+        QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("two words!"));
     }
 
     void peekShowsPlainTextOnlyWhileHeld_data() {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("mirror");
         QTest::addColumn<QString>("button");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
         QTest::newRow("riddle, left") << "riddleEdit"
-                                      << "riddlePlainEdit"
                                       << "riddlePeekButton" << Qt::LeftButton;
         QTest::newRow("riddle, right") << "riddleEdit"
-                                       << "riddlePlainEdit"
                                        << "riddlePeekButton" << Qt::RightButton;
         QTest::newRow("change to, left") << "newPasswordEdit"
-                                         << "newPasswordPlainEdit"
                                          << "newPasswordPeekButton" << Qt::LeftButton;
         QTest::newRow("change to, middle") << "newPasswordEdit"
-                                           << "newPasswordPlainEdit"
                                            << "newPasswordPeekButton" << Qt::MiddleButton;
         QTest::newRow("last used, left") << "lastPasswordEdit"
-                                         << "lastPasswordPlainEdit"
                                          << "lastPasswordPeekButton" << Qt::LeftButton;
         QTest::newRow("last used, right") << "lastPasswordEdit"
-                                          << "lastPasswordPlainEdit"
                                           << "lastPasswordPeekButton" << Qt::RightButton;
+        QTest::newRow("last used, Space held") << "lastPasswordEdit"
+                                               << "lastPasswordPeekButton" << Qt::NoButton;
     }
 
     void peekShowsPlainTextOnlyWhileHeld() {
         QFETCH(QString, field);
-        QFETCH(QString, mirror);
         QFETCH(QString, button);
         QFETCH(Qt::MouseButton, mouseButton);
-        auto* masked = w().findChild<QLineEdit*>(field);
-        auto* plain = w().findChild<QLineEdit*>(mirror);
+        auto* edit = w().findChild<PasswordEdit*>(field);
         auto* peek = w().findChild<QPushButton*>(button);
-        masked->setFocus();
-        QTest::keyClicks(masked, QStringLiteral("Secret7"));
-        QVERIFY(masked->isVisible());
-        QVERIFY(!plain->isVisible());
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Secret7"));
+        QCOMPARE(edit->displayText(), QString(7, QChar(kMaskCharacter)));
 
-        QTest::mousePress(peek, mouseButton);
-        QVERIFY(!masked->isVisible());
-        QVERIFY(plain->isVisible());
-        QCOMPARE(plain->displayText(), QStringLiteral("Secret7"));
-        QCOMPARE(QApplication::widgetAt(masked->mapToGlobal(QPoint(10, 10))), plain);
+        // Held down by a mouse button, or by Space on the focused button.
+        if (mouseButton == Qt::NoButton) {
+            peek->setFocus();
+            QTest::keyPress(peek, Qt::Key_Space);
+        } else {
+            QTest::mousePress(peek, mouseButton);
+        }
+        QVERIFY(edit->isPeeking());
+        QCOMPARE(edit->displayText(), QStringLiteral("Secret7"));
+        QCOMPARE(QApplication::widgetAt(edit->mapToGlobal(QPoint(10, 10))), edit);
 
-        QTest::mouseRelease(peek, mouseButton);
-        QVERIFY(masked->isVisible());
-        QVERIFY(!plain->isVisible());
-        QCOMPARE(QApplication::widgetAt(masked->mapToGlobal(QPoint(10, 10))), masked);
-        QVERIFY(!masked->displayText().contains(QStringLiteral("Secret")));
+        if (mouseButton == Qt::NoButton)
+            QTest::keyRelease(peek, Qt::Key_Space);
+        else
+            QTest::mouseRelease(peek, mouseButton);
+        QVERIFY(!edit->isPeeking());
+        QCOMPARE(edit->text(), QStringLiteral("Secret7"));
+        QVERIFY(!edit->displayText().contains(QStringLiteral("Secret")));
     }
 
     // --- Add ---
 
     void addAppendsAScrambledEntry() {
-        w().document().unchangedSinceSave = true;
+        f->saveToScratch();
         f->addRiddle(QStringLiteral("Sun"), QStringLiteral("hot and bright"));
         QCOMPARE(f->rowCount(), 1);
         const RiddleEntry& e = w().riddleModel()->entry(0);
@@ -162,13 +159,12 @@ private slots:
         QCOMPARE(UnscrambleRiddle(e.caption), std::string("Sun"));
         QCOMPARE(e.subItems.toVector(), std::vector<std::string>{"hot and bright"});
         QCOMPARE(e.imageIndex, 0);
-        QCOMPARE(w().document().unchangedSinceSave, false);
+        QCOMPARE(w().document().isSaved(), false);
         // The list shows the scrambled riddle, never the plain one.
         QCOMPARE(Shown(w(), 0, 0), FromAnsi(ScrambleRiddle("Sun")));
         QCOMPARE(Shown(w(), 0, 1), QStringLiteral("hot and bright"));
         // The inputs are empty again; the new entry is not selected.
         QVERIFY(ui(w()).riddleEdit->text().isEmpty());
-        QVERIFY(ui(w()).riddlePlainEdit->text().isEmpty());
         QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
         QVERIFY(w().selectedRows().empty());
         checkAddingMode();
@@ -226,7 +222,7 @@ private slots:
     void addRefusesEmptyInputs() {
         QFETCH(QString, riddle);
         QFETCH(QString, clue);
-        w().document().unchangedSinceSave = true;
+        f->saveToScratch();
         ui(w()).riddleEdit->setText(riddle);
         ui(w()).clueEdit->setPlainText(clue);
         QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
@@ -240,7 +236,7 @@ private slots:
         QCOMPARE(f->rowCount(), 0);
         QCOMPARE(ui(w()).riddleEdit->text(), riddle);
         QCOMPARE(ui(w()).clueEdit->toPlainText(), clue);
-        QCOMPARE(w().document().unchangedSinceSave, true);
+        QCOMPARE(w().document().isSaved(), true);
     }
 
     void addRefusesCharactersTheCodePageCannotHold_data() {
@@ -257,7 +253,7 @@ private slots:
         QFETCH(QString, riddle);
         QFETCH(QString, clue);
         QFETCH(QString, named);
-        w().document().unchangedSinceSave = true;
+        f->saveToScratch();
         ui(w()).riddleEdit->setText(riddle);
         ui(w()).clueEdit->setPlainText(clue);
         QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
@@ -275,7 +271,7 @@ private slots:
         QCOMPARE(f->rowCount(), 0);
         QCOMPARE(ui(w()).riddleEdit->text(), riddle);
         QCOMPARE(ui(w()).clueEdit->toPlainText(), clue);
-        QCOMPARE(w().document().unchangedSinceSave, true);
+        QCOMPARE(w().document().isSaved(), true);
     }
 
     void westernCharactersAreStoredAsTheirCodePageBytes() {
@@ -294,7 +290,6 @@ private slots:
         ui(w()).clueEdit->setPlainText(QStringLiteral("2"));
         QTest::mouseClick(ui(w()).clearButton, Qt::LeftButton);
         QVERIFY(ui(w()).riddleEdit->text().isEmpty());
-        QVERIFY(ui(w()).riddlePlainEdit->text().isEmpty());
         QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
         QCOMPARE(f->rowCount(), 1);
         QCOMPARE(w().selectedRows(), std::vector<int>{0});
@@ -309,7 +304,6 @@ private slots:
         f->select({1});
         doubleClickRow(1);
         QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Pear"));
-        QCOMPARE(ui(w()).riddlePlainEdit->text(), QStringLiteral("Pear"));
         QCOMPARE(ui(w()).clueEdit->toPlainText(), QStringLiteral("green fruit"));
         checkEditingMode();
         // The list keeps its selection while disabled, and takes no double click.
@@ -369,13 +363,13 @@ private slots:
         f->addRiddle(QStringLiteral("Pear"), QStringLiteral("green fruit"));
         f->addRiddle(QStringLiteral("Plum"), QStringLiteral("blue fruit"));
         const RiddleList before = w().riddleModel()->entries();
-        w().document().unchangedSinceSave = true;
+        f->saveToScratch();
         f->select({1});
         w().editRiddle();
         QTest::mouseClick(ui(w()).addButton, Qt::LeftButton);
         QCOMPARE(w().riddleModel()->entries(), before);
         QCOMPARE(w().selectedRows(), std::vector<int>{1});
-        QCOMPARE(w().document().unchangedSinceSave, false);
+        QCOMPARE(w().document().isSaved(), false);
         checkAddingMode();
         QVERIFY(ui(w()).riddleEdit->text().isEmpty());
         QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
@@ -415,7 +409,7 @@ private slots:
     void cancelLeavesTheEntryAndTheNextAddAppends() {
         f->addRiddle(QStringLiteral("Apple"), QStringLiteral("red fruit"));
         const RiddleList before = w().riddleModel()->entries();
-        w().document().unchangedSinceSave = true;
+        f->saveToScratch();
         f->select({0});
         w().editRiddle();
         ui(w()).riddleEdit->setText(QStringLiteral("Changed"));
@@ -423,7 +417,7 @@ private slots:
         checkAddingMode();
         QCOMPARE(w().riddleModel()->entries(), before);
         QCOMPARE(w().selectedRows(), std::vector<int>{0});
-        QCOMPARE(w().document().unchangedSinceSave, true);
+        QCOMPARE(w().document().isSaved(), true);
         QVERIFY(ui(w()).riddleEdit->text().isEmpty());
         f->addRiddle(QStringLiteral("Kiwi"), QStringLiteral("brown"));
         QCOMPARE(f->rowCount(), 2);
@@ -461,7 +455,7 @@ private slots:
         } else {
             ui(w()).editAction->trigger();
         }
-        QCOMPARE(w().editing, edits);
+        QCOMPARE(w().isEditing(), edits);
         QCOMPARE(ui(w()).riddleEdit->text(), edits ? QStringLiteral("Cc") : QString());
     }
 
@@ -497,24 +491,24 @@ private slots:
                                   ui(w()).riddleTable->viewport()->mapToGlobal(QPoint(1, 1)));
         QCoreApplication::sendEvent(ui(w()).riddleTable->viewport(), &request);
         QVERIFY(ui(w()).riddleMenu->isVisible());
-        QCOMPARE(ui(w()).editMenuItem->isVisible(), editShown);
-        QCOMPARE(ui(w()).deleteMenuItem->isVisible(), deleteShown);
-        QVERIFY(ui(w()).importMenuItem->isVisible() && ui(w()).importMenuItem->isEnabled());
-        QVERIFY(ui(w()).exportMenuItem->isVisible() && ui(w()).exportMenuItem->isEnabled());
+        QCOMPARE(ui(w()).editAction->isVisible(), editShown);
+        QCOMPARE(ui(w()).deleteAction->isVisible(), deleteShown);
+        QVERIFY(ui(w()).importAction->isVisible() && ui(w()).importAction->isEnabled());
+        QVERIFY(ui(w()).exportAction->isVisible() && ui(w()).exportAction->isEnabled());
         QCOMPARE(ui(w()).riddleMenu->pos(), pointer);
-        QCOMPARE(ui(w()).editMenuItem->text(), QStringLiteral("Edit"));
-        QCOMPARE(ui(w()).editMenuItem->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(ui(w()).deleteMenuItem->text(), QStringLiteral("Delete"));
-        QCOMPARE(ui(w()).deleteMenuItem->shortcut(), QKeySequence(Qt::Key_Delete));
-        QCOMPARE(ui(w()).importMenuItem->text(), QStringLiteral("Import riddles…"));
-        QCOMPARE(ui(w()).importMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QCOMPARE(ui(w()).exportMenuItem->text(), QStringLiteral("Export riddles…"));
-        QCOMPARE(ui(w()).exportMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(ui(w()).editAction->text(), QStringLiteral("Edit"));
+        QCOMPARE(ui(w()).editAction->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(ui(w()).deleteAction->text(), QStringLiteral("Delete"));
+        QCOMPARE(ui(w()).deleteAction->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(ui(w()).importAction->text(), QStringLiteral("Import riddles…"));
+        QCOMPARE(ui(w()).importAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(ui(w()).exportAction->text(), QStringLiteral("Export riddles…"));
+        QCOMPARE(ui(w()).exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         // Their hints go to the status bar, as the controls' do.
-        ui(w()).importMenuItem->hover();
+        ui(w()).importAction->hover();
         QCOMPARE(ui(w()).statusBar->currentMessage(),
                  QStringLiteral("Add the riddles of a CSV or JSON file to the riddle list"));
-        ui(w()).exportMenuItem->hover();
+        ui(w()).exportAction->hover();
         QCOMPARE(ui(w()).statusBar->currentMessage(),
                  QStringLiteral("Write the listed riddles, readable by anyone, to a CSV or JSON file"));
         ui(w()).riddleMenu->close();
@@ -527,12 +521,12 @@ private slots:
         w().showRiddleMenu();
         QVERIFY(ui(w()).riddleMenu->isVisible());
         f->desktop.boxAnswers.push_back(BoxAnswer::No);
-        ui(w()).deleteMenuItem->trigger();
+        ui(w()).deleteAction->trigger();
         QCOMPARE(f->desktop.boxes.size(), 1);
         QCOMPARE(f->desktop.boxes.front().title, QStringLiteral("Delete Riddle"));
         QCOMPARE(f->rowCount(), 2);
-        ui(w()).editMenuItem->trigger();
-        QVERIFY(w().editing);
+        ui(w()).editAction->trigger();
+        QVERIFY(w().isEditing());
         QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Bb"));
     }
 
@@ -550,7 +544,7 @@ private slots:
         QFETCH(QStringList, left);
         for (int i = 0; i < 6; ++i)
             f->addRiddle(QStringLiteral("R%1").arg(i), QStringLiteral("clue %1").arg(i));
-        w().document().unchangedSinceSave = true;
+        f->saveToScratch();
         f->select({5, 1, 3});
         f->desktop.boxAnswers.push_back(answer);
         w().deleteRiddles();
@@ -565,7 +559,7 @@ private slots:
         for (const RiddleEntry& e : w().riddleModel()->entries())
             remaining << FromAnsi(UnscrambleRiddle(e.caption));
         QCOMPARE(remaining, left);
-        QCOMPARE(w().document().unchangedSinceSave, answer != BoxAnswer::Yes);
+        QCOMPARE(w().document().isSaved(), answer != BoxAnswer::Yes);
     }
 
     void deleteWithNothingSelectedAsksNothing() {

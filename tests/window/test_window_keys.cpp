@@ -127,7 +127,7 @@ private slots:
         QSignalSpy cancelled(ui(w()).cancelEditButton, &QPushButton::clicked);
         press(ui(w()).riddleEdit, Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 0);
-        QVERIFY(w().editing);
+        QVERIFY(w().isEditing());
         QVERIFY(ui(w()).cancelEditButton->isVisible());
         QVERIFY(ui(w()).riddleEdit->text().isEmpty());
         QVERIFY(ui(w()).clueEdit->toPlainText().isEmpty());
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(f->desktop.boxes.size(), 1);
         QCOMPARE(f->desktop.boxes.front().title, QStringLiteral("Add Error"));
         QCOMPARE(w().riddleModel()->entry(1), before);
-        QVERIFY(w().editing);
+        QVERIFY(w().isEditing());
     }
 
     // --- Del ---
@@ -187,7 +187,7 @@ private slots:
         press(ui(w()).riddleTable, Qt::Key_Delete);
         QCOMPARE(f->rowCount(), 2);
         QCOMPARE(UnscrambleRiddle(w().riddleModel()->entry(1).caption), std::string("Cc"));
-        QCOMPARE(w().document().unchangedSinceSave, false);
+        QCOMPARE(w().document().isSaved(), false);
     }
 
     // --- F2 ---
@@ -215,7 +215,7 @@ private slots:
                 w().riddleModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         press(w().findChild<QWidget*>(control), Qt::Key_F2);
-        QCOMPARE(w().editing, edits);
+        QCOMPARE(w().isEditing(), edits);
         QCOMPARE(ui(w()).riddleEdit->text(), edits ? QStringLiteral("Bb") : QString());
     }
 
@@ -226,7 +226,7 @@ private slots:
         ui(w()).riddleEdit->setText(QStringLiteral("Typed over"));
         press(ui(w()).clueEdit, Qt::Key_F2);
         QCOMPARE(ui(w()).riddleEdit->text(), QStringLiteral("Cc"));
-        QVERIFY(w().editing);
+        QVERIFY(w().isEditing());
     }
 
     void chordsAreNotTheCommands_data() {
@@ -245,7 +245,7 @@ private slots:
         f->select({1});
         QSignalSpy added(ui(w()).addButton, &QPushButton::clicked);
         press(ui(w()).authorNameEdit, key, Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!w().editing);
+        QVERIFY(!w().isEditing());
         QCOMPARE(f->desktop.boxes.size(), 0);
         QCOMPARE(added.count(), 0);
     }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,15 +15,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
-#include "bevelpanel.h"
+#include "document.h"
 #include "mainwindow.h"
+#include "passwordedit.h"
 #include "picturebox.h"
 #include "riddlemodel.h"
 #include "scripteddesktop.h"
+#include "startchoicebutton.h"
 
 // The window's controls, found by their object names (the window holds its generated form to
 // itself, so tests reach the controls the way a user's tools would).
@@ -40,8 +42,7 @@ struct Controls {
         return found;
     }
 
-    QLineEdit* riddleEdit = find<QLineEdit>("riddleEdit");
-    QLineEdit* riddlePlainEdit = find<QLineEdit>("riddlePlainEdit");
+    PasswordEdit* riddleEdit = find<PasswordEdit>("riddleEdit");
     QPlainTextEdit* clueEdit = find<QPlainTextEdit>("clueEdit");
     QPushButton* riddlePeekButton = find<QPushButton>("riddlePeekButton");
     QPushButton* addButton = find<QPushButton>("addButton");
@@ -50,11 +51,9 @@ struct Controls {
     QTableView* riddleTable = find<QTableView>("riddleTable");
     QLineEdit* authorNameEdit = find<QLineEdit>("authorNameEdit");
     QListWidget* rulesList = find<QListWidget>("rulesList");
-    QLineEdit* newPasswordEdit = find<QLineEdit>("newPasswordEdit");
-    QLineEdit* newPasswordPlainEdit = find<QLineEdit>("newPasswordPlainEdit");
+    PasswordEdit* newPasswordEdit = find<PasswordEdit>("newPasswordEdit");
     QPushButton* newPasswordPeekButton = find<QPushButton>("newPasswordPeekButton");
-    QLineEdit* lastPasswordEdit = find<QLineEdit>("lastPasswordEdit");
-    QLineEdit* lastPasswordPlainEdit = find<QLineEdit>("lastPasswordPlainEdit");
+    PasswordEdit* lastPasswordEdit = find<PasswordEdit>("lastPasswordEdit");
     QPushButton* lastPasswordPeekButton = find<QPushButton>("lastPasswordPeekButton");
     QPushButton* saveSettingsButton = find<QPushButton>("saveSettingsButton");
     QToolButton* newButton = find<QToolButton>("newButton");
@@ -68,23 +67,24 @@ struct Controls {
     QGroupBox* menuBox = find<QGroupBox>("menuBox");
     QGroupBox* changePasswordBox = find<QGroupBox>("changePasswordBox");
     QFrame* startPanel = find<QFrame>("startPanel");
-    BevelPanel* newRiddleChoice = find<BevelPanel>("newRiddleChoice");
-    BevelPanel* loadRiddleChoice = find<BevelPanel>("loadRiddleChoice");
+    StartChoiceButton* newRiddleChoice = find<StartChoiceButton>("newRiddleChoice");
+    StartChoiceButton* loadRiddleChoice = find<StartChoiceButton>("loadRiddleChoice");
     PictureBox* newRiddlePicture = find<PictureBox>("newRiddlePicture");
     PictureBox* loadRiddlePicture = find<PictureBox>("loadRiddlePicture");
     PictureBox* leftGallows = find<PictureBox>("leftGallows");
     PictureBox* rightGallows = find<PictureBox>("rightGallows");
     QStatusBar* statusBar = find<QStatusBar>("statusBar");
     QMenu* riddleMenu = find<QMenu>("riddleMenu");
+    QAction* newAction = find<QAction>("newAction");
+    QAction* openAction = find<QAction>("openAction");
+    QAction* saveAction = find<QAction>("saveAction");
+    QAction* saveAsAction = find<QAction>("saveAsAction");
+    QAction* guideAction = find<QAction>("guideAction");
+    QAction* aboutAction = find<QAction>("aboutAction");
     QAction* editAction = find<QAction>("editAction");
     QAction* deleteAction = find<QAction>("deleteAction");
-    QAction* editMenuItem = find<QAction>("editMenuItem");
-    QAction* deleteMenuItem = find<QAction>("deleteMenuItem");
     QAction* importAction = find<QAction>("importAction");
     QAction* exportAction = find<QAction>("exportAction");
-    QAction* importMenuItem = find<QAction>("importMenuItem");
-    QAction* exportMenuItem = find<QAction>("exportMenuItem");
-    QActionGroup* riddleActions = find<QActionGroup>("riddleActions");
     QLabel* riddleLabel = find<QLabel>("riddleLabel");
     QLabel* clueLabel = find<QLabel>("clueLabel");
     QLabel* titleLabel = find<QLabel>("titleLabel");
@@ -138,4 +138,11 @@ struct WindowFixture {
     }
 
     int rowCount() const { return window->riddleModel()->rowCount(); }
+
+    // Saves the document into a scratch file, so that it counts as saved and unchanged.
+    void saveToScratch() {
+        if (!scratch) scratch = std::make_unique<QTemporaryDir>();
+        window->document().saveTo(scratch->filePath(QStringLiteral("saved.rdz")));
+    }
+    std::unique_ptr<QTemporaryDir> scratch;
 };
