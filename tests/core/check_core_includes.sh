@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The core stays free of any GUI: none of its files includes a header of a Qt module other than
-# QtCore, whether named with its module (<QtGui/QImage>) or alone (<QImage>).
+# QtCore, whether named with its module (<QtGui/QImage>) or alone (<QImage>). The window's document
+# model is checked the same way: it holds no widget.
 #
-#   check_core_includes.sh CORE_SOURCE_DIR QT_HEADERS_DIR
+#   check_core_includes.sh CORE_SOURCE_DIR QT_HEADERS_DIR [MORE_FILES_OR_DIRS...]
 set -euo pipefail
 core=${1:?usage: check_core_includes.sh CORE_SOURCE_DIR QT_HEADERS_DIR}
 qt=${2:?usage: check_core_includes.sh CORE_SOURCE_DIR QT_HEADERS_DIR}
@@ -32,6 +33,6 @@ while IFS= read -r line; do
         echo "FAIL: ${line%%#*} includes $header of $module"
         bad=$((bad + 1))
     fi
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$core" --include='*.h' --include='*.cpp' --include='*.in')
-echo "$checked includes of the core checked, $bad of a Qt module other than QtCore"
+done < <(grep -rnHE '^[[:space:]]*#[[:space:]]*include' "$core" "${@:3}" --include='*.h' --include='*.cpp' --include='*.in')
+echo "$checked includes checked, $bad of a Qt module other than QtCore"
 [ "$checked" -gt 0 ] && [ "$bad" -eq 0 ]
