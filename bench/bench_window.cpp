@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QUndoStack>
 #include <map>
 #include <memory>
 
@@ -80,7 +81,9 @@ struct BenchWindow {
 
     void fill(int count) {
         RiddleList copy = Riddles(count);
-        window->document().appendRiddles(std::move(copy));
+        // The history of earlier rounds goes: it would hold their riddles.
+        window->document().undoStack()->clear();
+        window->document().importRiddles(std::move(copy));
         QCoreApplication::processEvents();
     }
 };
@@ -121,7 +124,7 @@ void BM_AddRiddle(benchmark::State& state) {
 
         state.PauseTiming();
         if (w.riddleModel()->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
-        w.document().deleteRiddles({count});
+        w.document().undoStack()->undo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

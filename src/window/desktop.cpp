@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -38,6 +39,8 @@ public:
                          BoxButtons buttons) override {
         QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::NoButton, owner);
         QAbstractButton* closeAnswerButton = nullptr;
+        QAbstractButton* replace = nullptr;
+        QAbstractButton* saveAs = nullptr;
         BoxAnswer closeAnswer = BoxAnswer::Ok;
         switch (buttons) {
             case BoxButtons::Ok:
@@ -58,12 +61,25 @@ public:
                 closeAnswerButton = box.button(QMessageBox::Cancel);
                 closeAnswer = BoxAnswer::Cancel;
                 break;
+            case BoxButtons::ReplaceSaveAsCancel:
+                replace = box.addButton(QCoreApplication::translate("MainWindow", "Replace"),
+                                        QMessageBox::DestructiveRole);
+                saveAs = box.addButton(QCoreApplication::translate("MainWindow", "Save As…"),
+                                       QMessageBox::AcceptRole);
+                box.setStandardButtons(box.standardButtons() | QMessageBox::Cancel);
+                // The safe choice is the one Enter takes.
+                box.setDefaultButton(qobject_cast<QPushButton*>(saveAs));
+                closeAnswerButton = box.button(QMessageBox::Cancel);
+                closeAnswer = BoxAnswer::Cancel;
+                break;
         }
         // Esc and the title bar's close button give the same answer as the box's "way out" button.
         box.setEscapeButton(closeAnswerButton);
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         if (!clicked) return closeAnswer;
+        if (clicked == replace) return BoxAnswer::Replace;
+        if (clicked == saveAs) return BoxAnswer::SaveAs;
         switch (box.standardButton(clicked)) {
             case QMessageBox::Ok:
                 return BoxAnswer::Ok;

@@ -12,8 +12,9 @@ class QUrl;
 class QWidget;
 
 enum class BoxIcon { Error, Warning, Question, Information };
-enum class BoxButtons { Ok, YesNo, YesNoCancel };
-enum class BoxAnswer { Ok, Yes, No, Cancel };
+// ReplaceSaveAsCancel: "Replace", "Save As…" and "Cancel", for a document someone else changed.
+enum class BoxButtons { Ok, YesNo, YesNoCancel, ReplaceSaveAsCancel };
+enum class BoxAnswer { Ok, Yes, No, Cancel, Replace, SaveAs };
 
 class Desktop {
 public:

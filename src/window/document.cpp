@@ -2,49 +2,90 @@
 #include "document.h"
 
 #include <QCoreApplication>
-#include <QSettings>
+#include <QFileInfo>
+#include <QUndoStack>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include <QFile>
+#endif
 
 #include "ansitext.h"
-#include "halvixbuild.h"
 #include "halvixerror.h"
+#include "riddlecommands.h"
 #include "riddledocument.h"
 #include "riddlemodel.h"
 
-namespace {
-
-std::string& fallbackPasswordStore() {
-    static std::string value = HALVIX_DEFAULT_FALLBACK_PASSWORD;
-    return value;
+FileStamp FileStamp::of(const QString& path) {
+    FileStamp stamp;
+#ifdef _WIN32
+    const QFileInfo info(path);
+    if (!info.exists()) return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    // A file replaced by a rename is born anew.
+    stamp.inode = static_cast<quint64>(info.birthTime().toMSecsSinceEpoch());
+#else
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+#endif
+    return stamp;
 }
 
-// Read as soon as the application object exists, so a changed setting applies to the whole run.
-void readFallbackPasswordAtStart() { ReadFallbackPassword(); }
-Q_COREAPP_STARTUP_FUNCTION(readFallbackPasswordAtStart)
+Document::Document(QObject* parent)
+    : QObject(parent), riddles_(new RiddleListModel(this)), undo_(new QUndoStack(this)) {
+    connect(undo_, &QUndoStack::indexChanged, this, [this] {
+        updateModified();
+        emit contentChanged();
+    });
+    connect(undo_, &QUndoStack::cleanChanged, this, &Document::updateModified);
+}
 
-}  // namespace
-
-Document::Document(QObject* parent) : QObject(parent), riddles_(new RiddleListModel(this)) {}
-
-Document::~Document() = default;
+Document::~Document() {
+    // The commands hold the model; they go first.
+    delete undo_;
+}
 
 int Document::riddleCount() const { return riddles_->rowCount(); }
 
 const RiddleList& Document::entries() const { return riddles_->entries(); }
 
-void Document::setPassword(std::string password) { password_ = std::move(password); }
+void Document::updateModified() {
+    const bool modified = !undo_->isClean() || unsavedBeyondHistory_ || authorName_ != savedAuthorName_ ||
+                          rules_ != savedRules_ || password_ != savedPassword_;
+    if (modified == modified_) return;
+    modified_ = modified;
+    emit modifiedChanged(modified_);
+}
+
+void Document::setPassword(std::string password) {
+    if (password == password_) return;
+    password_ = std::move(password);
+    updateModified();
+    emit contentChanged();
+}
 
 void Document::setAuthorName(const QString& name) {
     if (name == authorName_) return;
     authorName_ = name;
     emit authorNameChanged(authorName_);
-    markChanged();
+    updateModified();
+    emit contentChanged();
 }
 
 void Document::setRules(const RuleFlags& rules) {
     if (rules == rules_) return;
     rules_ = rules;
     emit rulesChanged(rules_);
-    markChanged();
+    updateModified();
+    emit contentChanged();
 }
 
 void Document::setRule(std::size_t index, bool set) {
@@ -52,11 +93,6 @@ void Document::setRule(std::size_t index, bool set) {
     RuleFlags rules = rules_;
     rules[index] = set;
     setRules(rules);
-}
-
-void Document::setSettingsText(std::string text) {
-    settingsText_ = std::move(text);
-    markChanged();
 }
 
 std::string Document::currentSettingsText() const {
@@ -78,78 +114,120 @@ std::string Document::currentSettingsText() const {
     return settings;
 }
 
-void Document::setModified(bool modified) {
-    if (modified == modified_) return;
-    modified_ = modified;
-    emit modifiedChanged(modified_);
+void Document::discardChanges() { markSaved(); }
+
+void Document::markSaved() {
+    undo_->setClean();
+    savedAuthorName_ = authorName_;
+    savedRules_ = rules_;
+    savedPassword_ = password_;
+    unsavedBeyondHistory_ = false;
+    updateModified();
 }
 
-void Document::markChanged() { setModified(true); }
-
-void Document::setSaved(bool saved) { saved_ = saved; }
-
-void Document::discardChanges() { setModified(false); }
-
-void Document::addRiddle(RiddleEntry entry) {
-    riddles_->appendEntry(std::move(entry));
-    setSaved(false);
-    markChanged();
-}
+void Document::addRiddle(RiddleEntry entry) { undo_->push(new AddRiddleCommand(riddles_, std::move(entry))); }
 
 void Document::rewriteRiddle(int row, RiddleEntry entry) {
-    riddles_->rewriteEntry(row, std::move(entry.caption), std::string(entry.subItems.front()));
-    setSaved(false);
-    markChanged();
+    if (row < 0 || row >= riddleCount()) return;
+    undo_->push(new RewriteRiddleCommand(riddles_, row, std::move(entry)));
 }
 
 void Document::deleteRiddles(std::vector<int> rows) {
-    riddles_->removeRowsAt(std::move(rows));
-    setSaved(false);
-    markChanged();
+    if (rows.empty()) return;
+    undo_->push(new DeleteRiddlesCommand(riddles_, std::move(rows)));
 }
 
-void Document::appendRiddles(RiddleList riddles) {
-    riddles_->appendEntries(std::move(riddles));
-    setSaved(false);
-    markChanged();
+void Document::importRiddles(RiddleList riddles) {
+    if (riddles.empty()) return;
+    undo_->push(new AppendRiddlesCommand(riddles_, std::move(riddles),
+                                         QCoreApplication::translate("MainWindow", "Import riddles")));
 }
 
-void Document::open(const QString& path, const std::string& password) {
-    password_ = password;
-    OpenedDocument read;
-    try {
-        read = OpenRiddleDocument(path, password_);
-    } catch (const HalvixError& e) {
-        if (e.kind() == HalvixError::Kind::WrongPassword) password_ = FallbackPassword();
-        throw;
-    }
+void Document::takeOver(OpenedDocument&& read) {
     // The open appends: riddles typed before it are in no file yet, and with them the list is still
-    // the author's unsaved work, so closing must still ask.
+    // the author's unsaved work.
     const bool unsavedRiddlesListed = modified_ && riddleCount() > 0;
+    undo_->clear();
     authorName_ = FromAnsi(read.settings.authorName);
     rules_ = read.settings.rules;
     emit authorNameChanged(authorName_);
     emit rulesChanged(rules_);
     riddles_->appendEntries(std::move(read.riddles));
-    // Saving the opened document again keeps its author settings.
-    settingsText_ = std::move(read.settingsText);
+    markSaved();
+    unsavedBeyondHistory_ = unsavedRiddlesListed;
+    savedOrOpened_ = true;
+    updateModified();
+    emit contentChanged();
+}
+
+void Document::open(const QString& path, const std::string& password) {
+    // Read and proven whole before anything changes: a failed open leaves the document as it was.
+    OpenedDocument read = OpenRiddleDocument(path, password);
+    const FileStamp stamp = FileStamp::of(path);
+    password_ = password;
+    takeOver(std::move(read));
+    stamp_ = stamp;
     if (filePath_ != path) {
         filePath_ = path;
         emit filePathChanged(filePath_);
     }
-    setSaved(true);
-    setModified(unsavedRiddlesListed);
+    emit opened();
+}
+
+void Document::restore(const QString& copy, const std::string& password, const QString& filePath,
+                       const FileStamp& stamp) {
+    OpenedDocument read = OpenRiddleDocument(copy, password);
+    password_ = password;
+    takeOver(std::move(read));
+    // Not what the file holds: changes that were never saved.
+    unsavedBeyondHistory_ = true;
+    stamp_ = stamp;
+    if (filePath_ != filePath) {
+        filePath_ = filePath;
+        emit filePathChanged(filePath_);
+    }
+    updateModified();
     emit opened();
 }
 
 void Document::saveTo(const QString& path) {
-    // A trailer must carry the six lines an open reads. Until the author saves the settings (or
-    // opens a document, which brings its own), they come from the name and rules as they are now.
-    const std::string settings =
-        SplitSettingsLines(settingsText_).size() >= 6 ? settingsText_ : currentSettingsText();
+    saveCopyTo(path);
+    stamp_ = FileStamp::of(path);
+    savedOrOpened_ = true;
+    if (filePath_ != path) {
+        filePath_ = path;
+        emit filePathChanged(filePath_);
+    }
+    markSaved();
+}
+
+void Document::saveCopyTo(const QString& path) const {
+    SaveRiddleDocument(path, entries(), currentSettingsText(), password_);
+}
+
+void Document::saveRecoveryCopyTo(const QString& path) const {
+    std::string settings;
+    try {
+        settings = currentSettingsText();
+    } catch (const HalvixError&) {
+        std::string name;
+        for (const QChar c : authorName_) {
+            const auto byte = ToAnsi(QString(c));
+            name += byte && !byte->empty() && byte->front() != '\0' && byte->front() != '\r' &&
+                            byte->front() != '\n'
+                        ? *byte
+                        : std::string("?");
+        }
+        name.resize(std::min<std::size_t>(name.size(), 1024));
+        settings = BuildAuthorSettings(name, rules_, static_cast<std::size_t>(riddleCount()));
+    }
     SaveRiddleDocument(path, entries(), settings, password_);
-    setSaved(true);
-    setModified(false);
+}
+
+bool Document::fileChangedOnDisk() const {
+    if (filePath_.isEmpty()) return false;
+    const FileStamp now = FileStamp::of(filePath_);
+    return now.exists && now != stamp_;
 }
 
 QString CannotStoreCharacter(const QString& field, const QString& text, qsizetype index) {
@@ -174,21 +252,6 @@ QString ForceRdzExtension(const QString& fileName) {
     return fileName + QStringLiteral(".rdz");
 }
 
-QString DocumentDialogFilter() { return QCoreApplication::translate("MainWindow", "Halvix Document (*.rdz)"); }
-
-const std::string& FallbackPassword() { return fallbackPasswordStore(); }
-
-void ReadFallbackPassword() {
-    std::string value = HALVIX_DEFAULT_FALLBACK_PASSWORD;
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Halvix"),
-                             QStringLiteral("Halvix"));
-    const QString configured = settings.value(QStringLiteral("Documents/FallbackPassword")).toString();
-    // An empty value or one the cipher cannot take as a key keeps the default: the fallback must
-    // still encipher what the author saves after a wrong password (255 characters would move every
-    // character onto itself).
-    if (!configured.isEmpty() && configured.size() <= qsizetype(kMaxPasswordLength)) {
-        if (const auto ansi = ToAnsi(configured); ansi && !ansi->empty() && !PasswordRefusal(ansi->size()))
-            value = *ansi;
-    }
-    fallbackPasswordStore() = std::move(value);
+QString DocumentDialogFilter() {
+    return QCoreApplication::translate("MainWindow", "Halvix Document (*.rdz)");
 }

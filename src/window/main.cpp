@@ -10,6 +10,7 @@
 #include "halvixbuild.h"
 #include "mainwindow.h"
 #include "pictures.h"
+#include "termination.h"
 #include "translations.h"
 
 namespace {
@@ -80,11 +81,24 @@ int main(int argc, char* argv[]) {
     }
 
     MainWindow window;  // the program's one window
+    // Told to end (a logout, a shutdown, Ctrl+C in a terminal): unsaved changes are kept as a recovery
+    // copy, then the program ends as the signal says. The session ending on a desktop that asks first
+    // (Windows among them) is the same moment.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::received, &window, [&window](int signal) {
+        window.keepChangesForRecovery();
+        TerminationWatcher::EndAs(signal);
+    });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.keepChangesForRecovery(); });
     window.show();
     if (!files.isEmpty()) {
         // Once the window is up, as if the author had chosen the file in the open dialog.
         const QString path = QFileInfo(files.constFirst()).absoluteFilePath();
         QTimer::singleShot(0, &window, [&window, path] { window.openGivenDocument(path); });
+    } else {
+        // Changes a window left unsaved when it ended without asking.
+        QTimer::singleShot(0, &window, [&window] { window.offerRecovery(); });
     }
     return QApplication::exec();
 }

@@ -14,14 +14,18 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QUndoStack>
 
 #include "desktop.h"
 #include "document.h"
+#include "documentformat.h"
 #include "halvixbuild.h"
 #include "halvixerror.h"
 #include "hinttracker.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "recovery.h"
+#include "riddlefilter.h"
 #include "riddlemodel.h"
 #include "ui_mainwindow.h"
 
@@ -99,7 +103,11 @@ void RunsAction(QAbstractButton* button, QAction* action) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()), document_(new Document(this)) {
+    : QWidget(parent),
+      ui(std::make_unique<Ui::MainWindow>()),
+      document_(new Document(this)),
+      shown_(new RiddleFilterModel(document_->riddles(), this)),
+      recovery_(new RecoveryCopy(document_, this)) {
     InitPictures();
     ui->setupUi(this);
     setUpWindow();
@@ -115,6 +123,10 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // The document goes after the form: what it tells on its way out is for nobody.
+    for (QObject* sender : {static_cast<QObject*>(document_), static_cast<QObject*>(document_->undoStack()),
+                            static_cast<QObject*>(document_->riddles()), static_cast<QObject*>(shown_)})
+        disconnect(sender, nullptr, this, nullptr);
     delete hints_;
     hints_ = nullptr;
 }
@@ -152,7 +164,7 @@ void MainWindow::setUpControls() {
     ui->lastPasswordEdit->setPeekButton(ui->lastPasswordPeekButton);
     ui->authorNameEdit->setMaxLength(kFieldLength);
 
-    ui->riddleTable->setModel(document_->riddles());
+    ui->riddleTable->setModel(shown_);
     QHeaderView* header = ui->riddleTable->horizontalHeader();
     header->setSectionsMovable(false);
     header->resizeSection(0, 100);
@@ -181,6 +193,12 @@ void MainWindow::setUpControls() {
         for (QGroupBox* box : {ui->inputBox, ui->authorBox, ui->menuBox, ui->changePasswordBox})
             box->setStyle(classicFrames);
 
+    // How many riddles the document holds, always in sight.
+    riddleCount_ = new QLabel(ui->statusBar);
+    riddleCount_->setObjectName(QStringLiteral("riddleCount"));
+    riddleCount_->setContentsMargins(0, 0, 6, 0);
+    ui->statusBar->addPermanentWidget(riddleCount_);
+
     // The status bar starts with the credit text, which is also its own hint.
     ui->statusBar->setProperty(
         kHintProperty,
@@ -193,31 +211,78 @@ void MainWindow::setUpActions() {
     // run these.
     const struct {
         QAction* action;
+        QList<QKeySequence> keys;
         const char* picture;
         void (MainWindow::*command)();
         QAbstractButton* button;
     } commands[] = {
-        {ui->newAction, Pictures::kNotePad, &MainWindow::newDocument, ui->newButton},
-        {ui->openAction, Pictures::kOpenFolder, &MainWindow::openDocument, ui->openButton},
-        {ui->saveAction, Pictures::kSave, &MainWindow::saveDocument, ui->saveButton},
-        {ui->saveAsAction, Pictures::kSaveAs, &MainWindow::saveDocumentAs, ui->saveAsButton},
-        {ui->guideAction, Pictures::kHelp, &MainWindow::showGuide, ui->guideButton},
-        {ui->aboutAction, Pictures::kAbout, &MainWindow::showAbout, ui->aboutButton},
-        {ui->editAction, nullptr, &MainWindow::editRiddle, nullptr},
-        {ui->deleteAction, nullptr, &MainWindow::deleteRiddles, nullptr},
-        {ui->importAction, nullptr, &MainWindow::importRiddles, nullptr},
-        {ui->exportAction, nullptr, &MainWindow::exportRiddles, nullptr},
+        {ui->newAction,
+         {QKeySequence(Qt::CTRL | Qt::Key_N)},
+         Pictures::kNotePad,
+         &MainWindow::newDocument,
+         ui->newButton},
+        {ui->openAction,
+         {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         Pictures::kOpenFolder,
+         &MainWindow::openDocument,
+         ui->openButton},
+        {ui->saveAction,
+         {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         Pictures::kSave,
+         &MainWindow::saveDocument,
+         ui->saveButton},
+        {ui->saveAsAction,
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         Pictures::kSaveAs,
+         &MainWindow::saveDocumentAs,
+         ui->saveAsButton},
+        {ui->guideAction,
+         {QKeySequence(Qt::Key_F1)},
+         Pictures::kHelp,
+         &MainWindow::showGuide,
+         ui->guideButton},
+        {ui->aboutAction, {}, Pictures::kAbout, &MainWindow::showAbout, ui->aboutButton},
+        {ui->undoAction, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr, &MainWindow::undo, nullptr},
+        {ui->redoAction,
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         nullptr,
+         &MainWindow::redo,
+         nullptr},
+        {ui->editAction, {QKeySequence(Qt::Key_F2)}, nullptr, &MainWindow::editRiddle, nullptr},
+        {ui->deleteAction, {QKeySequence(Qt::Key_Delete)}, nullptr, &MainWindow::deleteRiddles, nullptr},
+        {ui->importAction,
+         {QKeySequence(Qt::CTRL | Qt::Key_I)},
+         nullptr,
+         &MainWindow::importRiddles,
+         nullptr},
+        {ui->exportAction,
+         {QKeySequence(Qt::CTRL | Qt::Key_E)},
+         nullptr,
+         &MainWindow::exportRiddles,
+         nullptr},
+        {ui->findAction, {QKeySequence(Qt::CTRL | Qt::Key_F)}, nullptr, &MainWindow::showFind, nullptr},
     };
     for (const auto& c : commands) {
         addAction(c.action);
+        c.action->setShortcuts(c.keys);
         connect(c.action, &QAction::triggered, this, [this, command = c.command] { runGuarded(command); });
         if (c.picture) {
             const QIcon icon = PictureIcon(QString::fromLatin1(c.picture), {32});
             c.action->setIcon(icon);
             c.button->setIcon(icon);
         }
-        if (c.button) RunsAction(c.button, c.action);
+        if (!c.button) continue;
+        RunsAction(c.button, c.action);
+        // The button's hint tells its key too.
+        if (!c.keys.isEmpty())
+            c.button->setProperty(kHintProperty,
+                                  tr("%1 (%2)").arg(c.button->property(kHintProperty).toString(),
+                                                    c.keys.front().toString(QKeySequence::NativeText)));
     }
+    ui->riddleTable->setProperty(kHintProperty,
+                                 tr("%1 (Find: %2)")
+                                     .arg(ui->riddleTable->property(kHintProperty).toString(),
+                                          ui->findAction->shortcut().toString(QKeySequence::NativeText)));
 
     // The popup menu's items tell what they do in the status bar, as the controls' hints do; the menu
     // is a window of its own, so the window follows what the pointer is over.
@@ -242,6 +307,7 @@ void MainWindow::setUpActions() {
             [this] { runGuarded(&MainWindow::chooseLoadRiddle); });
     connect(ui->riddleTable, &QWidget::customContextMenuRequested, this,
             [this] { runGuarded(&MainWindow::showRiddleMenu); });
+    connect(ui->findEdit, &QLineEdit::textChanged, shown_, &RiddleFilterModel::setClueFilter);
     updateCommands();
 }
 
@@ -262,6 +328,7 @@ void MainWindow::setUpAccessibility() {
         {ui->lastPasswordPeekButton, QT_TRANSLATE_NOOP("MainWindow", "Peek at the last used password")},
         {ui->saveSettingsButton, QT_TRANSLATE_NOOP("MainWindow", "Save the author settings")},
         {ui->riddleTable, QT_TRANSLATE_NOOP("MainWindow", "Riddle list")},
+        {ui->findEdit, QT_TRANSLATE_NOOP("MainWindow", "Find in the clues")},
         {ui->newRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "New Riddle")},
         {ui->loadRiddleChoice, QT_TRANSLATE_NOOP("MainWindow", "Load Riddle")},
         {ui->startPanel, QT_TRANSLATE_NOOP("MainWindow", "Start")},
@@ -278,9 +345,11 @@ void MainWindow::setUpAccessibility() {
         const QString hint = widget->property(kHintProperty).toString();
         if (!hint.isEmpty()) widget->setAccessibleDescription(hint);
     }
-    // Tab reaches the start panel's two choices after the list.
+    // Tab reaches the start panel's two choices after the list; while the panel shows, "New Riddle" has
+    // the focus, so that Enter starts a document.
     setTabOrder(ui->riddleTable, ui->newRiddleChoice);
     setTabOrder(ui->newRiddleChoice, ui->loadRiddleChoice);
+    ui->newRiddleChoice->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showDocument() {
@@ -299,12 +368,55 @@ void MainWindow::showDocument() {
         document_->setRule(static_cast<std::size_t>(ui->rulesList->row(item)),
                            item->checkState() == Qt::Checked);
     });
-    connect(document_, &Document::opened, this, &MainWindow::hideStartPanel);
-    // Export waits for something to export.
-    RiddleListModel* riddles = document_->riddles();
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(riddles, signal, this, &MainWindow::updateCommands);
-    connect(riddles, &QAbstractItemModel::modelReset, this, &MainWindow::updateCommands);
+    connect(document_, &Document::opened, this, [this] {
+        hideStartPanel();
+        focusRiddleField();
+    });
+    // The title names the document and marks unsaved changes.
+    connect(document_, &Document::filePathChanged, this, &MainWindow::updateTitle);
+    connect(document_, &Document::modifiedChanged, this, &MainWindow::updateTitle);
+    updateTitle();
+    // Export waits for something to export; the count follows the list and what Find shows of it.
+    for (QAbstractItemModel* model :
+         {static_cast<QAbstractItemModel*>(document_->riddles()), static_cast<QAbstractItemModel*>(shown_)}) {
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &MainWindow::updateCommands);
+        connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::updateCommands);
+    }
+    QUndoStack* undo = document_->undoStack();
+    connect(undo, &QUndoStack::canUndoChanged, this, &MainWindow::updateUndoActions);
+    connect(undo, &QUndoStack::canRedoChanged, this, &MainWindow::updateUndoActions);
+    connect(undo, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoActions);
+    connect(undo, &QUndoStack::redoTextChanged, this, &MainWindow::updateUndoActions);
+    updateUndoActions();
+}
+
+void MainWindow::updateTitle() {
+    const QString file = document_->filePath();
+    setWindowTitle(file.isEmpty()
+                       ? QStringLiteral("Halvix[*]")
+                       : QStringLiteral("%1[*] - Halvix").arg(Printable(FileNameWithoutFolder(file))));
+    setWindowModified(document_->isModified());
+}
+
+void MainWindow::updateRiddleCount() {
+    const int all = document_->riddleCount();
+    QString text = all == 1 ? tr("1 riddle") : tr("%1 riddles").arg(all);
+    if (shown_->isFiltering()) text = tr("%1 of %2 riddles").arg(shown_->rowCount()).arg(all);
+    riddleCount_->setText(text);
+}
+
+void MainWindow::updateUndoActions() {
+    const QUndoStack* undo = document_->undoStack();
+    ui->undoAction->setEnabled(!editing_ && undo->canUndo());
+    ui->redoAction->setEnabled(!editing_ && undo->canRedo());
+    ui->undoAction->setText(undo->canUndo() ? tr("Undo %1").arg(undo->undoText()) : tr("Undo"));
+    ui->redoAction->setText(undo->canRedo() ? tr("Redo %1").arg(undo->redoText()) : tr("Redo"));
+}
+
+void MainWindow::focusRiddleField() {
+    if (ui->startPanel->isVisible()) return;
+    ui->riddleEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::runGuarded(void (MainWindow::*command)()) {
@@ -321,7 +433,10 @@ void MainWindow::showHint(const QString& hint) { ui->statusBar->showMessage(hint
 
 // --- The start panel ---------------------------------------------------------------------------
 
-void MainWindow::chooseNewRiddle() { hideStartPanel(); }
+void MainWindow::chooseNewRiddle() {
+    hideStartPanel();
+    focusRiddleField();
+}
 
 void MainWindow::chooseLoadRiddle() { runOpenCommand(nullptr); }
 
@@ -339,9 +454,11 @@ void MainWindow::setEditing(bool editing) {
 
 void MainWindow::updateCommands() {
     for (QAction* command : {ui->newAction, ui->openAction, ui->saveAction, ui->saveAsAction,
-                             ui->deleteAction, ui->importAction})
+                             ui->deleteAction, ui->importAction, ui->findAction})
         command->setEnabled(!editing_);
     ui->exportAction->setEnabled(!editing_ && document_->riddleCount() > 0);
+    updateUndoActions();
+    updateRiddleCount();
 }
 
 // --- Closing -----------------------------------------------------------------------------------
@@ -355,6 +472,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         desktop().messageBox(this, tr("Save Changes"), tr("Save changes to the riddle document?"),
                              BoxIcon::Question, BoxButtons::YesNoCancel);
     bool close = answer == BoxAnswer::No;
+    // Given up on purpose: the recovery copy goes with them.
+    if (close) document_->discardChanges();
     // The Save command itself, with its dialog and its boxes; only a written document lets the window go.
     if (answer == BoxAnswer::Yes) close = runSaveCommand(SaveMode::Save);
     if (close)

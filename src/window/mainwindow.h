@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Document;
@@ -19,10 +20,14 @@ class HelpWindow;
 class HintTracker;
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 class QUrl;
+class RecoveryCopy;
+class RiddleFilterModel;
 class RiddleListModel;
 struct EntryRefusal;
+struct RiddleEntry;
 
 namespace Ui {
 class MainWindow;
@@ -41,6 +46,9 @@ public:
     Document& document() { return *document_; }
     const Document& document() const { return *document_; }
     RiddleListModel* riddleModel() const;
+    // What the riddle table shows of the list (every riddle, or those Find looks for).
+    RiddleFilterModel* shownRiddles() const { return shown_; }
+    RecoveryCopy& recoveryCopy() { return *recovery_; }
 
     // True while an existing riddle is loaded into the input box: the list and the document commands
     // wait then.
@@ -66,7 +74,13 @@ public:
     void editRiddle();
     void deleteRiddles();
     void showRiddleMenu();
-    // The selected rows of the riddle table, in ascending order.
+    void undo();
+    void redo();
+    // Find: shows the field that filters the list by clue text, or (again) gives it the focus.
+    void showFind();
+    // Ends Find: every riddle is shown again.
+    void endFind();
+    // The selected riddles among those shown, as rows of the list (the document's), in ascending order.
     std::vector<int> selectedRows() const;
 
     // --- Riddles in bulk: a CSV or JSON file's riddles appended, all or none; the listed riddles
@@ -95,6 +109,12 @@ public:
 
     // --- The author box ---
     void saveAuthorSettings();
+
+    // --- Ending and starting again ---
+    // At start: offers to restore the changes a window left unsaved when it ended without asking.
+    void offerRecovery();
+    // Told to end (a logout, a shutdown): keeps the recovery copy of unsaved changes, asking nothing.
+    void keepChangesForRecovery();
 
     HelpWindow* helpWindow() const { return help_; }
 
@@ -132,9 +152,24 @@ private:
     bool runSaveCommand(SaveMode mode);
     // Starts the program's own executable afresh and ends this one; nothing is asked or saved.
     void restartProgram();
+    // Asks before `path` is replaced; true when it may be written.
+    bool mayReplace(const QString& path, const QString& title);
+    // Asks, when the list already holds the riddle of `entry` (letter case ignored), whether to add it
+    // again; `except` is a row not to count (the riddle being edited). True when it may be added.
+    bool mayAddDuplicate(const std::string& caption, int except);
+    // Asks, when riddles to import are in the list already or come twice, whether to import them all.
+    bool mayImportDuplicates(const std::vector<RiddleEntry>& entries, const QString& fileName);
+    void updateTitle();
+    void updateRiddleCount();
+    void updateUndoActions();
+    // After a command, typing goes on in the riddle field, never into a password field.
+    void focusRiddleField();
 
     std::unique_ptr<Ui::MainWindow> ui;
     Document* document_ = nullptr;
+    RiddleFilterModel* shown_ = nullptr;
+    RecoveryCopy* recovery_ = nullptr;
+    QLabel* riddleCount_ = nullptr;
     HintTracker* hints_ = nullptr;
     HelpWindow* help_ = nullptr;
     bool editing_ = false;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QUrl>
 #include <exception>
 
@@ -14,6 +15,8 @@
 #include "halvixerror.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
+#include "nativepath.h"
+#include "recovery.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
 #include "ui_mainwindow.h"
@@ -36,17 +39,53 @@ bool MainWindow::requestSave(SaveMode mode) {
         confirmations_.plainSave = true;
     }
 
+    const QString title = tr("Save Halvix Document");
+    const QString current = document_->filePath();
+    const bool currentExists = !current.isEmpty() && QFileInfo(current).isFile();
     QString path;
-    if (mode != SaveMode::SaveAs && QFileInfo(document_->filePath()).isFile()) {
-        path = document_->filePath();
-    } else {
-        const auto chosen = desktop().saveFileName(this, tr("Save Halvix Document"), DocumentDialogFilter());
+    bool askForName = mode == SaveMode::SaveAs || !currentExists;
+    if (!askForName && document_->fileChangedOnDisk()) {
+        // Someone else wrote the file since this window read or wrote it: replacing it would lose that.
+        const BoxAnswer answer =
+            desktop().messageBox(this, title,
+                                 tr("%1 was changed by another program since it was opened or last saved "
+                                    "here. Replace it with the "
+                                    "riddles shown here, or save them under another name?")
+                                     .arg(Printable(FileNameWithoutFolder(current))),
+                                 BoxIcon::Warning, BoxButtons::ReplaceSaveAsCancel);
+        if (answer == BoxAnswer::SaveAs)
+            askForName = true;
+        else if (answer != BoxAnswer::Replace)
+            return false;
+    }
+    // Save As of a document that has its file writes a copy and leaves the document with its file.
+    bool copy = false;
+    if (askForName) {
+        const auto chosen = desktop().saveFileName(this, title, DocumentDialogFilter());
         if (!chosen || chosen->isEmpty()) return false;
         path = ForceRdzExtension(*chosen);
+        // The dialog cannot ask before a file is replaced: the suffix may be added only here.
+        if (QFileInfo::exists(path) && !mayReplace(path, title)) return false;
+        copy = mode == SaveMode::SaveAs && currentExists && path != current;
+    } else {
+        path = current;
     }
-    document_->saveTo(path);
+    if (copy) {
+        document_->saveCopyTo(path);
+        ui->statusBar->showMessage(
+            tr("A copy of the document was saved as %1").arg(Printable(NativeAbsolute(path))));
+    } else {
+        document_->saveTo(path);
+    }
     if (mode == SaveMode::SaveThenRestart) restartProgram();
     return true;
+}
+
+bool MainWindow::mayReplace(const QString& path, const QString& title) {
+    return desktop().messageBox(this, title,
+                                tr("%1 already exists. Do you want to replace it?")
+                                    .arg(Printable(FileNameWithoutFolder(path))),
+                                BoxIcon::Warning, BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
 bool MainWindow::runSaveCommand(SaveMode mode) {
@@ -110,7 +149,8 @@ void MainWindow::newDocument() {
     if (answer == BoxAnswer::Yes) {
         runSaveCommand(SaveMode::SaveThenRestart);
     } else if (answer == BoxAnswer::No) {
-        document_->discardChanges();  // given up on purpose: closing asks nothing more
+        // Given up on purpose: closing asks nothing more, and no recovery copy is kept.
+        document_->discardChanges();
         restartProgram();
     }
 }
@@ -186,14 +226,13 @@ void MainWindow::saveAuthorSettings() {
         desktop().messageBox(this, tr("Save Error"), *refusal + u'.', BoxIcon::Error, BoxButtons::Ok);
         return;
     }
-    std::string settings;
+    // A name the document cannot store is told here, before the password changes.
     try {
-        settings = document_->currentSettingsText();
+        (void)document_->currentSettingsText();
     } catch (const HalvixError& e) {
         desktop().messageBox(this, tr("Save Error"), e.message(), BoxIcon::Error, BoxButtons::Ok);
         return;
     }
-    document_->setSettingsText(std::move(settings));
     document_->setPassword(*newPassword);
     ui->newPasswordEdit->clear();
     ui->lastPasswordEdit->clear();
@@ -203,3 +242,46 @@ void MainWindow::saveAuthorSettings() {
         desktop().messageBox(this, tr("Save Completed"), tr("Setting saved successfully"),
                              BoxIcon::Information, BoxButtons::Ok);
 }
+
+void MainWindow::offerRecovery() {
+    const QList<RecoveryCopy::LeftBehind> found = RecoveryCopy::Find();
+    if (found.isEmpty()) return;
+    // The newest; any older one is offered at a later start.
+    const RecoveryCopy::LeftBehind& left = found.front();
+    const QString name =
+        left.filePath.isEmpty() ? tr("a new document") : Printable(FileNameWithoutFolder(left.filePath));
+    const BoxAnswer answer = desktop().messageBox(
+        this, tr("Restore Changes"),
+        tr("Halvix ended before the changes to %1 were saved (%2 riddles, %3). Restore them?\n\nNo throws "
+           "them away; Cancel keeps them for the next start.")
+            .arg(name)
+            .arg(left.riddles)
+            .arg(QLocale().toString(left.written.toLocalTime(), QLocale::ShortFormat)),
+        BoxIcon::Question, BoxButtons::YesNoCancel);
+    if (answer == BoxAnswer::No) return RecoveryCopy::Discard(left);
+    if (answer != BoxAnswer::Yes) return;
+    std::string password;
+    if (left.enciphered) {
+        const QString typed = desktop().passwordBox(
+            this, tr("Enter Password"), tr("Please Enter password to restore the changes to %1").arg(name));
+        const auto ansi = ToAnsi(typed);
+        if (typed.isEmpty() || !ansi || ansi->size() > kMaxPasswordLength) {
+            desktop().messageBox(this, tr("Load Error"), tr("Password is incorrect"), BoxIcon::Error,
+                                 BoxButtons::Ok);
+            return;
+        }
+        password = *ansi;
+    }
+    try {
+        document_->restore(left.copy, password, left.filePath, left.stamp);
+    } catch (const HalvixError& e) {
+        // The copy stays for another try.
+        desktop().messageBox(this, tr("Load Error"), e.message(), BoxIcon::Error, BoxButtons::Ok);
+        return;
+    }
+    // This window's own copy first, then the old one goes: there is always one.
+    recovery_->writeNow();
+    RecoveryCopy::Discard(left);
+}
+
+void MainWindow::keepChangesForRecovery() { recovery_->writeNow(); }

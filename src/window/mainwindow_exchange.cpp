@@ -3,6 +3,7 @@
 // reads and writes, through the same readers and writers in the core.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <unordered_map>
 
 #include "desktop.h"
 #include "document.h"
@@ -10,6 +11,7 @@
 #include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
+#include "riddlemodel.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -70,9 +72,50 @@ void MainWindow::importRiddlesFrom(const QString& path) {
     if (read.entries.empty())
         return refuse(QCoreApplication::translate("MainWindow", "%1 holds no riddles.")
                           .arg(Printable(FileNameWithoutFolder(path))));
-    // As an open does: after the riddles listed before.
-    document_->appendRiddles(std::move(read.entries));
+    if (!mayImportDuplicates(read.entries, FileNameWithoutFolder(path))) return;
+    // As an open does: after the riddles listed before; one step to undo.
+    document_->importRiddles(std::move(read.entries));
     hideStartPanel();
+    focusRiddleField();
+}
+
+bool MainWindow::mayImportDuplicates(const RiddleList& entries, const QString& fileName) {
+    // Where each riddle already stands: in the list (its row there) or earlier in the file.
+    std::unordered_map<std::string, int> listed;
+    const RiddleList& present = document_->entries();
+    for (std::size_t row = present.size(); row-- > 0;) listed[DuplicateKey(present[row].caption)] = int(row);
+    std::unordered_map<std::string, int> inFile;
+    QStringList lines;
+    std::size_t duplicates = 0;
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const std::string key = DuplicateKey(entries[row].caption);
+        QString line;
+        if (const auto at = listed.find(key); at != listed.end())
+            line = QCoreApplication::translate("MainWindow", "Row %1: already in the list (row %2)")
+                       .arg(row + 1)
+                       .arg(at->second + 1);
+        else if (const auto earlier = inFile.find(key); earlier != inFile.end())
+            line = QCoreApplication::translate("MainWindow", "Row %1: the same riddle as row %2")
+                       .arg(row + 1)
+                       .arg(earlier->second + 1);
+        else
+            inFile.emplace(key, int(row));
+        if (line.isEmpty()) continue;
+        if (++duplicates <= kListedRefusals) lines.append(line);
+    }
+    if (duplicates == 0) return true;
+    QString text =
+        QCoreApplication::translate("MainWindow",
+                                    "%1 of the riddles in %2 are already in the list or come twice "
+                                    "in the file:\n")
+            .arg(duplicates)
+            .arg(Printable(fileName));
+    for (const QString& line : lines) text += u'\n' + line;
+    if (duplicates > kListedRefusals)
+        text += QCoreApplication::translate("MainWindow", "\nand %1 more").arg(duplicates - kListedRefusals);
+    text += QCoreApplication::translate("MainWindow", "\n\nImport them all the same?");
+    return desktop().messageBox(this, QCoreApplication::translate("MainWindow", "Import Riddles"), text,
+                                BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
 void MainWindow::exportRiddles() {
@@ -106,20 +149,11 @@ void MainWindow::exportRiddles() {
             ? *chosen
             : *chosen + (selectedFilter == jsonFilter ? QStringLiteral(".json") : QStringLiteral(".csv"));
     // The dialog cannot ask before replacing a file: the suffix may be added only here.
-    if (QFileInfo::exists(path)) {
-        const BoxAnswer answer = desktop().messageBox(
-            this, title,
-            QCoreApplication::translate("MainWindow", "%1 already exists. Do you want to replace it?")
-                .arg(Printable(FileNameWithoutFolder(path))),
-            BoxIcon::Warning, BoxButtons::YesNo);
-        if (answer != BoxAnswer::Yes) return;
-    }
+    if (QFileInfo::exists(path) && !mayReplace(path, title)) return;
     try {
         // The header is what a save would write now, so that the export of an opened document is what
         // halvix-doc show prints of it.
-        const std::string settings = SplitSettingsLines(document_->settingsText()).size() >= 6
-                                         ? document_->settingsText()
-                                         : document_->currentSettingsText();
+        const std::string settings = document_->currentSettingsText();
         const QByteArray bytes = WriteRiddles(
             *ExchangeFormatOf(path), ExportHeaderOf(ParseAuthorSettings(settings)), document_->entries());
         WriteDocumentFile(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));

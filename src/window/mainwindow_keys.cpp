@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "mainwindow.h"
 #include "startchoicebutton.h"
@@ -24,6 +26,16 @@ QAction* ActionForKey(const QList<QAction*>& actions, const QKeyEvent* key) {
         }
     }
     return nullptr;
+}
+
+// Whether the text field `widget` has typing of its own to undo (or redo).
+bool HasOwnUndo(const QWidget* widget, bool undo) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->echoMode() == QLineEdit::Normal &&
+               (undo ? line->isUndoAvailable() : line->isRedoAvailable());
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+    return false;
 }
 
 }  // namespace
@@ -51,7 +63,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             if (!ownsWidget(watched)) return false;
-            if (e->type() == QEvent::KeyPress && filterStartPanelKeys(static_cast<QKeyEvent*>(e))) return true;
+            if (e->type() == QEvent::KeyPress && filterStartPanelKeys(static_cast<QKeyEvent*>(e)))
+                return true;
             return filterKeyRoles(watched, static_cast<QKeyEvent*>(e));
         case QEvent::MouseButtonDblClick:
             if (watched == ui->riddleTable->viewport() && ui->riddleTable->isEnabled() &&
@@ -72,9 +85,9 @@ bool MainWindow::filterStartPanelKeys(QKeyEvent* key) {
         key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
     if (!tab && !backtab) return false;
     QWidget* focused = focusWidget();
-    StartChoiceButton* next =
-        (tab ? focused == ui->newRiddleChoice : focused != ui->loadRiddleChoice) ? ui->loadRiddleChoice
-                                                                                 : ui->newRiddleChoice;
+    StartChoiceButton* next = (tab ? focused == ui->newRiddleChoice : focused != ui->loadRiddleChoice)
+                                  ? ui->loadRiddleChoice
+                                  : ui->newRiddleChoice;
     next->setFocus(tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
@@ -83,7 +96,11 @@ bool MainWindow::filterKeyRoles(QObject* watched, QKeyEvent* key) {
     // A command's key is the window's, whichever control has the focus: a control that would take it
     // for itself (a line edit deletes a character on Del, moves to the line's end on Ctrl+E) is not
     // asked, so the action's shortcut runs. Should the command be unavailable, the key does nothing.
-    if (ActionForKey(actions(), key)) {
+    if (QAction* command = ActionForKey(actions(), key)) {
+        // Undo and redo are a text field's own while it has typing to take back.
+        if ((command == ui->undoAction || command == ui->redoAction) &&
+            HasOwnUndo(focusWidget(), command == ui->undoAction))
+            return false;
         // Left unaccepted, the override lets the shortcut run; the key press itself, which comes only
         // when the command is unavailable, is dropped.
         if (key->type() == QEvent::ShortcutOverride)
@@ -100,17 +117,29 @@ bool MainWindow::filterKeyRoles(QObject* watched, QKeyEvent* key) {
     if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const int code = key->key();
+    const bool enter = code == Qt::Key_Return || code == Qt::Key_Enter;
     // The clue box takes Enter as a line break and keeps Esc to itself.
     if (target == ui->clueEdit) return false;
-    if (code == Qt::Key_Return || code == Qt::Key_Enter) {
-        // The focused button is pressed (a start panel's choice among them); otherwise Add.
+    // Find: Esc ends it; Enter goes to the riddles found.
+    if (target == ui->findEdit) {
+        if (code == Qt::Key_Escape) endFind();
+        if (enter) ui->riddleTable->setFocus(Qt::OtherFocusReason);
+        return code == Qt::Key_Escape || enter;
+    }
+    if (enter) {
+        // The focused button is pressed (a start panel's choice among them); otherwise Add, but never
+        // while the start panel covers the input box.
         if (auto* focused = qobject_cast<QAbstractButton*>(target)) {
             if (focused->isVisibleTo(this) && focused->isEnabled()) focused->click();
             return true;
         }
+        if (ui->startPanel->isVisible()) return true;
         return pressFirstUsable({ui->addButton, ui->saveSettingsButton});
     }
-    if (code == Qt::Key_Escape) return pressFirstUsable({ui->clearButton, ui->cancelEditButton});
+    if (code == Qt::Key_Escape) {
+        if (ui->startPanel->isVisible()) return false;
+        return pressFirstUsable({ui->clearButton, ui->cancelEditButton});
+    }
     return false;
 }
 

@@ -3,11 +3,15 @@
 #include <QCursor>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QUndoStack>
+#include <algorithm>
 
 #include "desktop.h"
 #include "document.h"
+#include "documentformat.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
+#include "riddlefilter.h"
 #include "riddlemodel.h"
 #include "ui_mainwindow.h"
 
@@ -53,37 +57,65 @@ void MainWindow::addRiddle() {
     }
     RiddleEntry entry = std::get<RiddleEntry>(std::move(made));
     const std::vector<int> selected = editing_ ? selectedRows() : std::vector<int>{};
-    if (editing_ && !selected.empty()) {
-        document_->rewriteRiddle(selected.front(), std::move(entry));
-    } else {
-        // (Editing mode always has its entry selected: Delete waits until the edit ends. Should the
-        // entry be gone all the same, the typed riddle is kept as a new one rather than lost.)
-        document_->addRiddle(std::move(entry));
+    const bool writeBack = editing_ && !selected.empty();
+    // (Editing mode always has its entry selected: Delete waits until the edit ends. Should the entry be
+    // gone all the same, the typed riddle is kept as a new one rather than lost.)
+    if (!writeBack && static_cast<std::size_t>(document_->riddleCount()) >= kMaxRiddles) {
+        desktop().messageBox(
+            this, tr("Add Error"),
+            tr("The list already holds %1 riddles, as many as a document can hold.").arg(kMaxRiddles),
+            BoxIcon::Error, BoxButtons::Ok);
+        return;
     }
+    if (!mayAddDuplicate(entry.caption, writeBack ? selected.front() : -1)) return;
+    if (writeBack)
+        document_->rewriteRiddle(selected.front(), std::move(entry));
+    else
+        document_->addRiddle(std::move(entry));
     clearInput();
     setEditing(false);
+    focusRiddleField();
+}
+
+bool MainWindow::mayAddDuplicate(const std::string& caption, int except) {
+    const std::string wanted = DuplicateKey(caption);
+    const RiddleList& entries = document_->entries();
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        if (static_cast<int>(row) == except || DuplicateKey(entries[row].caption) != wanted) continue;
+        // The riddle itself is not shown: its field is masked for a reason.
+        return desktop().messageBox(
+                   this, tr("Add Riddle"),
+                   tr("This riddle is already in the list (row %1). Add it again?").arg(row + 1),
+                   BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes;
+    }
+    return true;
 }
 
 void MainWindow::clearInput() {
     ui->riddleEdit->clear();
     ui->clueEdit->clear();
+    focusRiddleField();
 }
 
 void MainWindow::cancelEdit() {
     clearInput();
     setEditing(false);
+    focusRiddleField();
 }
 
 std::vector<int> MainWindow::selectedRows() const {
     // Straight from the selection's ranges: asking the selection model row by row costs the number
     // of ranges for every row, which a scattered selection of thousands of rows cannot afford.
     const int count = document_->riddleCount();
+    const int shown = shown_->rowCount();
     std::vector<char> marked(static_cast<std::size_t>(count), 0);
     for (const QItemSelectionRange& range : ui->riddleTable->selectionModel()->selection()) {
         if (range.parent().isValid()) continue;
-        const int last = std::min(range.bottom(), count - 1);
-        for (int row = std::max(range.top(), 0); row <= last; ++row)
-            marked[static_cast<std::size_t>(row)] = 1;
+        const int last = std::min(range.bottom(), shown - 1);
+        for (int row = std::max(range.top(), 0); row <= last; ++row) {
+            const int listed = shown_->sourceRow(row);
+            if (listed >= 0 && listed < count) marked[static_cast<std::size_t>(listed)] = 1;
+        }
     }
     std::vector<int> rows;
     for (int row = 0; row < count; ++row) {
@@ -131,4 +163,33 @@ void MainWindow::deleteRiddles() {
         return;
     }
     document_->deleteRiddles(std::move(selected));
+}
+
+void MainWindow::undo() {
+    if (editing_) return;
+    document_->undoStack()->undo();
+}
+
+void MainWindow::redo() {
+    if (editing_) return;
+    document_->undoStack()->redo();
+}
+
+void MainWindow::showFind() {
+    if (editing_) return;
+    if (!ui->findEdit->isVisible()) {
+        // The field takes the table's last line.
+        ui->riddleTable->resize(ui->riddleTable->width(), ui->findEdit->y() - ui->riddleTable->y());
+        ui->findEdit->show();
+    }
+    ui->findEdit->setFocus(Qt::ShortcutFocusReason);
+    ui->findEdit->selectAll();
+}
+
+void MainWindow::endFind() {
+    ui->findEdit->clear();
+    ui->findEdit->hide();
+    ui->riddleTable->resize(ui->riddleTable->width(),
+                            ui->findEdit->geometry().bottom() + 1 - ui->riddleTable->y());
+    ui->riddleTable->setFocus(Qt::OtherFocusReason);
 }

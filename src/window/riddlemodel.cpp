@@ -78,40 +78,54 @@ void RiddleListModel::rewriteEntry(int row, std::string caption, std::string fir
     emit dataChanged(index(row, 0), index(row, 1), {Qt::DisplayRole});
 }
 
-void RiddleListModel::removeRowsAt(std::vector<int> rows) {
-    const std::size_t size = entries_.size();
-    std::vector<char> doomed(size, 0);
-    bool any = false;
-    for (int r : rows) {
-        if (r >= 0 && static_cast<std::size_t>(r) < size) {
-            doomed[static_cast<std::size_t>(r)] = 1;
-            any = true;
-        }
-    }
-    if (!any) return;
+RiddleEntry RiddleListModel::replaceEntry(int row, RiddleEntry entry) {
+    if (row < 0 || row >= rowCount()) return entry;
+    std::swap(entries_[static_cast<std::size_t>(row)], entry);
+    emit dataChanged(index(row, 0), index(row, 1), {Qt::DisplayRole});
+    return entry;
+}
 
-    // Runs of consecutive rows, in ascending order.
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t i = 0; i < size;) {
-        if (!doomed[i]) {
-            ++i;
-            continue;
-        }
+void RiddleListModel::removeRowsAt(std::vector<int> rows) { takeRowsAt(std::move(rows)); }
+
+namespace {
+
+// Runs of consecutive rows among ascending `rows`, as first and last row.
+std::vector<std::pair<int, int>> RunsOf(const std::vector<int>& rows) {
+    std::vector<std::pair<int, int>> runs;
+    for (std::size_t i = 0; i < rows.size();) {
         std::size_t j = i;
-        while (j + 1 < size && doomed[j + 1]) ++j;
-        runs.emplace_back(i, j);
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        runs.emplace_back(rows[i], rows[j]);
         i = j + 1;
     }
+    return runs;
+}
 
+}  // namespace
+
+RiddleListModel::TakenRows RiddleListModel::takeRowsAt(std::vector<int> rows) {
+    const std::size_t size = entries_.size();
+    std::vector<char> doomed(size, 0);
+    for (int r : rows) {
+        if (r >= 0 && static_cast<std::size_t>(r) < size) doomed[static_cast<std::size_t>(r)] = 1;
+    }
+    TakenRows taken;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (doomed[i]) taken.rows.push_back(static_cast<int>(i));
+    }
+    if (taken.rows.empty()) return taken;
+    taken.entries.reserve(taken.rows.size());
+    for (int r : taken.rows) taken.entries.push_back(std::move(entries_[static_cast<std::size_t>(r)]));
+
+    const auto runs = RunsOf(taken.rows);
     if (runs.size() <= kMaxRunsRemovedSeparately) {
         // From the last run to the first, so the earlier runs keep their row numbers.
         for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
-            beginRemoveRows({}, static_cast<int>(it->first), static_cast<int>(it->second));
-            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->first),
-                           entries_.begin() + static_cast<std::ptrdiff_t>(it->second) + 1);
+            beginRemoveRows({}, it->first, it->second);
+            entries_.erase(entries_.begin() + it->first, entries_.begin() + it->second + 1);
             endRemoveRows();
         }
-        return;
+        return taken;
     }
 
     beginResetModel();
@@ -123,4 +137,50 @@ void RiddleListModel::removeRowsAt(std::vector<int> rows) {
     }
     entries_.resize(kept);
     endResetModel();
+    return taken;
+}
+
+void RiddleListModel::insertRowsAt(TakenRows&& taken) {
+    if (taken.rows.empty()) return;
+    const auto runs = RunsOf(taken.rows);
+    if (runs.size() <= kMaxRunsRemovedSeparately) {
+        // In ascending order: each run lands at its own rows once the runs before it stand at theirs.
+        std::size_t next = 0;
+        for (const auto& [first, last] : runs) {
+            beginInsertRows({}, first, last);
+            const auto from = taken.entries.begin() + static_cast<std::ptrdiff_t>(next);
+            const auto count = static_cast<std::ptrdiff_t>(last - first + 1);
+            entries_.insert(entries_.begin() + first, std::make_move_iterator(from),
+                            std::make_move_iterator(from + count));
+            next += static_cast<std::size_t>(count);
+            endInsertRows();
+        }
+        taken = {};
+        return;
+    }
+
+    beginResetModel();
+    RiddleList merged;
+    merged.reserve(entries_.size() + taken.entries.size());
+    std::size_t fromList = 0;
+    std::size_t fromTaken = 0;
+    while (fromList < entries_.size() || fromTaken < taken.entries.size()) {
+        if (fromTaken < taken.rows.size() && static_cast<std::size_t>(taken.rows[fromTaken]) == merged.size())
+            merged.push_back(std::move(taken.entries[fromTaken++]));
+        else if (fromList < entries_.size())
+            merged.push_back(std::move(entries_[fromList++]));
+        else
+            merged.push_back(std::move(taken.entries[fromTaken++]));
+    }
+    entries_.swap(merged);
+    taken = {};
+    endResetModel();
+}
+
+std::string DuplicateKey(const std::string& caption) {
+    std::string riddle = UnscrambleRiddle(caption);
+    for (char& c : riddle) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return riddle;
 }

@@ -27,9 +27,27 @@ public:
     void appendEntries(RiddleList&& more);
     // Replaces the caption and the first sub-item of `row` (adding a first sub-item when it has none).
     void rewriteEntry(int row, std::string caption, std::string firstSubItem);
+    // Puts `entry` at `row` and hands back the entry that was there.
+    RiddleEntry replaceEntry(int row, RiddleEntry entry);
     // Removes the given rows (any order, duplicates allowed) in one batch, in time linear in the list.
     void removeRowsAt(std::vector<int> rows);
+
+    // The rows taken out, in ascending order, and their entries in the same order: what takeRowsAt removed
+    // and insertRowsAt puts back.
+    struct TakenRows {
+        std::vector<int> rows;
+        RiddleList entries;
+    };
+    // Removes the given rows (any order, duplicates and rows out of range ignored) and hands them over,
+    // moved rather than copied, in time linear in the list.
+    TakenRows takeRowsAt(std::vector<int> rows);
+    // Puts taken rows back where they were: afterwards entry k of `taken` stands at row `taken.rows[k]`.
+    void insertRowsAt(TakenRows&& taken);
 
 private:
     RiddleList entries_;
 };
+
+// A riddle as the duplicate checks compare it: unscrambled, letter case ignored (riddles are made of
+// ASCII letters and digits).
+std::string DuplicateKey(const std::string& caption);

@@ -5,6 +5,9 @@
 # model is checked the same way: it holds no widget.
 #
 #   check_core_includes.sh CORE_SOURCE_DIR QT_HEADERS_DIR [MORE_FILES_OR_DIRS...]
+#
+# ALLOWED_QT_MODULES in the environment names more modules that may be included (the document model
+# may use QtGui's undo stack, but no widget).
 set -euo pipefail
 core=${1:?usage: check_core_includes.sh CORE_SOURCE_DIR QT_HEADERS_DIR}
 qt=${2:?usage: check_core_includes.sh CORE_SOURCE_DIR QT_HEADERS_DIR}
@@ -29,7 +32,7 @@ while IFS= read -r line; do
             fi
         done
     fi
-    if [ -n "$module" ] && [ "$module" != QtCore ]; then
+    if [ -n "$module" ] && [ "$module" != QtCore ] && [[ " ${ALLOWED_QT_MODULES:-} " != *" $module "* ]]; then
         echo "FAIL: ${line%%#*} includes $header of $module"
         bad=$((bad + 1))
     fi

@@ -32,6 +32,7 @@ BoxAnswer ScriptedDesktop::messageBox(QWidget* owner, const QString& title, cons
         case BoxButtons::YesNo:
             return BoxAnswer::No;
         case BoxButtons::YesNoCancel:
+        case BoxButtons::ReplaceSaveAsCancel:
             return BoxAnswer::Cancel;
     }
     return BoxAnswer::Cancel;

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a virtual X server and checks that its window appears, titled
-# "Halvix", with a client area of 754 x 420, that a box carries its own title, and that started with a
-# document it asks for the document's password. Saves what the server showed into SHOTS:
-# <platform>-window.png (the window at start), <platform>-add-error.png (the screen with the box) and
+# "Halvix", with a client area of 754 x 420; that Enter starts a document, typed riddles are added, a
+# box carries its own title, and undo and redo show in the title's mark of unsaved changes; (on Linux)
+# that Ctrl+S saves under a name the document then takes, and that SIGTERM keeps unsaved changes for
+# the next start to offer; and that started with a document it asks for the document's password. Saves
+# what the server showed into SHOTS: <platform>-window.png (the window at start),
+# <platform>-add-error.png (the screen with the box), <platform>-restore.png (the offer to restore) and
 # <platform>-open-document.png (the screen with the password prompt).
 #
 # With SMOKE_SCALE=2 in the environment the program runs at twice the scale (QT_SCALE_FACTOR, as on a
@@ -47,6 +50,8 @@ rm -f "$shots/$prefix"-*.png
 # The server picks a free display itself and writes its number once it accepts connections, so
 # leftovers of earlier servers and other tests running at the same time cannot get in the way.
 work=$(mktemp -d)
+# The program's data folder (its recovery copies) is the test's own.
+export XDG_DATA_HOME="$work/data"
 xvfb_pid=""
 program_pid=""
 stop() {
@@ -147,20 +152,74 @@ if [[ ! "$shot" =~ ^([0-9]+)\ x\ ([0-9]+),\ ([0-9]+)\ colours$ ]] || [ "${BASH_R
     exit 1
 fi
 
-# Enter at start runs Add, which reports the empty inputs in a box titled "Add Error": the platform
-# must not append the program's name. The window may be mapped a moment before it takes keys, so a
-# key that brought no box is sent again, a few times at most.
-box_title=""
-for _ in 1 2 3 4 5; do
-    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    xdotool key Return
-    for _ in $(seq 1 20); do
-        box_title=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\(Add Error[^\"]*\)\".*/\1/p")
-        box_title=${box_title%%$'\n'*}
-        [ -n "$box_title" ] && break 2
+# The window's title, once it reads `wanted` (within a few seconds); the last one read otherwise.
+title_of_window() {
+    local wanted=$1 title=""
+    for _ in $(seq 1 25); do
+        title=$(xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: 0x[0-9a-f]* "\(.*\)"$/\1/p')
+        [ "$title" = "$wanted" ] && break
         sleep 0.2
     done
-done
+    printf '%s' "$title"
+}
+expect_title() {
+    local title
+    title=$(title_of_window "$1")
+    if [ "$title" != "$1" ]; then
+        echo "smoke test: $2: the title reads \"$title\", not \"$1\"" >&2
+        exit 1
+    fi
+    echo "smoke test: $2: the title reads \"$1\""
+}
+# A box (or dialog) titled `wanted`, within a few seconds; empty when none came.
+box_titled() {
+    local title=""
+    for _ in $(seq 1 25); do
+        title=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\($1\)\".*/\1/p")
+        title=${title%%$'\n'*}
+        [ -n "$title" ] && break
+        sleep 0.2
+    done
+    printf '%s' "$title"
+}
+# Presses `key` in the box titled `title` (a new window takes no keys before it has the focus), and
+# waits for the box to go.
+answer_box() {
+    local box
+    box=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\".*/\1/p" | head -n 1)
+    if [ -z "$box" ]; then
+        echo "smoke test: no box titled \"$1\" to answer" >&2
+        exit 1
+    fi
+    timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+    xdotool key "$2"
+    for _ in $(seq 1 25); do
+        xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable" || break
+        sleep 0.2
+    done
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+# Types a riddle and its clue and presses Add, from the riddle field: Tab passes its PEEK button.
+add_riddle() {
+    xdotool type --delay 20 "$1"
+    xdotool key Tab Tab
+    xdotool type --delay 20 "$2"
+    xdotool key Tab Return
+}
+
+# Enter at start starts a new document ("New Riddle" has the focus); typing goes into the riddle field.
+# The window may be mapped a moment before it takes keys, so the focus is made sure of first.
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.5
+xdotool key Return
+sleep 0.5
+add_riddle Sun "hot and bright"
+expect_title "Halvix*" "after Add"
+
+# Enter with empty inputs runs Add, which reports them in a box titled "Add Error": the platform must
+# not append the program's name.
+xdotool key Return
+box_title=$(box_titled "Add Error[^\"]*")
 case "$box_title" in
     "Add Error")
         echo "smoke test: box titled Add Error"
@@ -171,10 +230,75 @@ case "$box_title" in
             exit 1
         fi
         echo "smoke test: screenshot $shots/$prefix-add-error.png"
+        answer_box "Add Error" Return
         ;;
-    "") echo "smoke test: Enter at start showed no Add Error box" >&2; exit 1 ;;
+    "") echo "smoke test: Enter with empty inputs showed no Add Error box" >&2; exit 1 ;;
     *) echo "smoke test: the box is titled \"$box_title\", not \"Add Error\"" >&2; exit 1 ;;
 esac
+sleep 0.5
+
+# Undo takes the riddle back: the document is as it started, and the title's mark goes; redo brings it.
+xdotool key ctrl+z
+expect_title "Halvix" "after Ctrl+Z"
+xdotool key ctrl+shift+z
+expect_title "Halvix*" "after Ctrl+Shift+Z"
+
+if [ "$platform" = xcb ]; then
+    # Ctrl+S saves: asked once about the missing password, then for a name; the document takes it.
+    export_dir="$work/saved"
+    mkdir -p "$export_dir"
+    xdotool key ctrl+s
+    if [ -z "$(box_titled "Save Warning")" ]; then
+        echo "smoke test: Ctrl+S did not ask about the missing password" >&2
+        exit 1
+    fi
+    answer_box "Save Warning" Return
+    if [ -z "$(box_titled "Save Halvix Document")" ]; then
+        echo "smoke test: Ctrl+S showed no save dialog" >&2
+        exit 1
+    fi
+    sleep 0.5
+    dialog=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Save Halvix Document\".*/\1/p" | head -n 1)
+    timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+    xdotool type --delay 10 "$export_dir/smoke"
+    xdotool key Return
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    expect_title "smoke.rdz - Halvix" "after Ctrl+S"
+    if [ ! -s "$export_dir/smoke.rdz" ]; then
+        echo "smoke test: Ctrl+S wrote no smoke.rdz" >&2
+        exit 1
+    fi
+    echo "smoke test: Ctrl+S wrote smoke.rdz"
+
+    # Told to end with unsaved changes (a logout), the program keeps them as a recovery copy, and the
+    # next start offers to restore them.
+    add_riddle Moon night
+    expect_title "smoke.rdz* - Halvix" "after a second Add"
+    kill -TERM "$program_pid"
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    if [ "$status" -ne 143 ]; then
+        echo "smoke test: on SIGTERM the program ended with status $status, not as the signal says (143)" >&2
+        exit 1
+    fi
+    copies=$(find "$XDG_DATA_HOME/Halvix/recovery" -name '*.rdz' 2>/dev/null | wc -l)
+    if [ "$copies" -ne 1 ]; then
+        echo "smoke test: on SIGTERM the program left $copies recovery copies, not 1" >&2
+        exit 1
+    fi
+    echo "smoke test: on SIGTERM the program kept a recovery copy"
+    QT_QPA_PLATFORM=xcb "${program[@]}" 2>>"$work/program.log" &
+    program_pid=$!
+    if [ -z "$(box_titled "Restore Changes")" ]; then
+        echo "smoke test: the next start did not offer to restore the changes" >&2
+        exit 1
+    fi
+    echo "smoke test: the next start offers to restore the changes"
+    sleep 0.5
+    import -window root "$shots/$prefix-restore.png"
+    echo "smoke test: screenshot $shots/$prefix-restore.png"
+fi
 
 # Started with a document, as a file manager or Explorer starts it (the desktop entry's %f, the open
 # command registered on Windows), the program asks for that document's password at once. The name

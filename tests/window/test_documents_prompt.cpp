@@ -59,7 +59,6 @@ private slots:
     void initTestCase() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
-        ReadFallbackPassword();
     }
 
     void typedPasswordIsMaskedFromTheFirstKey_data() {
@@ -122,7 +121,8 @@ private slots:
         for (int i = 0; i < seen.shownAfterEachKey.size(); ++i)
             QCOMPARE(seen.shownAfterEachKey[i], QString(i + 1, QChar(kMaskCharacter)));
 
-        QCOMPARE(w.document().password(), opens ? keys.toStdString() : FallbackPassword());
+        // A failed open leaves the password in force as it was.
+        QCOMPARE(w.document().password(), opens ? keys.toStdString() : std::string());
         QCOMPARE(w.riddleModel()->rowCount(), opens ? 1 : 0);
         QCOMPARE(ui(w).startPanel->isVisible(), !opens);
         if (!opens) {

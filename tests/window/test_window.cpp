@@ -47,7 +47,9 @@ private slots:
 
     void windowFrameAndState() {
         MainWindow& w = f->w();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Halvix"));
+        // "Halvix" until there is a file, its mark of unsaved changes not shown.
+        QCOMPARE(w.windowTitle(), QStringLiteral("Halvix[*]"));
+        QVERIFY(!w.isWindowModified());
         QCOMPARE(w.size(), QSize(754, 420));
         QCOMPARE(w.minimumSize(), QSize(754, 420));
         QCOMPARE(w.maximumSize(), QSize(754, 420));
@@ -63,17 +65,19 @@ private slots:
         QCOMPARE(w.isEditing(), false);
         QVERIFY(w.document().filePath().isEmpty());
         QVERIFY(w.document().password().empty());
-        QVERIFY(w.document().settingsText().empty());
+        QVERIFY(!w.document().isModified());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Halvix[*]"));
         QCOMPARE(f->rowCount(), 0);
         for (int i = 0; i < ui(w).rulesList->count(); ++i)
             QCOMPARE(ui(w).rulesList->item(i)->checkState(), Qt::Unchecked);
         for (QLineEdit* edit : w.findChildren<QLineEdit*>())
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
 
-        // The start panel covers the working area; the first control in tab order has the focus.
+        // The start panel covers the working area; its "New Riddle" has the focus, so that Enter starts a
+        // document rather than reaching the input box under the panel.
         QVERIFY(ui(w).startPanel->isVisible());
         QCOMPARE(ui(w).startPanel->geometry(), QRect(0, 8, 753, 393));
-        QCOMPARE(w.focusWidget(), ui(w).riddleEdit);
+        QCOMPARE(w.focusWidget(), ui(w).newRiddleChoice);
         QCOMPARE(ui(w).statusBar->currentMessage(), credit());
         QVERIFY(!credit().isEmpty());
     }
@@ -224,10 +228,11 @@ private slots:
         QTest::addColumn<int>("tabs");   // Tab presses from the start, negative for Shift+Tab
         QTest::addColumn<int>("press");  // Qt::Key_Return or Qt::Key_Space
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("Tab, Enter: New Riddle") << 1 << int(Qt::Key_Return) << "newRiddleChoice";
-        QTest::newRow("Tab, Space: New Riddle") << 1 << int(Qt::Key_Space) << "newRiddleChoice";
-        QTest::newRow("Tab twice, Enter: Load Riddle") << 2 << int(Qt::Key_Return) << "loadRiddleChoice";
-        QTest::newRow("Tab three times comes round again") << 3 << int(Qt::Key_Space) << "newRiddleChoice";
+        // "New Riddle" has the focus at start.
+        QTest::newRow("Enter: New Riddle") << 0 << int(Qt::Key_Return) << "newRiddleChoice";
+        QTest::newRow("Space: New Riddle") << 0 << int(Qt::Key_Space) << "newRiddleChoice";
+        QTest::newRow("Tab, Enter: Load Riddle") << 1 << int(Qt::Key_Return) << "loadRiddleChoice";
+        QTest::newRow("Tab twice comes round again") << 2 << int(Qt::Key_Space) << "newRiddleChoice";
         QTest::newRow("Shift+Tab: Load Riddle") << -1 << int(Qt::Key_Return) << "loadRiddleChoice";
     }
     void startPanelFromTheKeyboard() {
@@ -469,12 +474,14 @@ private slots:
         row("lastPasswordPeekButton", "Check if \"Confirm Password\" password is correct");
         row("newPasswordEdit", "Type here if you want to change the author password");
         row("newPasswordPeekButton", "Check if \"Change To\" password is correct");
-        row("riddleTable", "Riddle list, double click to edit a riddle or push DEL to delete it");
-        row("newButton", "Create new Halvix Document");
-        row("openButton", "Load existing Halvix Document");
-        row("saveButton", "Save current edited Halvix Document");
-        row("saveAsButton", "Save current edited Halvix Document into a new file");
-        row("guideButton", "Little directions of how to use this tool");
+        // The commands' hints tell their keys.
+        row("riddleTable",
+            "Riddle list, double click to edit a riddle or push DEL to delete it (Find: Ctrl+F)");
+        row("newButton", "Create new Halvix Document (Ctrl+N)");
+        row("openButton", "Load existing Halvix Document (Ctrl+O)");
+        row("saveButton", "Save current edited Halvix Document (Ctrl+S)");
+        row("saveAsButton", "Save current edited Halvix Document into a new file (Ctrl+Shift+S)");
+        row("guideButton", "Little directions of how to use this tool (F1)");
         row("aboutButton", "About this tool creator");
         row("nameLabel", "");
         row("riddleLabel", "");
@@ -527,7 +534,8 @@ private slots:
         w.chooseNewRiddle();
         ui(w).menuBox->setEnabled(false);
         pointAt(ui(w).saveButton);
-        QCOMPARE(ui(w).statusBar->currentMessage(), QStringLiteral("Save current edited Halvix Document"));
+        QCOMPARE(ui(w).statusBar->currentMessage(),
+                 QStringLiteral("Save current edited Halvix Document (Ctrl+S)"));
         QCursor::setPos(0, 0);  // off the window
         QCoreApplication::processEvents();
         QCOMPARE(ui(w).statusBar->currentMessage(), QString());

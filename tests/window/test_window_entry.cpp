@@ -30,7 +30,7 @@ class TestWindowEntry : public QObject {
 
     MainWindow& w() { return f->w(); }
     void doubleClickRow(int row) {
-        const QRect r = ui(w()).riddleTable->visualRect(w().riddleModel()->index(row, 0));
+        const QRect r = ui(w()).riddleTable->visualRect(ui(w()).riddleTable->model()->index(row, 0));
         QTest::mouseDClick(ui(w()).riddleTable->viewport(), Qt::LeftButton, {}, r.center());
     }
     void checkAddingMode() {
@@ -171,12 +171,36 @@ private slots:
         QCOMPARE(f->desktop.boxes.size(), 0);
     }
 
-    void sameRiddleTwiceGivesTwoEntries() {
+    // A riddle already in the list, letter case ignored, is added again only when the author says so.
+    void sameRiddleTwiceAsksFirst_data() {
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<BoxAnswer>("answer");
+        QTest::newRow("same, Yes") << "Moon" << BoxAnswer::Yes;
+        QTest::newRow("same, No") << "Moon" << BoxAnswer::No;
+        QTest::newRow("other case, No") << "mOON" << BoxAnswer::No;
+    }
+    void sameRiddleTwiceAsksFirst() {
+        QFETCH(QString, again);
+        QFETCH(BoxAnswer, answer);
         f->addRiddle(QStringLiteral("Moon"), QStringLiteral("night"));
         f->addRiddle(QStringLiteral("Star"), QStringLiteral("far"));
-        f->addRiddle(QStringLiteral("Moon"), QStringLiteral("night"));
-        QCOMPARE(f->rowCount(), 3);
-        QCOMPARE(w().riddleModel()->entry(2), w().riddleModel()->entry(0));
+        f->desktop.boxAnswers.push_back(answer);
+        f->addRiddle(again, QStringLiteral("night"));
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        QCOMPARE(f->desktop.boxes[0].title, QStringLiteral("Add Riddle"));
+        QCOMPARE(f->desktop.boxes[0].text,
+                 QStringLiteral("This riddle is already in the list (row 1). Add it again?"));
+        QCOMPARE(f->desktop.boxes[0].buttons, BoxButtons::YesNo);
+        if (answer == BoxAnswer::Yes) {
+            QCOMPARE(f->rowCount(), 3);
+            QCOMPARE(w().riddleModel()->entry(2), w().riddleModel()->entry(0));
+            QVERIFY(ui(w()).riddleEdit->text().isEmpty());
+        } else {
+            // Nothing added; what was typed stays, to be changed.
+            QCOMPARE(f->rowCount(), 2);
+            QCOMPARE(ui(w()).riddleEdit->text(), again);
+            QCOMPARE(ui(w()).clueEdit->toPlainText(), QStringLiteral("night"));
+        }
         QCOMPARE(UnscrambleRiddle(w().riddleModel()->entry(1).caption), std::string("Star"));
     }
 
@@ -444,11 +468,13 @@ private slots:
         f->select({});
         for (int row : selected) {
             ui(w()).riddleTable->selectionModel()->select(
-                w().riddleModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                ui(w()).riddleTable->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         if (byDoubleClick) {
             // The double click alone: the presses before it would select the row under the pointer.
-            const QPoint at = ui(w()).riddleTable->visualRect(w().riddleModel()->index(2, 0)).center();
+            const QPoint at =
+                ui(w()).riddleTable->visualRect(ui(w()).riddleTable->model()->index(2, 0)).center();
             QMouseEvent dbl(QEvent::MouseButtonDblClick, at, ui(w()).riddleTable->viewport()->mapToGlobal(at),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(ui(w()).riddleTable->viewport(), &dbl);
@@ -480,7 +506,8 @@ private slots:
         f->select({});
         for (int row : selected) {
             ui(w()).riddleTable->selectionModel()->select(
-                w().riddleModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                ui(w()).riddleTable->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         // Where the whole menu fits on the test screen, so that it is not moved to fit.
         w().move(0, 0);

@@ -212,7 +212,8 @@ private slots:
         f->select({});
         for (int row : selected) {
             ui(w()).riddleTable->selectionModel()->select(
-                w().riddleModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                ui(w()).riddleTable->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         press(w().findChild<QWidget*>(control), Qt::Key_F2);
         QCOMPARE(w().isEditing(), edits);

@@ -81,6 +81,11 @@ struct Controls {
     QAction* saveAsAction = find<QAction>("saveAsAction");
     QAction* guideAction = find<QAction>("guideAction");
     QAction* aboutAction = find<QAction>("aboutAction");
+    QAction* undoAction = find<QAction>("undoAction");
+    QAction* redoAction = find<QAction>("redoAction");
+    QAction* findAction = find<QAction>("findAction");
+    QLineEdit* findEdit = find<QLineEdit>("findEdit");
+    QLabel* riddleCount = find<QLabel>("riddleCount");
     QAction* editAction = find<QAction>("editAction");
     QAction* deleteAction = find<QAction>("deleteAction");
     QAction* importAction = find<QAction>("importAction");
@@ -132,7 +137,7 @@ struct WindowFixture {
         auto* selection = ui(*window).riddleTable->selectionModel();
         selection->clearSelection();
         for (int row : rows) {
-            selection->select(window->riddleModel()->index(row, 0),
+            selection->select(ui(*window).riddleTable->model()->index(row, 0),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
