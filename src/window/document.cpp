@@ -49,7 +49,9 @@ Document::Document(QObject* parent)
 }
 
 Document::~Document() {
-    // The commands hold the model; they go first.
+    // The commands hold the model; they go first, and what the stack tells on its way out (its history
+    // cleared) is no change of the document's.
+    undo_->blockSignals(true);
     delete undo_;
 }
 

@@ -29,12 +29,13 @@ RiddleFilterModel::RiddleFilterModel(RiddleListModel* source, QObject* parent)
     : QAbstractTableModel(parent), source_(source) {
     // Every riddle shown: the list's changes pass through as they are, so the table keeps its
     // selection and place. While looking, any change looks again.
-    connect(source_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int first, int last) {
-        if (isFiltering())
-            beginResetModel();
-        else
-            beginInsertRows({}, first, last);
-    });
+    connect(source_, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (isFiltering())
+                    beginResetModel();
+                else
+                    beginInsertRows({}, first, last);
+            });
     connect(source_, &QAbstractItemModel::rowsInserted, this, [this] {
         if (isFiltering()) {
             refilter();
@@ -43,12 +44,13 @@ RiddleFilterModel::RiddleFilterModel(RiddleListModel* source, QObject* parent)
             endInsertRows();
         }
     });
-    connect(source_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
-        if (isFiltering())
-            beginResetModel();
-        else
-            beginRemoveRows({}, first, last);
-    });
+    connect(source_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (isFiltering())
+                    beginResetModel();
+                else
+                    beginRemoveRows({}, first, last);
+            });
     connect(source_, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (isFiltering()) {
             refilter();
@@ -67,7 +69,8 @@ RiddleFilterModel::RiddleFilterModel(RiddleListModel* source, QObject* parent)
             [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
                 for (int row = from.row(); row <= to.row(); ++row) {
                     const int shown = rowOf(row);
-                    if (shown >= 0) emit dataChanged(index(shown, from.column()), index(shown, to.column()), roles);
+                    if (shown >= 0)
+                        emit dataChanged(index(shown, from.column()), index(shown, to.column()), roles);
                 }
             });
 }
@@ -122,7 +125,8 @@ void RiddleFilterModel::refilter() {
 
 int RiddleFilterModel::sourceRow(int row) const {
     if (!isFiltering()) return row;
-    return row >= 0 && static_cast<std::size_t>(row) < shown_.size() ? shown_[static_cast<std::size_t>(row)] : -1;
+    return row >= 0 && static_cast<std::size_t>(row) < shown_.size() ? shown_[static_cast<std::size_t>(row)]
+                                                                     : -1;
 }
 
 int RiddleFilterModel::rowOf(int sourceRow) const {

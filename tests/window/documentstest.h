@@ -49,14 +49,14 @@ inline RiddleList docRiddles() {
 }
 
 inline void writeDocument(const QString& path, RiddleList riddles, const std::string& settings,
-                   const std::string& password) {
+                          const std::string& password) {
     riddles.push_back(MakeTrailer(settings));
     SaveRiddleList(riddles, path, password);
 }
 
 // What a save writes for the window's list under `password` with `settings` in the trailer.
 inline std::string expectedBytes(const RiddleList& riddles, const std::string& settings,
-                          const std::string& password) {
+                                 const std::string& password) {
     RiddleList list = riddles;
     list.push_back(MakeTrailer(settings));
     return SerializeRiddleDocument(list, password);

@@ -115,8 +115,9 @@ private slots:
         type(ui(w).authorNameEdit, "changed but not saved in the author box");
         click(ui(w).saveButton);
         QCOMPARE(d().fileDialogs.size(), 2);
-        QCOMPARE(ReadBytes(path("two.rdz")),
-                 expectedBytes(expected, "changed but not saved in the author box\r-1\r0\r-1\r-1\r0\r7", "k"));
+        QCOMPARE(
+            ReadBytes(path("two.rdz")),
+            expectedBytes(expected, "changed but not saved in the author box\r-1\r0\r-1\r-1\r0\r7", "k"));
         QVERIFY(w.riddleModel()->entries() == expected);
     }
 

@@ -131,7 +131,8 @@ private slots:
         QVERIFY(d().errorReports.isEmpty());
         QCOMPARE(d().boxes.size(), replaces ? 1 : 0);
         if (replaces) {
-            QCOMPARE(d().boxes[0].text, QStringLiteral("notes.rdz already exists. Do you want to replace it?"));
+            QCOMPARE(d().boxes[0].text,
+                     QStringLiteral("notes.rdz already exists. Do you want to replace it?"));
             QCOMPARE(d().boxes[0].buttons, BoxButtons::YesNo);
         }
         QCOMPARE(ReadBytes(path(written)),
@@ -262,8 +263,8 @@ private slots:
         const std::string b = ReadBytes(path("b.rdz"));
         QCOMPARE(b, expectedBytes(docRiddles(), "Doc Author\r-1\r0\r-1\r-1\r0\r2", "pw"));
         // The copy went where the status bar says; the document is still A's.
-        QCOMPARE(ui(w).statusBar->currentMessage(),
-                 QStringLiteral("A copy of the document was saved as ") + QDir::toNativeSeparators(path("b.rdz")));
+        QCOMPARE(ui(w).statusBar->currentMessage(), QStringLiteral("A copy of the document was saved as ") +
+                                                        QDir::toNativeSeparators(path("b.rdz")));
         QCOMPARE(w.windowTitle(), QStringLiteral("a.rdz[*] - Halvix"));
 
         f->addRiddle("gamma", "third clue");
