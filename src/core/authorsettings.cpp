@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The author settings text of a document's trailer.
+#include "authorsettings.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <cctype>
 
 #include "ansitext.h"
-#include "documentformat.h"
 #include "halvixerror.h"
 
 std::string BuildAuthorSettings(const std::string& authorName, const RuleFlags& rules,

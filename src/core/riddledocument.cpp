@@ -255,7 +255,7 @@ OpenedDocument OpenRiddleDocument(const char* data, std::size_t size, const std:
 
 std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string& settingsText,
                                     const std::string& password) {
-    return SerializeRiddleDocument(riddles, MakeTrailer(settingsText), password);
+    return SerializeDocument(riddles, MakeTrailer(settingsText), password);
 }
 
 void SaveRiddleDocument(const QString& path, const RiddleList& riddles, const std::string& settingsText,

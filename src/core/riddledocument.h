@@ -11,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "authorsettings.h"
 #include "documentformat.h"
 #include "riddlelist.h"
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "authorsettings.h"
 #include "documentformat.h"
 #include "riddlelist.h"
 #include "sourcetext.h"
@@ -67,11 +68,6 @@ ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, cons
 // (a regular file, not too large). A JSON file's text is let go once Qt's reader has made its document,
 // so that the riddles are built without the text beside them.
 ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows = kMaxRiddles);
-
-// An author name to be stored: one line, each character one the code page holds, at most what the
-// settings text can carry. A refusal (HalvixError BadInput) starts with `where(i)`, the place of the
-// character it names (or of the name, for i = 0).
-std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where);
 
 // Where character `charIndex` of the string at the top-level key `key` of the JSON document `json`
 // stood; the document's start when there is no such key.

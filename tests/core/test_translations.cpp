@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "authorsettings.h"
 #include "documentformat.h"
 #include "halvixerror.h"
 #include "inputfile.h"

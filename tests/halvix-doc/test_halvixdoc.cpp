@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "authorsettings.h"
 #include "documentformat.h"
 #include "filelock.h"
 #include "riddlelist.h"
@@ -558,7 +559,7 @@ private slots:
         QTemporaryDir here;
         const QString doc = here.filePath("doc.rdz");
         const RiddleList list = WindowList({AddedRiddle("abc", "clue")}, "A", {});
-        const std::string good = SerializeRiddleDocument(list, "right");
+        const std::string good = SerializeRiddleList(list, "right");
         WriteBytes(here.filePath("ok.csv"), "riddle,clue\nabc,clue\n");
         WriteBytes(here.filePath("ok.txt"), "riddle,clue\nabc,clue\n");
         WriteBytes(here.filePath("bad.csv"), "riddle,clue\nabc,clue\n\"\",x\n");
@@ -593,7 +594,7 @@ private slots:
             WriteBytes(doc, std::string("VORNEKRIDDLE") + Le16(0));
         } else if (fixture == "rule yes") {
             RiddleList bad{AddedRiddle("abc", "clue"), MakeTrailer("A\r-1\ryes\r0\r0\r0\r1")};
-            WriteBytes(doc, SerializeRiddleDocument(bad, "right"));
+            WriteBytes(doc, SerializeRiddleList(bad, "right"));
         } else {
             QCOMPARE(fixture, QStringLiteral("none"));
         }
