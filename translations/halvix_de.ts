@@ -4,39 +4,44 @@
 <context>
     <name>Halvix</name>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="103"/>
+        <location filename="../src/core/authorsettings.cpp" line="104"/>
         <source>The author settings have %1 line(s), but the author name and five rules need 6</source>
         <translation>Die Autoreneinstellungen haben %1 Zeile(n), der Autorenname und die fünf Regeln brauchen aber 6</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="113"/>
+        <location filename="../src/core/authorsettings.cpp" line="114"/>
         <source>Line %1 of the author settings, &quot;%2&quot;, is not a rule flag</source>
         <translation>Zeile %1 der Autoreneinstellungen, „%2“, ist kein gültiger Regelwert</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="126"/>
+        <location filename="../src/core/authorsettings.cpp" line="127"/>
         <source>Allow loader, to peek the riddle</source>
         <translation>Loader darf das Rätsel einsehen</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="127"/>
+        <location filename="../src/core/authorsettings.cpp" line="128"/>
         <source>Allow loader, to choose depend clue</source>
         <translation>Loader darf den abhängigen Hinweis wählen</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="128"/>
+        <location filename="../src/core/authorsettings.cpp" line="129"/>
         <source>Allow Fifty-fifty helper</source>
         <translation>Fifty-fifty-Helfer erlauben</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="129"/>
+        <location filename="../src/core/authorsettings.cpp" line="130"/>
         <source>Allow One Letter helper</source>
         <translation>Ein-Buchstaben-Helfer erlauben</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="130"/>
+        <location filename="../src/core/authorsettings.cpp" line="131"/>
         <source>Allow 1 UP helper</source>
         <translation>1-UP-Helfer erlauben</translation>
+    </message>
+    <message>
+        <location filename="../src/core/authorsettings.cpp" line="139"/>
+        <source>the author name</source>
+        <translation>der Autorenname</translation>
     </message>
     <message>
         <location filename="../src/core/csv.cpp" line="21"/>
@@ -45,7 +50,7 @@
     </message>
     <message>
         <location filename="../src/core/csv.cpp" line="22"/>
-        <location filename="../src/core/riddleexchange.cpp" line="355"/>
+        <location filename="../src/core/riddleexchange.cpp" line="348"/>
         <source>row %1: </source>
         <translation>Datensatz %1: </translation>
     </message>
@@ -86,47 +91,47 @@
         <translation>. Die bisherige Datei ist unverändert</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="78"/>
+        <location filename="../src/core/safewrite.cpp" line="68"/>
         <source>System error %1</source>
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="369"/>
+        <location filename="../src/core/safewrite.cpp" line="359"/>
         <source>It is a symbolic link to &quot;%1&quot;, a file that does not exist</source>
         <translation>Der Pfad ist eine symbolische Verknüpfung auf „%1“, eine Datei, die es nicht gibt</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="378"/>
+        <location filename="../src/core/safewrite.cpp" line="368"/>
         <source>The file already exists</source>
         <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="437"/>
+        <location filename="../src/core/safewrite.cpp" line="427"/>
         <source>The previous file could not be put back</source>
         <translation>Die bisherige Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="440"/>
+        <location filename="../src/core/safewrite.cpp" line="430"/>
         <source>; it is kept as &quot;%1&quot;</source>
         <translation>; sie bleibt als „%1“ erhalten</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="444"/>
+        <location filename="../src/core/safewrite.cpp" line="434"/>
         <source>Cannot write file &quot;%1&quot;. %2. %3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2. %3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="502"/>
+        <location filename="../src/core/safewrite.cpp" line="492"/>
         <source>It is not a regular file (a named pipe, a device or a socket)</source>
         <translation>Dort liegt keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="517"/>
+        <location filename="../src/core/safewrite.cpp" line="507"/>
         <source>The file is being used by another program</source>
         <translation>Die Datei wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="29"/>
+        <location filename="../src/core/inputfile.cpp" line="30"/>
         <source>cannot read %1 %2: %3</source>
         <translation>%1 %2 kann nicht gelesen werden: %3</translation>
     </message>
@@ -171,72 +176,63 @@
         <translation>der Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="86"/>
+        <location filename="../src/core/ansitext.cpp" line="160"/>
         <source>&quot;%1&quot; (%2)</source>
         <translation>„%1“ (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="93"/>
+        <location filename="../src/core/riddledocument.cpp" line="90"/>
         <source>Riddle or Clue cannot be empty</source>
         <translation>Rätsel und Hinweis dürfen nicht leer sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="95"/>
-        <location filename="../src/core/riddledocument.cpp" line="101"/>
-        <location filename="../src/core/sourcetext.cpp" line="159"/>
+        <location filename="../src/core/ansitext.cpp" line="130"/>
+        <location filename="../src/core/riddledocument.cpp" line="92"/>
         <source> holds </source>
         <translation> enthält </translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="97"/>
+        <location filename="../src/core/riddledocument.cpp" line="94"/>
         <source>; a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only</source>
         <translation>; ein Rätsel besteht nur aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="103"/>
-        <location filename="../src/core/riddleexchange.cpp" line="297"/>
-        <location filename="../src/core/riddleexchange.cpp" line="461"/>
-        <location filename="../src/core/sourcetext.cpp" line="168"/>
+        <location filename="../src/core/ansitext.cpp" line="143"/>
         <source>, which the document&apos;s code page cannot hold</source>
         <translation>, das die Codepage des Dokuments nicht darstellen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="106"/>
-        <source> holds U+0000, which a document cannot store</source>
-        <translation> enthält U+0000, das ein Dokument nicht speichern kann</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddledocument.cpp" line="108"/>
+        <location filename="../src/core/riddledocument.cpp" line="104"/>
         <source>%1 takes %2 bytes in the document, more than the %3 a text can hold</source>
         <translation>%1 belegt im Dokument %2 Bytes, mehr als die %3, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="156"/>
+        <location filename="../src/core/riddledocument.cpp" line="167"/>
         <source>The password is longer than %1 characters (it has %2): the password prompt of the open takes no more</source>
         <translation>Das Passwort ist länger als %1 Zeichen (es hat %2): Die Passwortabfrage beim Öffnen nimmt nicht mehr an</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="163"/>
+        <location filename="../src/core/riddledocument.cpp" line="174"/>
         <source>A password of %1 characters would leave the document unenciphered: the cipher moves each character as many places as the password has characters, and %1 places bring every character back to itself. Please choose a password of another length</source>
         <translation>Ein Passwort mit %1 Zeichen ließe das Dokument unverschlüsselt: Die Verschlüsselung verschiebt jedes Zeichen um so viele Stellen, wie das Passwort Zeichen hat, und %1 Stellen bringen jedes Zeichen wieder auf sich selbst. Bitte wählen Sie ein Passwort anderer Länge</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="181"/>
+        <location filename="../src/core/riddledocument.cpp" line="192"/>
         <source>File %1 holds no records, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Datensätze, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="185"/>
+        <location filename="../src/core/riddledocument.cpp" line="196"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="188"/>
+        <location filename="../src/core/riddledocument.cpp" line="199"/>
         <source>File %1 carries no author settings, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Autoreneinstellungen, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="210"/>
+        <location filename="../src/core/riddledocument.cpp" line="221"/>
         <source>File %1 is too large to open</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
@@ -306,6 +302,11 @@
         <translation>der Schlüssel „riddles“ fehlt</translation>
     </message>
     <message>
+        <location filename="../src/core/riddleexchange.cpp" line="287"/>
+        <source>the extra sub-item</source>
+        <translation>das zusätzliche Unterelement</translation>
+    </message>
+    <message>
         <location filename="../src/core/documentformat.cpp" line="71"/>
         <source>riddle</source>
         <translation>Rätsel</translation>
@@ -326,73 +327,48 @@
         <translation>ein Rätsel enthält höchstens %1 zusätzliche Unterelemente</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="289"/>
-        <source>the extra sub-item holds U+0000, which a document cannot store</source>
-        <translation>das zusätzliche Unterelement enthält U+0000, das ein Dokument nicht speichern kann</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="295"/>
-        <source>the extra sub-item holds </source>
-        <translation>das zusätzliche Unterelement enthält </translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="300"/>
+        <location filename="../src/core/riddleexchange.cpp" line="291"/>
         <source>the extra sub-item takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>das zusätzliche Unterelement belegt im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="332"/>
+        <location filename="../src/core/riddleexchange.cpp" line="323"/>
         <source>the CSV is empty; its first line must be the header riddle,clue</source>
         <translation>die CSV-Datei ist leer; ihre erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="342"/>
+        <location filename="../src/core/riddleexchange.cpp" line="333"/>
         <source>the first line must be the header riddle,clue</source>
         <translation>die erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="348"/>
+        <location filename="../src/core/riddleexchange.cpp" line="341"/>
         <source>row %1</source>
         <translation>Datensatz %1</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="359"/>
+        <location filename="../src/core/riddleexchange.cpp" line="352"/>
         <source>expected 2 fields (riddle,clue), found %1</source>
         <translation>2 Felder (riddle,clue) erwartet, %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="397"/>
+        <location filename="../src/core/riddleexchange.cpp" line="393"/>
         <source>the text that starts here is longer than %1 bytes, far more than a document can store in a text</source>
         <translation>der hier beginnende Text ist länger als %1 Bytes, weit mehr, als ein Dokument in einem Text speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="421"/>
+        <location filename="../src/core/riddleexchange.cpp" line="417"/>
         <source>%1: riddles are read from a .csv or a .json file</source>
         <translation>%1: Rätsel werden aus einer .csv- oder .json-Datei gelesen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="423"/>
-        <location filename="../src/core/riddleexchange.cpp" line="431"/>
+        <location filename="../src/core/riddleexchange.cpp" line="419"/>
+        <location filename="../src/core/riddleexchange.cpp" line="427"/>
         <source>the input</source>
         <translation>die Eingabedatei</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="445"/>
-        <source>the author name holds a line break; it is a single line</source>
-        <translation>der Autorenname enthält einen Zeilenumbruch; er muss einzeilig sein</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="454"/>
-        <source>the author name holds U+0000, which a document cannot store</source>
-        <translation>der Autorenname enthält U+0000, das ein Dokument nicht speichern kann</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="459"/>
-        <source>the author name holds </source>
-        <translation>der Autorenname enthält </translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="467"/>
+        <location filename="../src/core/authorsettings.cpp" line="146"/>
         <source>the author settings with this name takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>mit diesem Namen belegen die Autoreneinstellungen im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
@@ -473,17 +449,22 @@
         <translation>Die Datei %1 ist zu groß zum Öffnen: %L2 MB, ein Dokument, das Halvix öffnet, hat höchstens %3 MB</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="82"/>
+        <location filename="../src/core/sourcetext.cpp" line="81"/>
         <source>the input is not valid UTF-8</source>
         <translation>die Eingabe ist kein gültiges UTF-8</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="155"/>
+        <location filename="../src/core/ansitext.cpp" line="133"/>
+        <source>a line break; it is a single line</source>
+        <translation>einen Zeilenumbruch; er muss einzeilig sein</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ansitext.cpp" line="139"/>
         <source>a character</source>
         <translation>ein Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="165"/>
+        <location filename="../src/core/ansitext.cpp" line="142"/>
         <source>, which a document cannot store</source>
         <translation>, das ein Dokument nicht speichern kann</translation>
     </message>
@@ -742,22 +723,22 @@
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/window/riddlemodel.cpp" line="47"/>
         <location filename="../src/window/mainwindow.cpp" line="121"/>
+        <location filename="../src/window/riddlemodel.cpp" line="47"/>
         <source>Riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/riddlemodel.cpp" line="48"/>
         <location filename="../src/window/mainwindow.cpp" line="124"/>
+        <location filename="../src/window/riddlemodel.cpp" line="48"/>
         <source>Clue</source>
         <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../src/window/documentoperations.cpp" line="31"/>
         <location filename="../src/window/mainwindow_documents.cpp" line="54"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="66"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="77"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="67"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="78"/>
         <source>Load Error</source>
         <translation>Fehler beim Laden</translation>
     </message>
@@ -777,36 +758,36 @@
         <translation>Der Autorenname hat %1 Zeichen, zu viele für ein Dokument: Seine Einstellungen können insgesamt höchstens %2 Bytes fassen. Bitte kürzen Sie ihn.</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="86"/>
+        <location filename="../src/window/documentoperations.cpp" line="87"/>
         <source>Halvix Document (*.rdz)</source>
         <translation>Halvix-Dokument (*.rdz)</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="120"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="173"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="183"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="193"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="201"/>
+        <location filename="../src/window/documentoperations.cpp" line="122"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="174"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="184"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="194"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="202"/>
         <source>Save Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="121"/>
+        <location filename="../src/window/documentoperations.cpp" line="123"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="130"/>
+        <location filename="../src/window/documentoperations.cpp" line="132"/>
         <source>Save Warning</source>
         <translation>Warnung beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="131"/>
+        <location filename="../src/window/documentoperations.cpp" line="133"/>
         <source>The document has no password, so anyone can read its riddles in the file. Save it without a password?</source>
         <translation>Das Dokument hat kein Passwort, daher kann jeder seine Rätsel in der Datei lesen. Ohne Passwort speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/documentoperations.cpp" line="145"/>
+        <location filename="../src/window/documentoperations.cpp" line="147"/>
         <source>Save Halvix Document</source>
         <translation>Halvix-Dokument speichern</translation>
     </message>
@@ -902,7 +883,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.cpp" line="143"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="117"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="118"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
@@ -917,12 +898,12 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="374"/>
+        <location filename="../src/window/mainwindow.cpp" line="380"/>
         <source>Save Changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="375"/>
+        <location filename="../src/window/mainwindow.cpp" line="381"/>
         <source>Save changes to the riddle document?</source>
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
@@ -947,27 +928,27 @@
         <translation>Das Passwort hat %1 Zeichen, das Passwort eines Dokuments hat aber höchstens %2.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="67"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="68"/>
         <source>The password holds a character that a document cannot use</source>
         <translation>Das Passwort enthält ein Zeichen, das ein Dokument nicht verwenden kann</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="78"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="79"/>
         <source>The document could not be opened: </source>
         <translation>Das Dokument konnte nicht geöffnet werden: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="92"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="93"/>
         <source>New Document Warning</source>
         <translation>Warnung: neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="93"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="94"/>
         <source>You have made change, do you want to save it first before create a new one ?</source>
         <translation>Sie haben Änderungen vorgenommen. Möchten Sie diese speichern, bevor Sie ein neues Dokument anlegen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="118"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="119"/>
         <source>Halvix %1
 Prepares riddle documents for the loader, a word-guessing game.
 
@@ -980,42 +961,42 @@ Lizenz: GNU General Public License, Version 3 oder später.
 Qt %2 (erstellt mit Qt %3)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="130"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="131"/>
         <source>Drop Error</source>
         <translation>Fehler beim Ablegen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="136"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="137"/>
         <source>Please finish or cancel editing the riddle first.</source>
         <translation>Bitte schließen Sie zuerst die Bearbeitung des Rätsels ab oder brechen Sie sie ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="138"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="139"/>
         <source>Please drop one document at a time.</source>
         <translation>Bitte legen Sie nur ein Dokument auf einmal ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="143"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="144"/>
         <source>Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped here; %1 is none of them.</source>
         <translation>Hier können nur ein Halvix-Dokument (.rdz) oder Rätsel in einer .csv- oder .json-Datei abgelegt werden; %1 ist nichts davon.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="174"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="175"/>
         <source>Make sure you have enter correct last used password</source>
         <translation>Bitte geben Sie das richtige zuletzt verwendete Passwort ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="184"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="185"/>
         <source>The new password holds a character that a document cannot store (its character number %1). Please type another one.</source>
         <translation>Das neue Passwort enthält ein Zeichen, das ein Dokument nicht speichern kann (das %1. Zeichen). Bitte geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="215"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="216"/>
         <source>Save Completed</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="216"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="217"/>
         <source>Setting saved successfully</source>
         <translation>Die Einstellungen wurden gespeichert</translation>
     </message>

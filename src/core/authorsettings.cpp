@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "ansitext.h"
+#include "documentformat.h"
 #include "halvixerror.h"
 
 std::string BuildAuthorSettings(const std::string& authorName, const RuleFlags& rules,
@@ -128,4 +129,25 @@ std::array<QString, 5> RuleTexts() {
             QCoreApplication::translate("Halvix", "Allow Fifty-fifty helper"),
             QCoreApplication::translate("Halvix", "Allow One Letter helper"),
             QCoreApplication::translate("Halvix", "Allow 1 UP helper")};
+}
+
+std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where) {
+    auto checked = CheckStorable(name, LineBreaks::Refused);
+    if (const auto* refusal = std::get_if<StorableTextRefusal>(&checked))
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          where(refusal->index) +
+                              refusal->describe(QCoreApplication::translate("Halvix", "the author name")));
+    std::string bytes = std::get<std::string>(std::move(checked));
+    // The settings text carries the name with the five rules and the count.
+    const std::size_t settings = BuildAuthorSettings(bytes, RuleFlags{}, kMaxRiddles).size();
+    if (settings > kMaxTextBytes)
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            where(0) + QCoreApplication::translate(
+                           "Halvix",
+                           "the author settings with this name takes %1 bytes in the document, more "
+                           "than the %2 a text can hold")
+                           .arg(settings)
+                           .arg(kMaxTextBytes));
+    return bytes;
 }

@@ -281,29 +281,20 @@ private:
 
     // An extra sub-item is stored exactly as given.
     static std::string extraSubItem(const QString& text, const JsonPath& path) {
-        const qsizetype nul = text.indexOf(QChar(0));
-        qsizetype bad = -1;
-        std::optional<std::string> bytes = ToAnsi(text, &bad);
-        if (nul >= 0 && (bytes || nul < bad))
+        auto checked = CheckStorable(text, LineBreaks::Allowed);
+        if (const auto* refusal = std::get_if<StorableTextRefusal>(&checked))
             throw JsonFault{path,
-                            QCoreApplication::translate(
-                                "Halvix", "the extra sub-item holds U+0000, which a document cannot store"),
-                            nul};
-        if (!bytes)
-            throw JsonFault{
-                path,
-                QCoreApplication::translate("Halvix", "the extra sub-item holds ") +
-                    DescribeCharacter(CodePointAt(text, bad)) +
-                    QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"),
-                bad};
-        if (bytes->size() > kMaxTextBytes)
+                            refusal->describe(QCoreApplication::translate("Halvix", "the extra sub-item")),
+                            refusal->index};
+        std::string bytes = std::get<std::string>(std::move(checked));
+        if (bytes.size() > kMaxTextBytes)
             throw JsonFault{path, QCoreApplication::translate(
                                       "Halvix",
                                       "the extra sub-item takes %1 bytes in the document, more than the %2 a "
                                       "text can hold")
-                                      .arg(bytes->size())
+                                      .arg(bytes.size())
                                       .arg(kMaxTextBytes)};
-        return *std::move(bytes);
+        return bytes;
     }
 
     QByteArray bytes_;
@@ -440,40 +431,4 @@ ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows) {
 TextPos JsonKeyPosition(const QByteArray& json, const QString& key, qsizetype charIndex) {
     JsonLocator locator(json);
     return PositionOfByte(json, locator.offsetOf({key}, charIndex));
-}
-
-std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where) {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (name.at(i) == u'\r' || name.at(i) == u'\n')
-            throw HalvixError(
-                HalvixError::Kind::BadInput,
-                where(i) + QCoreApplication::translate(
-                               "Halvix", "the author name holds a line break; it is a single line"));
-    }
-    const qsizetype nul = name.indexOf(QChar(0));
-    qsizetype bad = -1;
-    std::optional<std::string> bytes = ToAnsi(name, &bad);
-    if (nul >= 0 && (bytes || nul < bad))
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            where(nul) + QCoreApplication::translate(
-                             "Halvix", "the author name holds U+0000, which a document cannot store"));
-    if (!bytes)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            where(bad) + QCoreApplication::translate("Halvix", "the author name holds ") +
-                DescribeCharacter(CodePointAt(name, bad)) +
-                QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"));
-    // The settings text carries the name with the five rules and the count.
-    const std::size_t settings = BuildAuthorSettings(*bytes, RuleFlags{}, kMaxRiddles).size();
-    if (settings > kMaxTextBytes)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            where(0) + QCoreApplication::translate(
-                           "Halvix",
-                           "the author settings with this name takes %1 bytes in the document, more "
-                           "than the %2 a text can hold")
-                           .arg(settings)
-                           .arg(kMaxTextBytes));
-    return *std::move(bytes);
 }
