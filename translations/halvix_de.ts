@@ -50,7 +50,7 @@
     </message>
     <message>
         <location filename="../src/core/csv.cpp" line="22"/>
-        <location filename="../src/core/riddleexchange.cpp" line="348"/>
+        <location filename="../src/core/csvriddles.cpp" line="54"/>
         <source>row %1: </source>
         <translation>Datensatz %1: </translation>
     </message>
@@ -76,92 +76,92 @@
         <translation>ein Anführungszeichen innerhalb eines Feldes verlangt, dass das ganze Feld in Anführungszeichen steht</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="30"/>
+        <location filename="../src/core/safewrite.cpp" line="21"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="38"/>
+        <location filename="../src/core/safewrite.cpp" line="29"/>
         <source>Cannot write file &quot;%1&quot;. %2%3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2%3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="40"/>
+        <location filename="../src/core/safewrite.cpp" line="31"/>
         <source>. The previous file is unchanged</source>
         <translation>. Die bisherige Datei ist unverändert</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="68"/>
+        <location filename="../src/core/platformfile.cpp" line="74"/>
         <source>System error %1</source>
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="359"/>
+        <location filename="../src/core/safewrite.cpp" line="99"/>
         <source>It is a symbolic link to &quot;%1&quot;, a file that does not exist</source>
         <translation>Der Pfad ist eine symbolische Verknüpfung auf „%1“, eine Datei, die es nicht gibt</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="368"/>
+        <location filename="../src/core/safewrite.cpp" line="108"/>
         <source>The file already exists</source>
         <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="427"/>
+        <location filename="../src/core/safewrite.cpp" line="165"/>
         <source>The previous file could not be put back</source>
         <translation>Die bisherige Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="430"/>
+        <location filename="../src/core/safewrite.cpp" line="168"/>
         <source>; it is kept as &quot;%1&quot;</source>
         <translation>; sie bleibt als „%1“ erhalten</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="434"/>
+        <location filename="../src/core/safewrite.cpp" line="172"/>
         <source>Cannot write file &quot;%1&quot;. %2. %3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2. %3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="492"/>
+        <location filename="../src/core/safewrite.cpp" line="201"/>
         <source>It is not a regular file (a named pipe, a device or a socket)</source>
         <translation>Dort liegt keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="507"/>
+        <location filename="../src/core/safewrite.cpp" line="216"/>
         <source>The file is being used by another program</source>
         <translation>Die Datei wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="30"/>
+        <location filename="../src/core/inputfile.cpp" line="16"/>
         <source>cannot read %1 %2: %3</source>
         <translation>%1 %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="53"/>
+        <location filename="../src/core/inputfile.cpp" line="29"/>
         <source>it is not a regular file (a named pipe, a device or a folder)</source>
         <translation>sie ist keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Ordner)</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="87"/>
+        <location filename="../src/core/inputfile.cpp" line="54"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="88"/>
+        <location filename="../src/core/inputfile.cpp" line="55"/>
         <source>%1 MB</source>
         <translation>%L1 MB</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="97"/>
+        <location filename="../src/core/inputfile.cpp" line="64"/>
         <source>%1 %2 is too large: %3, where at most %4 is read</source>
         <translation>%1 %2 ist zu groß: %3, gelesen werden höchstens %4</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="108"/>
+        <location filename="../src/core/inputfile.cpp" line="75"/>
         <source>%1 %2 is too large: more than %3</source>
         <translation>%1 %2 ist zu groß: mehr als %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="146"/>
+        <location filename="../src/core/inputfile.cpp" line="113"/>
         <source>the first line of %1 %2 is longer than %3 bytes</source>
         <translation>%1 %2: die erste Zeile ist länger als %3 Bytes</translation>
     </message>
@@ -237,72 +237,87 @@
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="28"/>
+        <location filename="../src/core/jsonriddles.cpp" line="31"/>
         <source>a boolean</source>
         <translation>ein Wahrheitswert</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="30"/>
+        <location filename="../src/core/jsonriddles.cpp" line="33"/>
         <source>a number</source>
         <translation>eine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="32"/>
+        <location filename="../src/core/jsonriddles.cpp" line="35"/>
         <source>a string</source>
         <translation>eine Zeichenkette</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="34"/>
+        <location filename="../src/core/jsonriddles.cpp" line="37"/>
         <source>an array</source>
         <translation>ein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="36"/>
+        <location filename="../src/core/jsonriddles.cpp" line="39"/>
         <source>an object</source>
         <translation>ein Objekt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="47"/>
+        <location filename="../src/core/riddleexchange.cpp" line="17"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddleexchange.cpp" line="19"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddleexchange.cpp" line="56"/>
+        <source>Riddles (%1)</source>
+        <translation>Rätsel (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddleexchange.cpp" line="85"/>
         <source>the document can take only %1 more riddles (at most %2 in all)</source>
         <translation>das Dokument kann nur noch %1 Rätsel aufnehmen (insgesamt höchstens %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="51"/>
+        <location filename="../src/core/riddleexchange.cpp" line="89"/>
         <source>a document holds at most %1 riddles</source>
         <translation>ein Dokument fasst höchstens %1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="92"/>
+        <location filename="../src/core/jsonriddles.cpp" line="81"/>
         <source>the document must be an object, not an array</source>
         <translation>das Dokument muss ein Objekt sein, kein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="100"/>
+        <location filename="../src/core/jsonriddles.cpp" line="89"/>
         <source>the key &quot;%1&quot; appears twice in this object</source>
         <translation>der Schlüssel „%1“ kommt in diesem Objekt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="149"/>
+        <location filename="../src/core/jsonriddles.cpp" line="138"/>
         <source>must be %1, not %2</source>
         <translation>muss %1 sein, nicht %2</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="156"/>
+        <location filename="../src/core/jsonriddles.cpp" line="145"/>
         <source>unknown key &quot;%1&quot; (known keys: %2)</source>
         <translation>unbekannter Schlüssel „%1“ (bekannte Schlüssel: %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="179"/>
+        <location filename="../src/core/jsonriddles.cpp" line="168"/>
         <source>must hold five booleans, not %1 values</source>
         <translation>muss fünf Wahrheitswerte enthalten, nicht %1 Werte</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="194"/>
+        <location filename="../src/core/jsonriddles.cpp" line="183"/>
         <source>the key &quot;riddles&quot; is missing</source>
         <translation>der Schlüssel „riddles“ fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="287"/>
+        <location filename="../src/core/jsonriddles.cpp" line="276"/>
         <source>the extra sub-item</source>
         <translation>das zusätzliche Unterelement</translation>
     </message>
@@ -317,53 +332,52 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="259"/>
+        <location filename="../src/core/jsonriddles.cpp" line="248"/>
         <source>must be a whole number from -2147483648 to 2147483647</source>
         <translation>muss eine ganze Zahl von -2147483648 bis 2147483647 sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="270"/>
+        <location filename="../src/core/jsonriddles.cpp" line="259"/>
         <source>a riddle holds at most %1 extra sub-items</source>
         <translation>ein Rätsel enthält höchstens %1 zusätzliche Unterelemente</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="291"/>
+        <location filename="../src/core/jsonriddles.cpp" line="280"/>
         <source>the extra sub-item takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>das zusätzliche Unterelement belegt im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="323"/>
+        <location filename="../src/core/csvriddles.cpp" line="29"/>
         <source>the CSV is empty; its first line must be the header riddle,clue</source>
         <translation>die CSV-Datei ist leer; ihre erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="333"/>
+        <location filename="../src/core/csvriddles.cpp" line="39"/>
         <source>the first line must be the header riddle,clue</source>
         <translation>die erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="341"/>
+        <location filename="../src/core/csvriddles.cpp" line="47"/>
         <source>row %1</source>
         <translation>Datensatz %1</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="352"/>
+        <location filename="../src/core/csvriddles.cpp" line="58"/>
         <source>expected 2 fields (riddle,clue), found %1</source>
         <translation>2 Felder (riddle,clue) erwartet, %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="393"/>
+        <location filename="../src/core/jsonriddles.cpp" line="299"/>
         <source>the text that starts here is longer than %1 bytes, far more than a document can store in a text</source>
         <translation>der hier beginnende Text ist länger als %1 Bytes, weit mehr, als ein Dokument in einem Text speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="417"/>
+        <location filename="../src/core/riddleexchange.cpp" line="24"/>
         <source>%1: riddles are read from a .csv or a .json file</source>
         <translation>%1: Rätsel werden aus einer .csv- oder .json-Datei gelesen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="419"/>
-        <location filename="../src/core/riddleexchange.cpp" line="427"/>
+        <location filename="../src/core/riddleexchange.cpp" line="102"/>
         <source>the input</source>
         <translation>die Eingabedatei</translation>
     </message>
@@ -1021,66 +1035,51 @@ Qt %2 (erstellt mit Qt %3)</translation>
         <translation>Rätsel importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="37"/>
-        <source>Riddles (*.csv *.json)</source>
-        <translation>Rätsel (*.csv *.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="48"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="47"/>
         <source>The list already holds %1 riddles, as many as a document can hold.</source>
         <translation>Die Liste enthält bereits %1 Rätsel, so viele, wie ein Dokument fassen kann.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="60"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="59"/>
         <source>%1 of the %2 rows of %3 cannot be imported, so nothing was imported:
 </source>
         <translation>Datensätze in %3, die sich nicht importieren lassen: %1 von %2. Daher wurde nichts importiert:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="68"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="67"/>
         <source>
 and %1 more</source>
         <translation>
 und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="72"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="71"/>
         <source>%1 holds no riddles.</source>
         <translation>%1 enthält keine Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="88"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="87"/>
         <source>There are no riddles to export.</source>
         <translation>Es gibt keine Rätsel zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="91"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="90"/>
         <source>Export Warning</source>
         <translation>Warnung beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="92"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="91"/>
         <source>The exported file will hold the riddles and their clues in plain text, readable by anyone who has the file. Export them?</source>
         <translation>Die exportierte Datei enthält die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der die Datei hat. Rätsel exportieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="100"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="99"/>
         <source>Export Riddles</source>
         <translation>Rätsel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="101"/>
-        <source>CSV (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="102"/>
-        <source>JSON (*.json)</source>
-        <translation>JSON-Dateien (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="116"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="112"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
     </message>
@@ -1175,176 +1174,176 @@ Weitere Informationen mit „halvix --help“.
 <context>
     <name>halvix-doc</name>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="81"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="22"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="93"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="61"/>
         <source>Take the password from the first line of PATH (- for standard input); without it the password is %1.</source>
         <translation>Das Passwort aus der ersten Zeile von PATH lesen (- für die Standardeingabe); ohne diese Option wird das Passwort %1.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="121"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="51"/>
         <source>cannot write to standard output</source>
         <translation>kann nicht in die Standardausgabe schreiben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="129"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="73"/>
         <source>--no-password and --password-file cannot go together</source>
         <translation>--no-password und --password-file schließen einander aus</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="137"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="81"/>
         <source>Password for the new document %1: </source>
         <translation>Passwort für das neue Dokument %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="139"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="83"/>
         <source>Password for %1: </source>
         <translation>Passwort für %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="146"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="90"/>
         <source>the password is empty, so anyone could read the riddles of the document; give --no-password to create it so all the same</source>
         <translation>das Passwort ist leer, damit könnte jeder die Rätsel des Dokuments lesen; geben Sie --no-password an, um es trotzdem so anzulegen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="172"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="120"/>
         <source>--format must be text, json or csv, not &apos;%1&apos;</source>
         <translation>--format muss text, json oder csv sein, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="193"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="144"/>
         <source>The password opens %1
 </source>
         <translation>Das Passwort öffnet %1
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="201"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="152"/>
         <source>create needs --from INPUT</source>
         <translation>create braucht --from INPUT</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="203"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="154"/>
         <source>--from %1: the input must be a .json or a .csv file</source>
         <translation>--from %1: die Eingabe muss eine .json- oder .csv-Datei sein</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="209"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="160"/>
         <source>--rules must be five digits 0 or 1, such as 10100, not &apos;%1&apos;</source>
         <translation>--rules muss aus fünf Ziffern 0 oder 1 bestehen, etwa 10100, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="219"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="170"/>
         <source>File %1 already exists; add --force to replace it</source>
         <translation>Die Datei %1 existiert bereits; geben Sie --force an, um sie zu ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="226"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="177"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="249"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="200"/>
         <source>Created %1 with %2 riddle
 </source>
         <translation>%1 mit %2 Rätsel angelegt
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="250"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="201"/>
         <source>Created %1 with %2 riddles
 </source>
         <translation>%1 mit %2 Rätseln angelegt
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="261"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="214"/>
         <source>print the author settings and every riddle with its clue</source>
         <translation>die Autoreneinstellungen und jedes Rätsel mit seinem Hinweis ausgeben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="263"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="216"/>
         <source>Prints the document FILE: the author name, the five rules, the riddle count stored in the author settings, and each riddle in plain text with its clue.</source>
         <translation>Gibt das Dokument FILE aus: den Autorennamen, die fünf Regeln, die in den Autoreneinstellungen gespeicherte Rätselanzahl und jedes Rätsel im Klartext mit seinem Hinweis.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="267"/>
-        <location filename="../src/halvix-doc/commands.cpp" line="287"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="220"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="240"/>
         <source>asked on the terminal</source>
         <translation>am Terminal abgefragt</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="270"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="223"/>
         <source>text (a listing, the default), json, or csv (riddle,clue rows).</source>
         <translation>text (eine Auflistung, die Vorgabe), json oder csv (Zeilen riddle,clue).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="274"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="227"/>
         <source>JSON: {&quot;author&quot;: &quot;...&quot;, &quot;riddleCount&quot;: 3, &quot;riddles&quot;: [{&quot;clue&quot;: &quot;...&quot;, &quot;extraSubItems&quot;: [], &quot;imageIndex&quot;: 0, &quot;riddle&quot;: &quot;...&quot;}], &quot;rules&quot;: [true, false, true, false, false]}, keys in alphabetical order.
 Line breaks in clues are written as \n. Output is UTF-8.</source>
         <translation>JSON: {&quot;author&quot;: &quot;...&quot;, &quot;riddleCount&quot;: 3, &quot;riddles&quot;: [{&quot;clue&quot;: &quot;...&quot;, &quot;extraSubItems&quot;: [], &quot;imageIndex&quot;: 0, &quot;riddle&quot;: &quot;...&quot;}], &quot;rules&quot;: [true, false, true, false, false]}, Schlüssel in alphabetischer Reihenfolge.
 Zeilenumbrüche in Hinweisen werden als \n geschrieben. Die Ausgabe ist UTF-8.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="282"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="235"/>
         <source>tell whether the password opens the document</source>
         <translation>prüfen, ob das Passwort das Dokument öffnet</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="283"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="236"/>
         <source>Tells whether the password opens the document FILE: exit status 0 when it does, 1 when it does not, 2 when the document cannot be read.</source>
         <translation>Prüft, ob das Passwort das Dokument FILE öffnet: Exit-Status 0, wenn ja, 1, wenn nicht, 2, wenn das Dokument nicht gelesen werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="296"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="249"/>
         <source>build a document from a JSON or CSV file</source>
         <translation>ein Dokument aus einer JSON- oder CSV-Datei erstellen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="297"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="250"/>
         <source>Builds the document FILE from INPUT, byte for byte as the window saves the same riddles, author settings and password.</source>
         <translation>Erstellt das Dokument FILE aus INPUT, Byte für Byte so, wie das Fenster dieselben Rätsel, Autoreneinstellungen und dasselbe Passwort speichert.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="302"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="255"/>
         <source>A .json file in the shape that show --format json prints (its author and rules are used unless the options give them; riddleCount is not read: the count is that of the riddles), or a .csv file with the header riddle,clue and one row per riddle.</source>
         <translation>Eine .json-Datei in der Form, die show --format json ausgibt (ihr Autor und ihre Regeln gelten, sofern die Optionen sie nicht angeben; riddleCount wird nicht gelesen: Es zählen die enthaltenen Rätsel), oder eine .csv-Datei mit der Kopfzeile riddle,clue und einer Zeile je Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="310"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="263"/>
         <source>asked twice on the terminal</source>
         <translation>zweimal am Terminal abgefragt</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="312"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="265"/>
         <source>Create the document without a password: its riddles are then stored readable by anyone. An empty password is refused without it.</source>
         <translation>Das Dokument ohne Passwort anlegen: Seine Rätsel werden dann für jeden lesbar gespeichert. Ohne diese Option wird ein leeres Passwort abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="318"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="271"/>
         <source>The author name (default: from the JSON, else empty).</source>
         <translation>Der Autorenname (Vorgabe: aus der JSON-Datei, sonst leer).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="322"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="275"/>
         <source>Five digits 0 or 1, one per rule in the window&apos;s order (default: from the JSON, else 00000).</source>
         <translation>Fünf Ziffern 0 oder 1, eine je Regel in der Reihenfolge des Fensters (Vorgabe: aus der JSON-Datei, sonst 00000).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="328"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="281"/>
         <source>Replace FILE if it exists.</source>
         <translation>FILE ersetzen, falls es die Datei schon gibt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="330"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="283"/>
         <source>Rules:</source>
         <translation>Regeln:</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="331"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="284"/>
         <source>
 
 A riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is not empty and may span lines. Texts are UTF-8 and must fit the document&apos;s code page (Windows-1252); a character that does not is refused with its line and column.</source>
@@ -1353,17 +1352,17 @@ A riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is 
 Ein Rätsel besteht aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9; ein Hinweis ist nicht leer und darf mehrere Zeilen umfassen. Texte sind UTF-8 und müssen in die Codepage des Dokuments (Windows-1252) passen; ein Zeichen, das nicht passt, wird mit seiner Zeile und Spalte abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="364"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="48"/>
         <source>The document.</source>
         <translation>Das Dokument.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="374"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="58"/>
         <source>Usage: </source>
         <translation>Aufruf: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="380"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="64"/>
         <source>Usage: halvix-doc COMMAND [OPTIONS]
 Reads, checks and creates Halvix riddle documents (.rdz).
 
@@ -1376,7 +1375,7 @@ Befehle:
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="387"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="71"/>
         <source>
   halvix-doc COMMAND --help   describes a command
   halvix-doc --version        prints the version
@@ -1399,52 +1398,52 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="422"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="106"/>
         <source>unknown option &apos;%1&apos;; the command comes first: show, check or create</source>
         <translation>unbekannte Option „%1“; zuerst kommt der Befehl: show, check oder create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="441"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="125"/>
         <source>unknown option &apos;%1&apos; for %2</source>
         <translation>unbekannte Option „%1“ für %2</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="445"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="129"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="408"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="92"/>
         <source>a password is never taken on the command line, where others can see it; use --password-file PATH or let the tool ask</source>
         <translation>ein Passwort wird nie auf der Kommandozeile angenommen, wo andere es sehen können; verwenden Sie --password-file PATH oder lassen Sie sich vom Programm danach fragen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="453"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="137"/>
         <source>%1 is given twice</source>
         <translation>%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="458"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="142"/>
         <source>%1 needs the document FILE</source>
         <translation>%1 braucht das Dokument FILE</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="460"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="144"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="466"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="150"/>
         <source>a command is needed: show, check or create</source>
         <translation>ein Befehl fehlt: show, check oder create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="482"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="166"/>
         <source>unknown command &apos;%1&apos;; the commands are show, check and create</source>
         <translation>unbekannter Befehl „%1“; die Befehle sind show, check und create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="503"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="187"/>
         <source>Try &apos;halvix-doc %1--help&apos;.
 </source>
         <translation>Weitere Informationen mit „halvix-doc %1--help“.
