@@ -81,7 +81,7 @@ void BM_ImportIntoWindow(benchmark::State& state) {
     {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(WriteRiddles(ExchangeFormat::Csv, ExportHeader{}, MakeBenchRiddles(riddles)));
+        file.write(WriteRiddles(*ExchangeFormatNamed(u"csv"), ExportHeader{}, MakeBenchRiddles(riddles)));
     }
     TimeIntoWindow(
         state, riddles, [&](MainWindow& window) { window.importRiddlesFrom(path); }, [](MainWindow&) {});

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list = ParseRiddleDocument(doc, docSize, password, QStringLiteral("fuzz.rdz"));
         if (!list.empty() && !list.back().subItems.empty())
             CheckSettings(std::string(list.back().subItems.front()));
-        written = SerializeRiddleDocument(list, password);
+        written = SerializeRiddleList(list, password);
         const RiddleList again =
             ParseRiddleDocument(written.data(), written.size(), password, QStringLiteral("again.rdz"));
         if (again != list) std::abort();

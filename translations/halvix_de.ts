@@ -4,39 +4,44 @@
 <context>
     <name>Halvix</name>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="103"/>
+        <location filename="../src/core/authorsettings.cpp" line="104"/>
         <source>The author settings have %1 line(s), but the author name and five rules need 6</source>
         <translation>Die Autoreneinstellungen haben %1 Zeile(n), der Autorenname und die fünf Regeln brauchen aber 6</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="113"/>
+        <location filename="../src/core/authorsettings.cpp" line="114"/>
         <source>Line %1 of the author settings, &quot;%2&quot;, is not a rule flag</source>
         <translation>Zeile %1 der Autoreneinstellungen, „%2“, ist kein gültiger Regelwert</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="126"/>
+        <location filename="../src/core/authorsettings.cpp" line="127"/>
         <source>Allow loader, to peek the riddle</source>
         <translation>Loader darf das Rätsel einsehen</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="127"/>
+        <location filename="../src/core/authorsettings.cpp" line="128"/>
         <source>Allow loader, to choose depend clue</source>
         <translation>Loader darf den abhängigen Hinweis wählen</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="128"/>
+        <location filename="../src/core/authorsettings.cpp" line="129"/>
         <source>Allow Fifty-fifty helper</source>
         <translation>Fifty-fifty-Helfer erlauben</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="129"/>
+        <location filename="../src/core/authorsettings.cpp" line="130"/>
         <source>Allow One Letter helper</source>
         <translation>Ein-Buchstaben-Helfer erlauben</translation>
     </message>
     <message>
-        <location filename="../src/core/authorsettings.cpp" line="130"/>
+        <location filename="../src/core/authorsettings.cpp" line="131"/>
         <source>Allow 1 UP helper</source>
         <translation>1-UP-Helfer erlauben</translation>
+    </message>
+    <message>
+        <location filename="../src/core/authorsettings.cpp" line="139"/>
+        <source>the author name</source>
+        <translation>der Autorenname</translation>
     </message>
     <message>
         <location filename="../src/core/csv.cpp" line="21"/>
@@ -45,7 +50,7 @@
     </message>
     <message>
         <location filename="../src/core/csv.cpp" line="22"/>
-        <location filename="../src/core/riddleexchange.cpp" line="357"/>
+        <location filename="../src/core/csvriddles.cpp" line="54"/>
         <source>row %1: </source>
         <translation>Datensatz %1: </translation>
     </message>
@@ -71,92 +76,92 @@
         <translation>ein Anführungszeichen innerhalb eines Feldes verlangt, dass das ganze Feld in Anführungszeichen steht</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="30"/>
+        <location filename="../src/core/safewrite.cpp" line="21"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="38"/>
+        <location filename="../src/core/safewrite.cpp" line="29"/>
         <source>Cannot write file &quot;%1&quot;. %2%3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2%3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="40"/>
+        <location filename="../src/core/safewrite.cpp" line="31"/>
         <source>. The previous file is unchanged</source>
         <translation>. Die bisherige Datei ist unverändert</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="68"/>
+        <location filename="../src/core/platformfile.cpp" line="74"/>
         <source>System error %1</source>
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="359"/>
+        <location filename="../src/core/safewrite.cpp" line="99"/>
         <source>It is a symbolic link to &quot;%1&quot;, a file that does not exist</source>
         <translation>Der Pfad ist eine symbolische Verknüpfung auf „%1“, eine Datei, die es nicht gibt</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="368"/>
+        <location filename="../src/core/safewrite.cpp" line="108"/>
         <source>The file already exists</source>
         <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="427"/>
+        <location filename="../src/core/safewrite.cpp" line="165"/>
         <source>The previous file could not be put back</source>
         <translation>Die bisherige Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="430"/>
+        <location filename="../src/core/safewrite.cpp" line="168"/>
         <source>; it is kept as &quot;%1&quot;</source>
         <translation>; sie bleibt als „%1“ erhalten</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="434"/>
+        <location filename="../src/core/safewrite.cpp" line="172"/>
         <source>Cannot write file &quot;%1&quot;. %2. %3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2. %3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="492"/>
+        <location filename="../src/core/safewrite.cpp" line="201"/>
         <source>It is not a regular file (a named pipe, a device or a socket)</source>
         <translation>Dort liegt keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="507"/>
+        <location filename="../src/core/safewrite.cpp" line="216"/>
         <source>The file is being used by another program</source>
         <translation>Die Datei wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="30"/>
+        <location filename="../src/core/inputfile.cpp" line="16"/>
         <source>cannot read %1 %2: %3</source>
         <translation>%1 %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="53"/>
+        <location filename="../src/core/inputfile.cpp" line="29"/>
         <source>it is not a regular file (a named pipe, a device or a folder)</source>
         <translation>sie ist keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Ordner)</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="87"/>
+        <location filename="../src/core/inputfile.cpp" line="54"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="88"/>
+        <location filename="../src/core/inputfile.cpp" line="55"/>
         <source>%1 MB</source>
         <translation>%L1 MB</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="97"/>
+        <location filename="../src/core/inputfile.cpp" line="64"/>
         <source>%1 %2 is too large: %3, where at most %4 is read</source>
         <translation>%1 %2 ist zu groß: %3, gelesen werden höchstens %4</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="108"/>
+        <location filename="../src/core/inputfile.cpp" line="75"/>
         <source>%1 %2 is too large: more than %3</source>
         <translation>%1 %2 ist zu groß: mehr als %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="146"/>
+        <location filename="../src/core/inputfile.cpp" line="113"/>
         <source>the first line of %1 %2 is longer than %3 bytes</source>
         <translation>%1 %2: die erste Zeile ist länger als %3 Bytes</translation>
     </message>
@@ -171,139 +176,150 @@
         <translation>der Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="97"/>
+        <location filename="../src/core/ansitext.cpp" line="160"/>
         <source>&quot;%1&quot; (%2)</source>
         <translation>„%1“ (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="104"/>
+        <location filename="../src/core/riddledocument.cpp" line="90"/>
         <source>Riddle or Clue cannot be empty</source>
         <translation>Rätsel und Hinweis dürfen nicht leer sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="106"/>
-        <location filename="../src/core/riddledocument.cpp" line="112"/>
-        <location filename="../src/core/sourcetext.cpp" line="165"/>
+        <location filename="../src/core/ansitext.cpp" line="130"/>
+        <location filename="../src/core/riddledocument.cpp" line="92"/>
         <source> holds </source>
         <translation> enthält </translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="108"/>
+        <location filename="../src/core/riddledocument.cpp" line="94"/>
         <source>; a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only</source>
         <translation>; ein Rätsel besteht nur aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="114"/>
-        <location filename="../src/core/riddleexchange.cpp" line="297"/>
-        <location filename="../src/core/riddleexchange.cpp" line="466"/>
-        <location filename="../src/core/sourcetext.cpp" line="174"/>
+        <location filename="../src/core/ansitext.cpp" line="143"/>
         <source>, which the document&apos;s code page cannot hold</source>
         <translation>, das die Codepage des Dokuments nicht darstellen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="117"/>
-        <source> holds U+0000, which a document cannot store</source>
-        <translation> enthält U+0000, das ein Dokument nicht speichern kann</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddledocument.cpp" line="119"/>
+        <location filename="../src/core/riddledocument.cpp" line="104"/>
         <source>%1 takes %2 bytes in the document, more than the %3 a text can hold</source>
         <translation>%1 belegt im Dokument %2 Bytes, mehr als die %3, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="182"/>
+        <location filename="../src/core/riddledocument.cpp" line="167"/>
         <source>The password is longer than %1 characters (it has %2): the password prompt of the open takes no more</source>
         <translation>Das Passwort ist länger als %1 Zeichen (es hat %2): Die Passwortabfrage beim Öffnen nimmt nicht mehr an</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="189"/>
+        <location filename="../src/core/riddledocument.cpp" line="174"/>
         <source>A password of %1 characters would leave the document unenciphered: the cipher moves each character as many places as the password has characters, and %1 places bring every character back to itself. Please choose a password of another length</source>
         <translation>Ein Passwort mit %1 Zeichen ließe das Dokument unverschlüsselt: Die Verschlüsselung verschiebt jedes Zeichen um so viele Stellen, wie das Passwort Zeichen hat, und %1 Stellen bringen jedes Zeichen wieder auf sich selbst. Bitte wählen Sie ein Passwort anderer Länge</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="207"/>
+        <location filename="../src/core/riddledocument.cpp" line="192"/>
         <source>File %1 holds no records, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Datensätze, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="211"/>
+        <location filename="../src/core/riddledocument.cpp" line="196"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="214"/>
+        <location filename="../src/core/riddledocument.cpp" line="199"/>
         <source>File %1 carries no author settings, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Autoreneinstellungen, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="236"/>
+        <location filename="../src/core/riddledocument.cpp" line="221"/>
         <source>File %1 is too large to open</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="28"/>
+        <location filename="../src/core/jsonriddles.cpp" line="31"/>
         <source>a boolean</source>
         <translation>ein Wahrheitswert</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="30"/>
+        <location filename="../src/core/jsonriddles.cpp" line="33"/>
         <source>a number</source>
         <translation>eine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="32"/>
+        <location filename="../src/core/jsonriddles.cpp" line="35"/>
         <source>a string</source>
         <translation>eine Zeichenkette</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="34"/>
+        <location filename="../src/core/jsonriddles.cpp" line="37"/>
         <source>an array</source>
         <translation>ein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="36"/>
+        <location filename="../src/core/jsonriddles.cpp" line="39"/>
         <source>an object</source>
         <translation>ein Objekt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="47"/>
+        <location filename="../src/core/riddleexchange.cpp" line="17"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddleexchange.cpp" line="19"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddleexchange.cpp" line="56"/>
+        <source>Riddles (%1)</source>
+        <translation>Rätsel (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddleexchange.cpp" line="85"/>
         <source>the document can take only %1 more riddles (at most %2 in all)</source>
         <translation>das Dokument kann nur noch %1 Rätsel aufnehmen (insgesamt höchstens %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="51"/>
+        <location filename="../src/core/riddleexchange.cpp" line="89"/>
         <source>a document holds at most %1 riddles</source>
         <translation>ein Dokument fasst höchstens %1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="92"/>
+        <location filename="../src/core/jsonriddles.cpp" line="81"/>
         <source>the document must be an object, not an array</source>
         <translation>das Dokument muss ein Objekt sein, kein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="100"/>
+        <location filename="../src/core/jsonriddles.cpp" line="89"/>
         <source>the key &quot;%1&quot; appears twice in this object</source>
         <translation>der Schlüssel „%1“ kommt in diesem Objekt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="149"/>
+        <location filename="../src/core/jsonriddles.cpp" line="138"/>
         <source>must be %1, not %2</source>
         <translation>muss %1 sein, nicht %2</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="156"/>
+        <location filename="../src/core/jsonriddles.cpp" line="145"/>
         <source>unknown key &quot;%1&quot; (known keys: %2)</source>
         <translation>unbekannter Schlüssel „%1“ (bekannte Schlüssel: %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="179"/>
+        <location filename="../src/core/jsonriddles.cpp" line="168"/>
         <source>must hold five booleans, not %1 values</source>
         <translation>muss fünf Wahrheitswerte enthalten, nicht %1 Werte</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="194"/>
+        <location filename="../src/core/jsonriddles.cpp" line="183"/>
         <source>the key &quot;riddles&quot; is missing</source>
         <translation>der Schlüssel „riddles“ fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/jsonriddles.cpp" line="276"/>
+        <source>the extra sub-item</source>
+        <translation>das zusätzliche Unterelement</translation>
     </message>
     <message>
         <location filename="../src/core/documentformat.cpp" line="71"/>
@@ -316,83 +332,57 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="259"/>
+        <location filename="../src/core/jsonriddles.cpp" line="248"/>
         <source>must be a whole number from -2147483648 to 2147483647</source>
         <translation>muss eine ganze Zahl von -2147483648 bis 2147483647 sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="270"/>
+        <location filename="../src/core/jsonriddles.cpp" line="259"/>
         <source>a riddle holds at most %1 extra sub-items</source>
         <translation>ein Rätsel enthält höchstens %1 zusätzliche Unterelemente</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="289"/>
-        <source>the extra sub-item holds U+0000, which a document cannot store</source>
-        <translation>das zusätzliche Unterelement enthält U+0000, das ein Dokument nicht speichern kann</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="295"/>
-        <source>the extra sub-item holds </source>
-        <translation>das zusätzliche Unterelement enthält </translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="300"/>
+        <location filename="../src/core/jsonriddles.cpp" line="280"/>
         <source>the extra sub-item takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>das zusätzliche Unterelement belegt im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="332"/>
+        <location filename="../src/core/csvriddles.cpp" line="29"/>
         <source>the CSV is empty; its first line must be the header riddle,clue</source>
         <translation>die CSV-Datei ist leer; ihre erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="342"/>
+        <location filename="../src/core/csvriddles.cpp" line="39"/>
         <source>the first line must be the header riddle,clue</source>
         <translation>die erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="350"/>
+        <location filename="../src/core/csvriddles.cpp" line="47"/>
         <source>row %1</source>
         <translation>Datensatz %1</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="361"/>
+        <location filename="../src/core/csvriddles.cpp" line="58"/>
         <source>expected 2 fields (riddle,clue), found %1</source>
         <translation>2 Felder (riddle,clue) erwartet, %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="402"/>
+        <location filename="../src/core/jsonriddles.cpp" line="299"/>
         <source>the text that starts here is longer than %1 bytes, far more than a document can store in a text</source>
         <translation>der hier beginnende Text ist länger als %1 Bytes, weit mehr, als ein Dokument in einem Text speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="426"/>
+        <location filename="../src/core/riddleexchange.cpp" line="24"/>
         <source>%1: riddles are read from a .csv or a .json file</source>
         <translation>%1: Rätsel werden aus einer .csv- oder .json-Datei gelesen</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="428"/>
-        <location filename="../src/core/riddleexchange.cpp" line="436"/>
+        <location filename="../src/core/riddleexchange.cpp" line="102"/>
         <source>the input</source>
         <translation>die Eingabedatei</translation>
     </message>
     <message>
-        <location filename="../src/core/riddleexchange.cpp" line="450"/>
-        <source>the author name holds a line break; it is a single line</source>
-        <translation>der Autorenname enthält einen Zeilenumbruch; er muss einzeilig sein</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="459"/>
-        <source>the author name holds U+0000, which a document cannot store</source>
-        <translation>der Autorenname enthält U+0000, das ein Dokument nicht speichern kann</translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="464"/>
-        <source>the author name holds </source>
-        <translation>der Autorenname enthält </translation>
-    </message>
-    <message>
-        <location filename="../src/core/riddleexchange.cpp" line="472"/>
+        <location filename="../src/core/authorsettings.cpp" line="146"/>
         <source>the author settings with this name takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>mit diesem Namen belegen die Autoreneinstellungen im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
@@ -473,17 +463,22 @@
         <translation>Die Datei %1 ist zu groß zum Öffnen: %L2 MB, ein Dokument, das Halvix öffnet, hat höchstens %3 MB</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="82"/>
+        <location filename="../src/core/sourcetext.cpp" line="81"/>
         <source>the input is not valid UTF-8</source>
         <translation>die Eingabe ist kein gültiges UTF-8</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="161"/>
+        <location filename="../src/core/ansitext.cpp" line="133"/>
+        <source>a line break; it is a single line</source>
+        <translation>einen Zeilenumbruch; er muss einzeilig sein</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ansitext.cpp" line="139"/>
         <source>a character</source>
         <translation>ein Zeichen</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="171"/>
+        <location filename="../src/core/ansitext.cpp" line="142"/>
         <source>, which a document cannot store</source>
         <translation>, das ein Dokument nicht speichern kann</translation>
     </message>
@@ -492,8 +487,8 @@
     <name>MainWindow</name>
     <message>
         <location filename="../src/window/mainwindow.ui" line="9"/>
-        <location filename="../src/window/mainwindow.ui" line="249"/>
-        <location filename="../src/window/mainwindow.ui" line="257"/>
+        <location filename="../src/window/mainwindow.ui" line="258"/>
+        <location filename="../src/window/mainwindow.ui" line="266"/>
         <source>Halvix</source>
         <translation>Halvix</translation>
     </message>
@@ -536,7 +531,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="54"/>
-        <location filename="../src/window/mainwindow.cpp" line="252"/>
+        <location filename="../src/window/mainwindow.cpp" line="320"/>
         <source>Add</source>
         <translation>Einfügen</translation>
     </message>
@@ -547,7 +542,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="61"/>
-        <location filename="../src/window/mainwindow.cpp" line="253"/>
+        <location filename="../src/window/mainwindow.cpp" line="321"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -637,95 +632,128 @@
         <translation>Rätselliste: Doppelklicken Sie auf ein Rätsel, um es zu bearbeiten, oder drücken Sie Entf, um es zu löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="170"/>
+        <location filename="../src/window/mainwindow.ui" line="171"/>
+        <location filename="../src/window/mainwindow.cpp" line="331"/>
+        <source>Find in the clues</source>
+        <translation>In den Hinweisen suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="173"/>
+        <source>Type to show only the riddles whose clue holds the text; Esc shows them all again</source>
+        <translation>Tippen Sie, um nur die Rätsel zu zeigen, deren Hinweis den Text enthält; Esc zeigt wieder alle</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="179"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="175"/>
-        <location filename="../src/window/mainwindow.ui" line="299"/>
+        <location filename="../src/window/mainwindow.ui" line="184"/>
+        <location filename="../src/window/mainwindow.ui" line="308"/>
         <source>Create new Halvix Document</source>
         <translation>Neues Halvix-Dokument erstellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="185"/>
+        <location filename="../src/window/mainwindow.ui" line="194"/>
         <source>Load existing Halvix Document</source>
         <translation>Vorhandenes Halvix-Dokument laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="195"/>
+        <location filename="../src/window/mainwindow.ui" line="204"/>
         <source>Save current edited Halvix Document</source>
         <translation>Das bearbeitete Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="205"/>
+        <location filename="../src/window/mainwindow.ui" line="214"/>
         <source>Save current edited Halvix Document into a new file</source>
         <translation>Das bearbeitete Halvix-Dokument in einer neuen Datei speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="215"/>
+        <location filename="../src/window/mainwindow.ui" line="224"/>
         <source>Little directions of how to use this tool</source>
         <translation>Eine kleine Anleitung zu diesem Werkzeug</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="225"/>
+        <location filename="../src/window/mainwindow.ui" line="234"/>
         <source>About this tool creator</source>
         <translation>Über dieses Werkzeug und seinen Urheber</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="265"/>
+        <location filename="../src/window/mainwindow.ui" line="274"/>
         <source>R I D D L E    C R E A T O R    F O R    T H E    L O A D E R</source>
         <translation>R Ä T S E L M A C H E R    F Ü R    D E N    L O A D E R</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="291"/>
-        <location filename="../src/window/mainwindow.cpp" line="263"/>
+        <location filename="../src/window/mainwindow.ui" line="300"/>
+        <location filename="../src/window/mainwindow.cpp" line="332"/>
         <source>New Riddle</source>
         <translation>Neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="318"/>
-        <location filename="../src/window/mainwindow.cpp" line="264"/>
+        <location filename="../src/window/mainwindow.ui" line="327"/>
+        <location filename="../src/window/mainwindow.cpp" line="333"/>
         <source>Load Riddle</source>
         <translation>Rätsel laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="326"/>
+        <location filename="../src/window/mainwindow.ui" line="335"/>
         <source>Open Existing Halvix Document</source>
         <translation>Vorhandenes Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="358"/>
+        <location filename="../src/window/mainwindow.ui" line="372"/>
+        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="375"/>
+        <location filename="../src/window/mainwindow.cpp" line="414"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="378"/>
+        <source>Find…</source>
+        <translation>Suchen …</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="379"/>
+        <source>Show only the riddles whose clue holds a text</source>
+        <translation>Nur die Rätsel zeigen, deren Hinweis einen Text enthält</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="382"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="362"/>
+        <location filename="../src/window/mainwindow.ui" line="386"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="366"/>
+        <location filename="../src/window/mainwindow.ui" line="390"/>
         <source>Import riddles…</source>
         <translation>Rätsel importieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="368"/>
+        <location filename="../src/window/mainwindow.ui" line="392"/>
         <source>Add the riddles of a CSV or JSON file to the riddle list</source>
         <translation>Die Rätsel einer CSV- oder JSON-Datei in die Rätselliste aufnehmen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="371"/>
+        <location filename="../src/window/mainwindow.ui" line="395"/>
         <source>Export riddles…</source>
         <translation>Rätsel exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="373"/>
+        <location filename="../src/window/mainwindow.ui" line="397"/>
         <source>Write the listed riddles, readable by anyone, to a CSV or JSON file</source>
         <translation>Die aufgelisteten Rätsel für jeden lesbar in eine CSV- oder JSON-Datei schreiben</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="379"/>
+        <location filename="../src/window/mainwindow.ui" line="403"/>
         <source>Halvix %1, riddle documents for the loader</source>
         <translation>Halvix %1, Rätseldokumente für den Loader</translation>
     </message>
@@ -740,64 +768,71 @@
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="249"/>
+        <location filename="../src/window/mainwindow.cpp" line="317"/>
         <location filename="../src/window/riddlemodel.cpp" line="47"/>
         <source>Riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="251"/>
+        <location filename="../src/window/mainwindow.cpp" line="319"/>
         <location filename="../src/window/riddlemodel.cpp" line="48"/>
         <source>Clue</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="70"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="89"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="110"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="132"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="270"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="280"/>
         <source>Load Error</source>
         <translation>Fehler beim Laden</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="158"/>
+        <location filename="../src/window/document.cpp" line="238"/>
         <source>The %1 holds the character &quot;%2&quot; (U+%3), which a riddle document cannot store. Please remove it or type another one.</source>
         <translation>%1 enthält das Zeichen „%2“ (U+%3), das ein Rätseldokument nicht speichern kann. Bitte entfernen Sie es oder geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="68"/>
+        <location filename="../src/window/document.cpp" line="106"/>
         <source>author name</source>
         <translation>Der Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="72"/>
+        <location filename="../src/window/document.cpp" line="110"/>
         <source>The author name has %1 characters, too many for a document: its settings can hold at most %2 bytes in all. Please shorten it.</source>
         <translation>Der Autorenname hat %1 Zeichen, zu viele für ein Dokument: Seine Einstellungen können insgesamt höchstens %2 Bytes fassen. Bitte kürzen Sie ihn.</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="177"/>
+        <location filename="../src/window/document.cpp" line="145"/>
+        <source>Import riddles</source>
+        <translation>Rätsel importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/window/document.cpp" line="258"/>
         <source>Halvix Document (*.rdz)</source>
         <translation>Halvix-Dokument (*.rdz)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="23"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="162"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="171"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="179"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="186"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="26"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="208"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="219"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="227"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="234"/>
         <source>Save Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="23"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="27"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="30"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="34"/>
         <source>Save Warning</source>
         <translation>Warnung beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="31"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="35"/>
         <source>The document has no password, so anyone can read its riddles in the file. Save it without a password?</source>
         <translation>Das Dokument hat kein Passwort, daher kann jeder seine Rätsel in der Datei lesen. Ohne Passwort speichern?</translation>
     </message>
@@ -807,148 +842,194 @@
         <translation>Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="250"/>
+        <location filename="../src/window/mainwindow.cpp" line="279"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.cpp" line="283"/>
+        <source>%1 (Find: %2)</source>
+        <translation>%1 (Suchen: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.cpp" line="318"/>
         <source>Peek at the riddle</source>
         <translation>Rätsel kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="254"/>
+        <location filename="../src/window/mainwindow.cpp" line="322"/>
         <source>Cancel editing</source>
         <translation>Bearbeitung abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="255"/>
+        <location filename="../src/window/mainwindow.cpp" line="323"/>
         <source>Author name</source>
         <translation>Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="256"/>
+        <location filename="../src/window/mainwindow.cpp" line="324"/>
         <source>Rules</source>
         <translation>Regeln</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="257"/>
+        <location filename="../src/window/mainwindow.cpp" line="325"/>
         <source>New password</source>
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="258"/>
+        <location filename="../src/window/mainwindow.cpp" line="326"/>
         <source>Peek at the new password</source>
         <translation>Neues Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="259"/>
+        <location filename="../src/window/mainwindow.cpp" line="327"/>
         <source>Last used password</source>
         <translation>Zuletzt verwendetes Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="260"/>
+        <location filename="../src/window/mainwindow.cpp" line="328"/>
         <source>Peek at the last used password</source>
         <translation>Zuletzt verwendetes Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="261"/>
+        <location filename="../src/window/mainwindow.cpp" line="329"/>
         <source>Save the author settings</source>
         <translation>Autoreneinstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="262"/>
+        <location filename="../src/window/mainwindow.cpp" line="330"/>
         <source>Riddle list</source>
         <translation>Rätselliste</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="340"/>
+        <location filename="../src/window/mainwindow.ui" line="354"/>
         <source>New document</source>
         <translation>Neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="343"/>
+        <location filename="../src/window/mainwindow.ui" line="357"/>
         <source>Open document</source>
         <translation>Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="346"/>
+        <location filename="../src/window/mainwindow.ui" line="360"/>
         <source>Save document</source>
         <translation>Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="349"/>
+        <location filename="../src/window/mainwindow.ui" line="363"/>
         <source>Save document as</source>
         <translation>Dokument speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="352"/>
+        <location filename="../src/window/mainwindow.ui" line="366"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="355"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="131"/>
+        <location filename="../src/window/mainwindow.ui" line="369"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="174"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="265"/>
+        <location filename="../src/window/mainwindow.cpp" line="334"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="266"/>
+        <location filename="../src/window/mainwindow.cpp" line="335"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="352"/>
+        <location filename="../src/window/mainwindow.cpp" line="404"/>
+        <source>1 riddle</source>
+        <translation>1 Rätsel</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.cpp" line="404"/>
+        <source>%1 riddles</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.cpp" line="405"/>
+        <source>%1 of %2 riddles</source>
+        <translation>%1 von %2 Rätseln</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.cpp" line="414"/>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.cpp" line="472"/>
         <source>Save Changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="352"/>
+        <location filename="../src/window/mainwindow.cpp" line="472"/>
         <source>Save changes to the riddle document?</source>
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="74"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="51"/>
+        <source>%1 was changed by another program since it was opened or last saved here. Replace it with the riddles shown here, or save them under another name?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder zuletzt gespeichert wurde. Durch die hier gezeigten Rätsel ersetzen oder diese unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_documents.cpp" line="76"/>
+        <source>A copy of the document was saved as %1</source>
+        <translation>Eine Kopie des Dokuments wurde als %1 gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_documents.cpp" line="115"/>
         <source>Load Halvix Document</source>
         <translation>Halvix-Dokument laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="78"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="119"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="267"/>
         <source>Enter Password</source>
         <translation>Passwort eingeben</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="78"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="120"/>
         <source>Please Enter password to open </source>
         <translation>Bitte geben Sie das Passwort zum Öffnen ein: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="80"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="122"/>
         <source>The password has %1 characters, but a document&apos;s password has at most %2.</source>
         <translation>Das Passwort hat %1 Zeichen, das Passwort eines Dokuments hat aber höchstens %2.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="84"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="126"/>
         <source>The password holds a character that a document cannot use</source>
         <translation>Das Passwort enthält ein Zeichen, das ein Dokument nicht verwenden kann</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="94"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="136"/>
         <source>The document could not be opened: </source>
         <translation>Das Dokument konnte nicht geöffnet werden: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="104"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="146"/>
         <source>New Document Warning</source>
         <translation>Warnung: neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="105"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="147"/>
         <source>You have made change, do you want to save it first before create a new one ?</source>
         <translation>Sie haben Änderungen vorgenommen. Möchten Sie diese speichern, bevor Sie ein neues Dokument anlegen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="132"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="175"/>
         <source>Halvix %1
 Prepares riddle documents for the loader, a word-guessing game.
 
@@ -961,174 +1042,253 @@ Lizenz: GNU General Public License, Version 3 oder später.
 Qt %2 (erstellt mit Qt %3)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="143"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="186"/>
         <source>Drop Error</source>
         <translation>Fehler beim Ablegen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="146"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="189"/>
         <source>Please finish or cancel editing the riddle first.</source>
         <translation>Bitte schließen Sie zuerst die Bearbeitung des Rätsels ab oder brechen Sie sie ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="147"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="190"/>
         <source>Please drop one document at a time.</source>
         <translation>Bitte legen Sie nur ein Dokument auf einmal ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="152"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="197"/>
         <source>Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped here; %1 is none of them.</source>
         <translation>Hier können nur ein Halvix-Dokument (.rdz) oder Rätsel in einer .csv- oder .json-Datei abgelegt werden; %1 ist nichts davon.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="162"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="209"/>
         <source>Make sure you have enter correct last used password</source>
         <translation>Bitte geben Sie das richtige zuletzt verwendete Passwort ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="172"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="220"/>
         <source>The new password holds a character that a document cannot store (its character number %1). Please type another one.</source>
         <translation>Das neue Passwort enthält ein Zeichen, das ein Dokument nicht speichern kann (das %1. Zeichen). Bitte geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="196"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
         <source>Save Completed</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="196"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
         <source>Setting saved successfully</source>
         <translation>Die Einstellungen wurden gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="20"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="253"/>
+        <source>a new document</source>
+        <translation>ein neues Dokument</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_documents.cpp" line="255"/>
+        <source>Restore Changes</source>
+        <translation>Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_documents.cpp" line="256"/>
+        <source>Halvix ended before the changes to %1 were saved (%2 riddles, %3). Restore them?
+
+No throws them away; Cancel keeps them for the next start.</source>
+        <translation>Halvix wurde beendet, bevor die Änderungen an %1 gespeichert waren (%2 Rätsel, %3). Wiederherstellen?
+
+Nein verwirft sie; Abbrechen bewahrt sie für den nächsten Start auf.</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_documents.cpp" line="267"/>
+        <source>Please Enter password to restore the changes to %1</source>
+        <translation>Bitte geben Sie das Passwort ein, um die Änderungen an %1 wiederherzustellen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_documents.cpp" line="270"/>
+        <source>Password is incorrect</source>
+        <translation>Das Passwort ist falsch</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="22"/>
         <source>Import Error</source>
         <translation>Fehler beim Importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="21"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="23"/>
         <source>Export Error</source>
         <translation>Fehler beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="24"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="26"/>
         <source>Row %1 (line %2): %3</source>
         <translation>Datensatz %1 (Zeile %2): %3</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="35"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="37"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="116"/>
         <source>Import Riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="36"/>
-        <source>Riddles (*.csv *.json)</source>
-        <translation>Rätsel (*.csv *.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="47"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="48"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="66"/>
         <source>The list already holds %1 riddles, as many as a document can hold.</source>
         <translation>Die Liste enthält bereits %1 Rätsel, so viele, wie ein Dokument fassen kann.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="59"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="60"/>
         <source>%1 of the %2 rows of %3 cannot be imported, so nothing was imported:
 </source>
         <translation>Datensätze in %3, die sich nicht importieren lassen: %1 von %2. Daher wurde nichts importiert:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="67"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="68"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="114"/>
         <source>
 and %1 more</source>
         <translation>
 und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="71"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="72"/>
         <source>%1 holds no riddles.</source>
         <translation>%1 enthält keine Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="84"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="93"/>
+        <source>Row %1: already in the list (row %2)</source>
+        <translation>Datensatz %1: schon in der Liste (Zeile %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="97"/>
+        <source>Row %1: the same riddle as row %2</source>
+        <translation>Datensatz %1: dasselbe Rätsel wie Datensatz %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="107"/>
+        <source>%1 of the riddles in %2 are already in the list or come twice in the file:
+</source>
+        <translation>%1 der Rätsel in %2 stehen schon in der Liste oder kommen in der Datei doppelt vor:
+</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="115"/>
+        <source>
+
+Import them all the same?</source>
+        <translation>
+
+Trotzdem alle importieren?</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="126"/>
         <source>There are no riddles to export.</source>
         <translation>Es gibt keine Rätsel zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="87"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="129"/>
         <source>Export Warning</source>
         <translation>Warnung beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="88"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="130"/>
         <source>The exported file will hold the riddles and their clues in plain text, readable by anyone who has the file. Export them?</source>
         <translation>Die exportierte Datei enthält die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der die Datei hat. Rätsel exportieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="96"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="138"/>
         <source>Export Riddles</source>
         <translation>Rätsel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="97"/>
-        <source>CSV (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="98"/>
-        <source>JSON (*.json)</source>
-        <translation>JSON-Dateien (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="112"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="86"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="17"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="21"/>
         <source>riddle</source>
         <translation>Das Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="17"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="21"/>
         <source>clue</source>
         <translation>Der Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="22"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="26"/>
         <source>Riddle or Clue cannot be empty</source>
         <translation>Rätsel und Hinweis dürfen nicht leer sein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="29"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="34"/>
         <source>The riddle holds %1, which a riddle cannot hold: a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only.</source>
         <translation>Das Rätsel enthält %1, das in einem Rätsel nicht vorkommen darf: Ein Rätsel besteht nur aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="34"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="39"/>
         <source>The %1 would take %2 bytes in the document, but a text can hold at most %3. Please shorten it.</source>
         <translation>%1 würde im Dokument %2 Bytes belegen, ein Text kann aber höchstens %3 fassen. Bitte kürzen Sie den Text.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="41"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="46"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="65"/>
         <source>Add Error</source>
         <translation>Fehler beim Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="126"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="87"/>
+        <source>Add Riddle</source>
+        <translation>Rätsel hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="88"/>
+        <source>This riddle is already in the list (row %1). Add it again?</source>
+        <translation>Dieses Rätsel steht schon in der Liste (Zeile %1). Noch einmal hinzufügen?</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="159"/>
         <source>Do you really want to delete %1 selected riddle(s) ?</source>
         <translation>Möchten Sie %1 ausgewählte(s) Rätsel wirklich löschen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="127"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="161"/>
         <source>Delete Riddle</source>
+        <translation>Rätsel löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/desktop.cpp" line="65"/>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/desktop.cpp" line="67"/>
+        <source>Save As…</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <location filename="../src/window/riddlecommands.cpp" line="8"/>
+        <source>Add riddle</source>
+        <translation>Rätsel hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/riddlecommands.cpp" line="20"/>
+        <source>Edit riddle</source>
+        <translation>Rätsel bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/window/riddlecommands.cpp" line="34"/>
+        <source>Delete riddles</source>
         <translation>Rätsel löschen</translation>
     </message>
 </context>
 <context>
     <name>halvix</name>
     <message>
-        <location filename="../src/window/main.cpp" line="20"/>
+        <location filename="../src/window/main.cpp" line="21"/>
         <source>Usage: halvix [FILE.rdz]
 Prepares riddle documents for the loader, a word-guessing game.
 
@@ -1149,12 +1309,12 @@ Qts eigene Optionen (etwa -platform oder -style) wertet Qt vor diesen aus.
 </translation>
     </message>
     <message>
-        <location filename="../src/window/main.cpp" line="70"/>
+        <location filename="../src/window/main.cpp" line="71"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <location filename="../src/window/main.cpp" line="72"/>
+        <location filename="../src/window/main.cpp" line="73"/>
         <source>halvix: %1
 Try &apos;halvix --help&apos;.
 </source>
@@ -1163,7 +1323,7 @@ Weitere Informationen mit „halvix --help“.
 </translation>
     </message>
     <message>
-        <location filename="../src/window/main.cpp" line="77"/>
+        <location filename="../src/window/main.cpp" line="78"/>
         <source>halvix: one document at a time
 Try &apos;halvix --help&apos;.
 </source>
@@ -1175,176 +1335,176 @@ Weitere Informationen mit „halvix --help“.
 <context>
     <name>halvix-doc</name>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="81"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="22"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="93"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="61"/>
         <source>Take the password from the first line of PATH (- for standard input); without it the password is %1.</source>
         <translation>Das Passwort aus der ersten Zeile von PATH lesen (- für die Standardeingabe); ohne diese Option wird das Passwort %1.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="121"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="51"/>
         <source>cannot write to standard output</source>
         <translation>kann nicht in die Standardausgabe schreiben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="129"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="73"/>
         <source>--no-password and --password-file cannot go together</source>
         <translation>--no-password und --password-file schließen einander aus</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="137"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="81"/>
         <source>Password for the new document %1: </source>
         <translation>Passwort für das neue Dokument %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="139"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="83"/>
         <source>Password for %1: </source>
         <translation>Passwort für %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="146"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="90"/>
         <source>the password is empty, so anyone could read the riddles of the document; give --no-password to create it so all the same</source>
         <translation>das Passwort ist leer, damit könnte jeder die Rätsel des Dokuments lesen; geben Sie --no-password an, um es trotzdem so anzulegen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="172"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="120"/>
         <source>--format must be text, json or csv, not &apos;%1&apos;</source>
         <translation>--format muss text, json oder csv sein, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="193"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="144"/>
         <source>The password opens %1
 </source>
         <translation>Das Passwort öffnet %1
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="201"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="152"/>
         <source>create needs --from INPUT</source>
         <translation>create braucht --from INPUT</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="203"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="154"/>
         <source>--from %1: the input must be a .json or a .csv file</source>
         <translation>--from %1: die Eingabe muss eine .json- oder .csv-Datei sein</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="209"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="160"/>
         <source>--rules must be five digits 0 or 1, such as 10100, not &apos;%1&apos;</source>
         <translation>--rules muss aus fünf Ziffern 0 oder 1 bestehen, etwa 10100, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="219"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="170"/>
         <source>File %1 already exists; add --force to replace it</source>
         <translation>Die Datei %1 existiert bereits; geben Sie --force an, um sie zu ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="226"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="177"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="249"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="200"/>
         <source>Created %1 with %2 riddle
 </source>
         <translation>%1 mit %2 Rätsel angelegt
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="250"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="201"/>
         <source>Created %1 with %2 riddles
 </source>
         <translation>%1 mit %2 Rätseln angelegt
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="261"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="214"/>
         <source>print the author settings and every riddle with its clue</source>
         <translation>die Autoreneinstellungen und jedes Rätsel mit seinem Hinweis ausgeben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="263"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="216"/>
         <source>Prints the document FILE: the author name, the five rules, the riddle count stored in the author settings, and each riddle in plain text with its clue.</source>
         <translation>Gibt das Dokument FILE aus: den Autorennamen, die fünf Regeln, die in den Autoreneinstellungen gespeicherte Rätselanzahl und jedes Rätsel im Klartext mit seinem Hinweis.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="267"/>
-        <location filename="../src/halvix-doc/commands.cpp" line="287"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="220"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="240"/>
         <source>asked on the terminal</source>
         <translation>am Terminal abgefragt</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="270"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="223"/>
         <source>text (a listing, the default), json, or csv (riddle,clue rows).</source>
         <translation>text (eine Auflistung, die Vorgabe), json oder csv (Zeilen riddle,clue).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="274"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="227"/>
         <source>JSON: {&quot;author&quot;: &quot;...&quot;, &quot;riddleCount&quot;: 3, &quot;riddles&quot;: [{&quot;clue&quot;: &quot;...&quot;, &quot;extraSubItems&quot;: [], &quot;imageIndex&quot;: 0, &quot;riddle&quot;: &quot;...&quot;}], &quot;rules&quot;: [true, false, true, false, false]}, keys in alphabetical order.
 Line breaks in clues are written as \n. Output is UTF-8.</source>
         <translation>JSON: {&quot;author&quot;: &quot;...&quot;, &quot;riddleCount&quot;: 3, &quot;riddles&quot;: [{&quot;clue&quot;: &quot;...&quot;, &quot;extraSubItems&quot;: [], &quot;imageIndex&quot;: 0, &quot;riddle&quot;: &quot;...&quot;}], &quot;rules&quot;: [true, false, true, false, false]}, Schlüssel in alphabetischer Reihenfolge.
 Zeilenumbrüche in Hinweisen werden als \n geschrieben. Die Ausgabe ist UTF-8.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="282"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="235"/>
         <source>tell whether the password opens the document</source>
         <translation>prüfen, ob das Passwort das Dokument öffnet</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="283"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="236"/>
         <source>Tells whether the password opens the document FILE: exit status 0 when it does, 1 when it does not, 2 when the document cannot be read.</source>
         <translation>Prüft, ob das Passwort das Dokument FILE öffnet: Exit-Status 0, wenn ja, 1, wenn nicht, 2, wenn das Dokument nicht gelesen werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="296"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="249"/>
         <source>build a document from a JSON or CSV file</source>
         <translation>ein Dokument aus einer JSON- oder CSV-Datei erstellen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="297"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="250"/>
         <source>Builds the document FILE from INPUT, byte for byte as the window saves the same riddles, author settings and password.</source>
         <translation>Erstellt das Dokument FILE aus INPUT, Byte für Byte so, wie das Fenster dieselben Rätsel, Autoreneinstellungen und dasselbe Passwort speichert.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="302"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="255"/>
         <source>A .json file in the shape that show --format json prints (its author and rules are used unless the options give them; riddleCount is not read: the count is that of the riddles), or a .csv file with the header riddle,clue and one row per riddle.</source>
         <translation>Eine .json-Datei in der Form, die show --format json ausgibt (ihr Autor und ihre Regeln gelten, sofern die Optionen sie nicht angeben; riddleCount wird nicht gelesen: Es zählen die enthaltenen Rätsel), oder eine .csv-Datei mit der Kopfzeile riddle,clue und einer Zeile je Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="310"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="263"/>
         <source>asked twice on the terminal</source>
         <translation>zweimal am Terminal abgefragt</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="312"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="265"/>
         <source>Create the document without a password: its riddles are then stored readable by anyone. An empty password is refused without it.</source>
         <translation>Das Dokument ohne Passwort anlegen: Seine Rätsel werden dann für jeden lesbar gespeichert. Ohne diese Option wird ein leeres Passwort abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="318"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="271"/>
         <source>The author name (default: from the JSON, else empty).</source>
         <translation>Der Autorenname (Vorgabe: aus der JSON-Datei, sonst leer).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="322"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="275"/>
         <source>Five digits 0 or 1, one per rule in the window&apos;s order (default: from the JSON, else 00000).</source>
         <translation>Fünf Ziffern 0 oder 1, eine je Regel in der Reihenfolge des Fensters (Vorgabe: aus der JSON-Datei, sonst 00000).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="328"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="281"/>
         <source>Replace FILE if it exists.</source>
         <translation>FILE ersetzen, falls es die Datei schon gibt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="330"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="283"/>
         <source>Rules:</source>
         <translation>Regeln:</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="331"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="284"/>
         <source>
 
 A riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is not empty and may span lines. Texts are UTF-8 and must fit the document&apos;s code page (Windows-1252); a character that does not is refused with its line and column.</source>
@@ -1353,17 +1513,17 @@ A riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is 
 Ein Rätsel besteht aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9; ein Hinweis ist nicht leer und darf mehrere Zeilen umfassen. Texte sind UTF-8 und müssen in die Codepage des Dokuments (Windows-1252) passen; ein Zeichen, das nicht passt, wird mit seiner Zeile und Spalte abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="364"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="48"/>
         <source>The document.</source>
         <translation>Das Dokument.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="374"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="58"/>
         <source>Usage: </source>
         <translation>Aufruf: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="380"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="64"/>
         <source>Usage: halvix-doc COMMAND [OPTIONS]
 Reads, checks and creates Halvix riddle documents (.rdz).
 
@@ -1376,7 +1536,7 @@ Befehle:
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="387"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="71"/>
         <source>
   halvix-doc COMMAND --help   describes a command
   halvix-doc --version        prints the version
@@ -1399,52 +1559,52 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="422"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="106"/>
         <source>unknown option &apos;%1&apos;; the command comes first: show, check or create</source>
         <translation>unbekannte Option „%1“; zuerst kommt der Befehl: show, check oder create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="441"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="125"/>
         <source>unknown option &apos;%1&apos; for %2</source>
         <translation>unbekannte Option „%1“ für %2</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="445"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="129"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="408"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="92"/>
         <source>a password is never taken on the command line, where others can see it; use --password-file PATH or let the tool ask</source>
         <translation>ein Passwort wird nie auf der Kommandozeile angenommen, wo andere es sehen können; verwenden Sie --password-file PATH oder lassen Sie sich vom Programm danach fragen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="453"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="137"/>
         <source>%1 is given twice</source>
         <translation>%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="458"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="142"/>
         <source>%1 needs the document FILE</source>
         <translation>%1 braucht das Dokument FILE</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="460"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="144"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="466"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="150"/>
         <source>a command is needed: show, check or create</source>
         <translation>ein Befehl fehlt: show, check oder create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="482"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="166"/>
         <source>unknown command &apos;%1&apos;; the commands are show, check and create</source>
         <translation>unbekannter Befehl „%1“; die Befehle sind show, check und create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="503"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="187"/>
         <source>Try &apos;halvix-doc %1--help&apos;.
 </source>
         <translation>Weitere Informationen mit „halvix-doc %1--help“.

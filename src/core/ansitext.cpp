@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ansitext.h"
 
+#include <QCoreApplication>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -102,3 +104,59 @@ QString FromAnsi(const std::string& text) {
 #endif
 
 std::optional<std::string> ToAnsi(const QString& text) { return ToAnsi(text, nullptr); }
+
+std::variant<std::string, StorableTextRefusal> CheckStorable(const QString& text, LineBreaks lineBreaks) {
+    using Reason = StorableTextRefusal::Reason;
+    const auto refuse = [&](Reason reason, qsizetype index) {
+        return StorableTextRefusal{reason, index, CodePointAt(text, index)};
+    };
+    if (lineBreaks == LineBreaks::Refused) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == u'\r' || text.at(i) == u'\n') return refuse(Reason::LineBreak, i);
+        }
+    }
+    qsizetype bad = -1;
+    std::optional<std::string> bytes = ToAnsi(text, &bad);
+    // A character of the code page takes one byte, so U+0000 found among the bytes stands at the same
+    // index in the text; before a character the code page cannot hold, it is told first.
+    const qsizetype nul =
+        bytes ? static_cast<qsizetype>(bytes->find('\0')) : QStringView(text).left(bad).indexOf(QChar(0));
+    if (nul >= 0) return refuse(Reason::NulCharacter, nul);
+    if (!bytes) return refuse(Reason::NotInCodePage, bad);
+    return *std::move(bytes);
+}
+
+QString StorableTextRefusal::describe(const QString& what, bool secret) const {
+    const QString holds = what + QCoreApplication::translate("Halvix", " holds ");
+    switch (reason) {
+        case Reason::LineBreak:
+            return holds + QCoreApplication::translate("Halvix", "a line break; it is a single line");
+        case Reason::NulCharacter:
+        case Reason::NotInCodePage:
+            break;
+    }
+    const QString named =
+        secret ? QCoreApplication::translate("Halvix", "a character") : DescribeCharacter(character);
+    return holds + named +
+           (reason == Reason::NulCharacter
+                ? QCoreApplication::translate("Halvix", ", which a document cannot store")
+                : QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"));
+}
+
+char32_t CodePointAt(const QString& text, qsizetype index) {
+    const QChar c = text.at(index);
+    if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(index + 1));
+    return c.unicode();
+}
+
+QString CharacterCode(char32_t c) {
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString DescribeCharacter(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return CharacterCode(c);
+    const char32_t ucs4[1] = {c};
+    return QCoreApplication::translate("Halvix", "\"%1\" (%2)")
+        .arg(QString::fromUcs4(ucs4, 1), CharacterCode(c));
+}

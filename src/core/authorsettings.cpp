@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The author settings text of a document's trailer.
+#include "authorsettings.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <cctype>
@@ -128,4 +129,25 @@ std::array<QString, 5> RuleTexts() {
             QCoreApplication::translate("Halvix", "Allow Fifty-fifty helper"),
             QCoreApplication::translate("Halvix", "Allow One Letter helper"),
             QCoreApplication::translate("Halvix", "Allow 1 UP helper")};
+}
+
+std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where) {
+    auto checked = CheckStorable(name, LineBreaks::Refused);
+    if (const auto* refusal = std::get_if<StorableTextRefusal>(&checked))
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          where(refusal->index) +
+                              refusal->describe(QCoreApplication::translate("Halvix", "the author name")));
+    std::string bytes = std::get<std::string>(std::move(checked));
+    // The settings text carries the name with the five rules and the count.
+    const std::size_t settings = BuildAuthorSettings(bytes, RuleFlags{}, kMaxRiddles).size();
+    if (settings > kMaxTextBytes)
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            where(0) + QCoreApplication::translate(
+                           "Halvix",
+                           "the author settings with this name takes %1 bytes in the document, more "
+                           "than the %2 a text can hold")
+                           .arg(settings)
+                           .arg(kMaxTextBytes));
+    return bytes;
 }

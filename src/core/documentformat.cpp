@@ -254,15 +254,15 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
 
 }  // namespace
 
-std::string SerializeRiddleDocument(const RiddleList& list, const std::string& password) {
+std::string SerializeRiddleList(const RiddleList& list, const std::string& password) {
     std::vector<const RiddleEntry*> entries;
     entries.reserve(list.size());
     for (const RiddleEntry& e : list) entries.push_back(&e);
     return Serialize(entries.data(), entries.size(), password);
 }
 
-std::string SerializeRiddleDocument(const RiddleList& riddles, const RiddleEntry& trailer,
-                                    const std::string& password) {
+std::string SerializeDocument(const RiddleList& riddles, const RiddleEntry& trailer,
+                              const std::string& password) {
     std::vector<const RiddleEntry*> entries;
     entries.reserve(riddles.size() + 1);
     for (const RiddleEntry& e : riddles) entries.push_back(&e);
@@ -271,7 +271,7 @@ std::string SerializeRiddleDocument(const RiddleList& riddles, const RiddleEntry
 }
 
 void SaveRiddleList(const RiddleList& list, const QString& path, const std::string& password) {
-    WriteDocumentFile(path, SerializeRiddleDocument(list, password));
+    WriteDocumentFile(path, SerializeRiddleList(list, password));
 }
 
 RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The riddle document file (.rdz): writer, reader and the author settings text of its trailer.
+// The riddle document file (.rdz): its writer and its reader. The author settings text its trailer
+// carries is authorsettings.h.
 //
 // Layout, all numbers little-endian:
 //   12 bytes  signature "VORNEKRIDDLE", plain
@@ -12,11 +13,8 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "riddlelist.h"
 #include "safewrite.h"
@@ -46,11 +44,12 @@ void LoadRiddleList(RiddleList& list, const QString& path, const std::string& pa
 // `fileName` only names the file in messages.
 RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,
                                const QString& fileName);
-// The bytes SaveRiddleList writes for `list` (after the format's limits are checked).
-std::string SerializeRiddleDocument(const RiddleList& list, const std::string& password);
+// The bytes SaveRiddleList writes for `list`, which ends with its trailer (after the format's limits
+// are checked).
+std::string SerializeRiddleList(const RiddleList& list, const std::string& password);
 // The same for `riddles` followed by `trailer`, without copying the riddles into one list.
-std::string SerializeRiddleDocument(const RiddleList& riddles, const RiddleEntry& trailer,
-                                    const std::string& password);
+std::string SerializeDocument(const RiddleList& riddles, const RiddleEntry& trailer,
+                              const std::string& password);
 
 // The name of a file without its folder (the part after the last "/", "\" or ":"), as messages and
 // the password prompt name a document.
@@ -59,28 +58,3 @@ QString FileNameWithoutFolder(const QString& path);
 // True when the last entry is a trailer: its caption equals the signature byte for byte.
 bool HasValidTrailer(const RiddleList& list);
 RiddleEntry MakeTrailer(const std::string& authorSettings);
-
-// --- The author settings text ---------------------------------------------------------------
-// Seven lines joined by CR: the author name, five rule flags ("-1" set, "0" clear), the number of
-// riddles. No line break after the last line.
-using RuleFlags = std::array<bool, 5>;
-// What each rule allows the loader, in the order of the flags (the window's rule list, top to bottom).
-std::array<QString, 5> RuleTexts();
-std::string BuildAuthorSettings(const std::string& authorName, const RuleFlags& rules,
-                                std::size_t riddleCount);
-
-// Splits at CR, LF or CR LF. An empty text has no lines; a break at the very end starts no new line.
-std::vector<std::string> SplitSettingsLines(const std::string& text);
-
-// A rule flag: a decimal number ("." as separator, blanks, sign, fraction, exponent) is set when
-// not zero; else "True"/"False" in any case; anything else is no flag.
-std::optional<bool> ReadRuleFlag(const std::string& line);
-
-struct AuthorSettings {
-    std::string authorName;
-    RuleFlags rules{};
-    std::optional<std::string> riddleCountLine;  // line 7 as stored, when present
-};
-// The whole text at once: at least six lines with five readable flags, or HalvixError(BadSettings)
-// naming the line that fails.
-AuthorSettings ParseAuthorSettings(const std::string& text);

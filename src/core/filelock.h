@@ -7,13 +7,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "platformfile.h"
+
 class ExclusiveFile {
 public:
-    ExclusiveFile() = default;
-    ~ExclusiveFile();
-    ExclusiveFile(const ExclusiveFile&) = delete;
-    ExclusiveFile& operator=(const ExclusiveFile&) = delete;
-
     enum class Result { Ok, Missing, Held, NotRegular, Failed };
 
     // Opens an existing file for reading and takes it for exclusive use. Only a regular file: a named
@@ -24,31 +21,20 @@ public:
     std::uint64_t size() const { return size_; }
     // Up to `max` bytes into `out`: the number read, 0 at the end, -1 on an error (with `reason`).
     std::int64_t read(char* out, std::size_t max, QString* reason);
-    void close();
-
-    int handle() const { return fd_; }
+    void close() { file_.close(); }
 
 private:
-    int fd_ = -1;
+    PlatformFile file_;
     std::uint64_t size_ = 0;
 };
-
-// Up to `max` bytes from the open descriptor `fd` into `out`, read again when a signal interrupted the
-// read: the number read, 0 at the end, -1 on an error (with errno set).
-std::int64_t ReadFromDescriptor(int fd, char* out, std::size_t max);
 
 // Holds an existing file for exclusive use while it is being replaced, so that no other Halvix
 // process reads it half-way through the replacement. A missing file needs no holding.
 class ReplaceGuard {
 public:
-    ReplaceGuard() = default;
-    ~ReplaceGuard();
-    ReplaceGuard(const ReplaceGuard&) = delete;
-    ReplaceGuard& operator=(const ReplaceGuard&) = delete;
-
     // False when another process holds the file.
     bool hold(const QString& path);
 
 private:
-    int fd_ = -1;
+    PlatformFile file_;
 };

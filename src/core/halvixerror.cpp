@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "ansitext.h"
+
 HalvixError::HalvixError(Kind kind, const QString& message) : kind_(kind), message_(Printable(message)) {
     utf8_ = message_.toStdString();
 }
@@ -13,7 +15,7 @@ QString Printable(const QString& text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u < 0xA0))
-            out.append(QStringLiteral("<U+%1>").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0')).toUpper());
+            out.append(u'<' + CharacterCode(u) + u'>');
         else
             out.append(c);
     }

@@ -2,26 +2,12 @@
 #include "inputfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
-#include <cerrno>
 #include <string_view>
 #include <vector>
 
-#include "filelock.h"
 #include "halvixerror.h"
-#include "nativepath.h"
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platformfile.h"
 
 namespace {
 
@@ -34,50 +20,31 @@ namespace {
 class InputFile {
 public:
     InputFile(const QString& path, const QString& what) : path_(path), what_(what) {
-#ifdef _WIN32
-        _wsopen_s(&fd_, WindowsPath(path).c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, _S_IREAD);
-        if (fd_ < 0) Refuse(what, path, SystemReason(errno));
-        struct _stat64 info {};
-        if (_fstat64(fd_, &info) != 0) Refuse(what, path, SystemReason(errno));
-        const bool regular = (info.st_mode & _S_IFMT) == _S_IFREG;
-#else
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd_ < 0) Refuse(what, path, SystemReason(errno));
-        struct stat info {};
-        if (::fstat(fd_, &info) != 0) Refuse(what, path, SystemReason(errno));
-        const bool regular = S_ISREG(info.st_mode);
-        if (regular) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-#endif
-        if (!regular)
+        FileFailure failure;
+        if (!file_.openToRead(path, Sharing::Everyone, &failure)) Refuse(what, path, failure.reason);
+        FileStatus status;
+        if (!file_.inspect(&status, &failure)) Refuse(what, path, failure.reason);
+        if (!status.regular)
             Refuse(what, path,
                    QCoreApplication::translate(
                        "Halvix", "it is not a regular file (a named pipe, a device or a folder)"));
-        size_ = static_cast<std::uint64_t>(info.st_size);
+        size_ = status.size;
     }
-    ~InputFile() {
-        if (fd_ < 0) return;
-#ifdef _WIN32
-        _close(fd_);
-#else
-        ::close(fd_);
-#endif
-    }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
 
     std::uint64_t size() const { return size_; }
 
     // Up to `max` bytes; 0 at the end.
     std::size_t read(char* out, std::size_t max) {
-        const std::int64_t got = ReadFromDescriptor(fd_, out, max);
-        if (got < 0) Refuse(what_, path_, SystemReason(errno));
+        FileFailure failure;
+        const std::int64_t got = file_.read(out, max, &failure);
+        if (got < 0) Refuse(what_, path_, failure.reason);
         return static_cast<std::size_t>(got);
     }
 
 private:
     QString path_;
     QString what_;
-    int fd_ = -1;
+    PlatformFile file_;
     std::uint64_t size_ = 0;
 };
 

@@ -55,16 +55,16 @@ QString WithLfBreaks(const QString& text) {
 }
 
 // The text in the document's code page, or the refusal of its first character that a document
-// cannot store.
+// cannot store. A clue spans lines.
 std::variant<std::string, EntryRefusal> ToDocumentText(const QString& text, EntryRefusal::Field field) {
-    qsizetype bad = -1;
-    std::optional<std::string> bytes = ToAnsi(text, &bad);
-    // U+0000 becomes byte 0, one byte per character: found in the bytes, it stands at the same index.
-    const qsizetype nul =
-        bytes ? static_cast<qsizetype>(bytes->find('\0')) : text.left(bad).indexOf(QChar(0));
-    if (nul >= 0) return EntryRefusal{field, EntryRefusal::Reason::NulCharacter, nul, 0};
-    if (!bytes) return EntryRefusal{field, EntryRefusal::Reason::NotInCodePage, bad, 0};
-    return *std::move(bytes);
+    auto checked = CheckStorable(text, LineBreaks::Allowed);
+    if (const auto* refusal = std::get_if<StorableTextRefusal>(&checked)) {
+        const auto reason = refusal->reason == StorableTextRefusal::Reason::NulCharacter
+                                ? EntryRefusal::Reason::NulCharacter
+                                : EntryRefusal::Reason::NotInCodePage;
+        return EntryRefusal{field, reason, refusal->index, 0};
+    }
+    return std::get<std::string>(std::move(checked));
 }
 
 // The entry of a riddle whose characters are checked (letters and digits, as bytes) and of a clue in
@@ -83,20 +83,6 @@ bool IsRiddleCharacter(QChar c) {
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
-char32_t CodePointAt(const QString& text, qsizetype index) {
-    const QChar c = text.at(index);
-    if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text.at(index + 1));
-    return c.unicode();
-}
-
-QString DescribeCharacter(char32_t c) {
-    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return code;
-    const char32_t ucs4[1] = {c};
-    return QCoreApplication::translate("Halvix", "\"%1\" (%2)").arg(QString::fromUcs4(ucs4, 1), code);
-}
-
 QString EntryRefusal::describe(const QString& text) const {
     const QString what = FieldName(field);
     switch (reason) {
@@ -109,12 +95,11 @@ QString EntryRefusal::describe(const QString& text) const {
                        "Halvix",
                        "; a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only");
         case Reason::NotInCodePage:
-            return what + QCoreApplication::translate("Halvix", " holds ") +
-                   DescribeCharacter(CodePointAt(text, index)) +
-                   QCoreApplication::translate("Halvix", ", which the document's code page cannot hold");
-        case Reason::NulCharacter:
-            return what +
-                   QCoreApplication::translate("Halvix", " holds U+0000, which a document cannot store");
+        case Reason::NulCharacter: {
+            const auto storable = reason == Reason::NulCharacter ? StorableTextRefusal::Reason::NulCharacter
+                                                                 : StorableTextRefusal::Reason::NotInCodePage;
+            return StorableTextRefusal{storable, index, CodePointAt(text, index)}.describe(what);
+        }
         case Reason::TooLong:
             return QCoreApplication::translate(
                        "Halvix", "%1 takes %2 bytes in the document, more than the %3 a text can hold")
@@ -255,7 +240,7 @@ OpenedDocument OpenRiddleDocument(const char* data, std::size_t size, const std:
 
 std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string& settingsText,
                                     const std::string& password) {
-    return SerializeRiddleDocument(riddles, MakeTrailer(settingsText), password);
+    return SerializeDocument(riddles, MakeTrailer(settingsText), password);
 }
 
 void SaveRiddleDocument(const QString& path, const RiddleList& riddles, const std::string& settingsText,

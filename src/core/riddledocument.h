@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "ansitext.h"
+#include "authorsettings.h"
 #include "documentformat.h"
 #include "riddlelist.h"
 
@@ -55,11 +57,6 @@ QString RiddleOf(const RiddleEntry& entry);
 // The clue of an entry as the author typed it: the stored clue form undone, every line break as LF.
 // Empty for an entry without a sub-item (only a foreign file holds one).
 QString ClueOf(const RiddleEntry& entry);
-
-// A character as messages name it: "é" (U+00E9); control characters by their code only.
-QString DescribeCharacter(char32_t c);
-// The code point starting at `index` of `text` (a surrogate pair counts as one).
-char32_t CodePointAt(const QString& text, qsizetype index);
 
 // --- Passwords -------------------------------------------------------------------------------
 

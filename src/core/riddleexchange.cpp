@@ -3,44 +3,82 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringList>
-#include <cmath>
-#include <limits>
-#include <variant>
+#include <array>
+#include <stdexcept>
 
-#include "ansitext.h"
-#include "csv.h"
 #include "halvixerror.h"
 #include "inputfile.h"
-#include "jsonlocator.h"
-#include "riddledocument.h"
 
 namespace {
 
-QString JsonTypeName(QJsonValue::Type type) {
-    switch (type) {
-        case QJsonValue::Null:
-            return QStringLiteral("null");
-        case QJsonValue::Bool:
-            return QCoreApplication::translate("Halvix", "a boolean");
-        case QJsonValue::Double:
-            return QCoreApplication::translate("Halvix", "a number");
-        case QJsonValue::String:
-            return QCoreApplication::translate("Halvix", "a string");
-        case QJsonValue::Array:
-            return QCoreApplication::translate("Halvix", "an array");
-        case QJsonValue::Object:
-            return QCoreApplication::translate("Halvix", "an object");
-        case QJsonValue::Undefined:
-            break;
-    }
-    return QStringLiteral("missing");
+// The formats in the order the dialogs offer them: CSV first, the export's default.
+constexpr std::array kFormats{
+    ExchangeFormat{"csv", "csv", QT_TRANSLATE_NOOP("Halvix", "CSV (*.csv)"), ReadCsvRiddles, WriteCsvRiddles,
+                   false},
+    ExchangeFormat{"json", "json", QT_TRANSLATE_NOOP("Halvix", "JSON (*.json)"), ReadJsonRiddles,
+                   WriteJsonRiddles, true},
+};
+
+QString NoReaderFor(const QString& source) {
+    return QCoreApplication::translate("Halvix", "%1: riddles are read from a .csv or a .json file")
+        .arg(source);
 }
 
-[[noreturn]] void RefuseTooManyRows(const QString& where, std::size_t maxRows) {
+}  // namespace
+
+QString ExchangeFormat::dialogFilterText() const {
+    return QCoreApplication::translate("Halvix", dialogFilter);
+}
+
+std::span<const ExchangeFormat> ExchangeFormats() { return kFormats; }
+
+const ExchangeFormat* ExchangeFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (const ExchangeFormat& format : kFormats) {
+        if (suffix.compare(QLatin1String(format.suffix), Qt::CaseInsensitive) == 0) return &format;
+    }
+    return nullptr;
+}
+
+const ExchangeFormat* ExchangeFormatNamed(QStringView name) {
+    for (const ExchangeFormat& format : kFormats) {
+        if (name == QLatin1String(format.name)) return &format;
+    }
+    return nullptr;
+}
+
+QString ImportDialogFilter() {
+    QStringList patterns;
+    for (const ExchangeFormat& format : kFormats) {
+        if (format.read) patterns.append(QStringLiteral("*.") + QLatin1String(format.suffix));
+    }
+    return QCoreApplication::translate("Halvix", "Riddles (%1)").arg(patterns.join(u' '));
+}
+
+QString ExportDialogFilters() {
+    QStringList filters;
+    for (const ExchangeFormat& format : kFormats) {
+        if (format.write) filters.append(format.dialogFilterText());
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+const ExchangeFormat& ExportFormatOfFilter(const QString& filter) {
+    const ExchangeFormat* first = nullptr;
+    for (const ExchangeFormat& format : kFormats) {
+        if (!format.write) continue;
+        if (format.dialogFilterText() == filter) return format;
+        if (!first) first = &format;
+    }
+    return *first;
+}
+
+QString ImportRefusal::message(const QString& source) const {
+    return Where(source, at) + (place.isEmpty() ? QString() : place + QStringLiteral(": ")) + reason;
+}
+
+void RefuseTooManyRows(const QString& where, std::size_t maxRows) {
     throw HalvixError(
         HalvixError::Kind::BadInput,
         where + (maxRows < kMaxRiddles
@@ -52,428 +90,28 @@ QString JsonTypeName(QJsonValue::Type type) {
                            .arg(kMaxRiddles)));
 }
 
-// --- Reading JSON ------------------------------------------------------------------------------
-
-// A refusal of a value of the JSON document, to be told with its path and where it stood.
-struct JsonFault {
-    JsonFault(JsonPath path_, QString reason_, qsizetype charIndex_ = -1, QString key_ = {})
-        : path(std::move(path_)), reason(std::move(reason_)), charIndex(charIndex_), key(std::move(key_)) {}
-
-    JsonPath path;
-    QString reason;
-    qsizetype charIndex;  // the character of a string value the fault is about, or -1
-    QString key;          // a key of the object at `path` the fault is about, pointed at instead
-};
-
-class JsonRiddleReader {
-public:
-    // `bytes` may be the reader's only reference to the input: it is let go once Qt's document is made,
-    // and fetched again with `reload` only when a refusal needs a line and column. Without `reload` the
-    // bytes are kept throughout.
-    JsonRiddleReader(QByteArray bytes, const QString& source, std::size_t maxRows,
-                     std::function<QByteArray()> reload)
-        : bytes_(std::move(bytes)), source_(source), maxRows_(maxRows), reload_(std::move(reload)) {}
-
-    ImportedRiddles read() {
-        QJsonParseError error;
-        QJsonObject root;
-        {
-            // Qt's reader refuses a byte-order mark; the file may well start with one.
-            const qsizetype bom = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-            const QJsonDocument doc = QJsonDocument::fromJson(
-                QByteArray::fromRawData(bytes_.constData() + bom, bytes_.size() - bom), &error);
-            if (error.error != QJsonParseError::NoError)
-                throw HalvixError(
-                    HalvixError::Kind::BadInput,
-                    Where(source_, PositionOfByte(bytes_, error.offset + bom)) + error.errorString());
-            if (!doc.isObject())
-                throw HalvixError(HalvixError::Kind::BadInput,
-                                  Where(source_, PositionOfByte(bytes_, bom)) +
-                                      QCoreApplication::translate(
-                                          "Halvix", "the document must be an object, not an array"));
-            root = doc.object();
-        }
-        if (const auto repeated = JsonLocator(bytes_).firstRepeatedKey())
-            throw HalvixError(
-                HalvixError::Kind::BadInput,
-                Where(source_, PositionOfByte(bytes_, repeated->first)) +
-                    QCoreApplication::translate("Halvix", "the key \"%1\" appears twice in this object")
-                        .arg(repeated->second));
-        ImportedRiddles out;
-        try {
-            readHead(root, out);
-            checkAuthor(out);
-            // From here on the riddles are built from Qt's document alone.
-            if (reload_) bytes_ = QByteArray();
-            readRiddles(root, out);
-        } catch (const JsonFault& fault) {
-            throw HalvixError(HalvixError::Kind::BadInput, refusalOf(0, fault).message(source_));
-        }
-        root = QJsonObject();
-        for (const auto& [row, fault] : rowFaults_) out.refusals.push_back(refusalOf(row, fault));
-        return out;
-    }
-
-private:
-    const QByteArray& bytes() {
-        if (bytes_.isNull() && reload_) bytes_ = reload_();
-        return bytes_;
-    }
-
-    ImportRefusal refusalOf(int row, const JsonFault& fault) {
-        JsonLocator locator(bytes());
-        ImportRefusal refusal;
-        refusal.row = row;
-        JsonPath path = fault.path;
-        if (!fault.key.isEmpty()) path.push_back(fault.key);
-        refusal.at = PositionOfByte(bytes(), locator.offsetOf(path, fault.charIndex, !fault.key.isEmpty()));
-        refusal.place = PathText(fault.path);
-        refusal.reason = fault.reason;
-        return refusal;
-    }
-
-    // The author name is checked while the text is at hand, so that its refusal names the very place.
-    void checkAuthor(ImportedRiddles& out) {
-        if (!out.author) return;
-        try {
-            AuthorNameToStore(*out.author, [&](qsizetype i) {
-                return Where(source_, JsonKeyPosition(bytes_, QStringLiteral("author"), i));
-            });
-        } catch (const HalvixError& e) {
-            out.authorRefusal = e.message();
-        }
-    }
-
-    static void require(const QJsonValue& value, QJsonValue::Type type, const JsonPath& path) {
-        if (value.type() != type)
-            throw JsonFault{path, QCoreApplication::translate("Halvix", "must be %1, not %2")
-                                      .arg(JsonTypeName(type), JsonTypeName(value.type()))};
-    }
-    static void refuseUnknownKeys(const QJsonObject& object, const QStringList& known, const JsonPath& path) {
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (!known.contains(it.key()))
-                throw JsonFault{path,
-                                QCoreApplication::translate("Halvix", "unknown key \"%1\" (known keys: %2)")
-                                    .arg(it.key(), known.join(QStringLiteral(", "))),
-                                -1, it.key()};
-        }
-    }
-
-    void readHead(const QJsonObject& root, ImportedRiddles& out) {
-        refuseUnknownKeys(root,
-                          {QStringLiteral("author"), QStringLiteral("rules"), QStringLiteral("riddleCount"),
-                           QStringLiteral("riddles")},
-                          {});
-        const QJsonValue author = root.value(QStringLiteral("author"));
-        if (!author.isUndefined() && !author.isNull()) {
-            require(author, QJsonValue::String, {QStringLiteral("author")});
-            out.author = author.toString();
-        }
-        const QJsonValue rules = root.value(QStringLiteral("rules"));
-        if (!rules.isUndefined() && !rules.isNull()) {
-            const JsonPath path{QStringLiteral("rules")};
-            require(rules, QJsonValue::Array, path);
-            const QJsonArray flags = rules.toArray();
-            if (flags.size() != 5)
-                throw JsonFault{
-                    path, QCoreApplication::translate("Halvix", "must hold five booleans, not %1 values")
-                              .arg(flags.size())};
-            RuleFlags read{};
-            for (int k = 0; k < 5; ++k) {
-                require(flags.at(k), QJsonValue::Bool, {QStringLiteral("rules"), k});
-                read[static_cast<std::size_t>(k)] = flags.at(k).toBool();
-            }
-            out.rules = read;
-        }
-        const QJsonValue count = root.value(QStringLiteral("riddleCount"));
-        if (!count.isUndefined() && !count.isNull())
-            require(count, QJsonValue::Double, {QStringLiteral("riddleCount")});
-
-        const QJsonValue riddles = root.value(QStringLiteral("riddles"));
-        if (riddles.isUndefined())
-            throw JsonFault{{}, QCoreApplication::translate("Halvix", "the key \"riddles\" is missing")};
-        require(riddles, QJsonValue::Array, {QStringLiteral("riddles")});
-        if (static_cast<std::size_t>(riddles.toArray().size()) > maxRows_) {
-            const ImportRefusal at =
-                refusalOf(0, JsonFault{{QStringLiteral("riddles"), static_cast<int>(maxRows_)}, {}});
-            RefuseTooManyRows(Where(source_, at.at) + at.place + QStringLiteral(": "), maxRows_);
-        }
-    }
-
-    void readRiddles(const QJsonObject& root, ImportedRiddles& out) {
-        const QJsonArray list = root.value(QStringLiteral("riddles")).toArray();
-        out.entries.reserve(static_cast<std::size_t>(list.size()));
-        for (int i = 0; i < list.size(); ++i) {
-            try {
-                out.entries.push_back(readRiddle(list.at(i), i));
-            } catch (const JsonFault& fault) {
-                if (rowFaults_.size() < kKeptRefusals) rowFaults_.emplace_back(i + 1, fault);
-                ++out.refusedRows;
-            }
-        }
-    }
-
-    RiddleEntry readRiddle(const QJsonValue& value, int index) {
-        const JsonPath at{QStringLiteral("riddles"), index};
-        const auto path = [&](const QString& key) {
-            JsonPath p = at;
-            p.push_back(key);
-            return p;
-        };
-        require(value, QJsonValue::Object, at);
-        const QJsonObject object = value.toObject();
-        refuseUnknownKeys(object,
-                          {QStringLiteral("riddle"), QStringLiteral("clue"), QStringLiteral("imageIndex"),
-                           QStringLiteral("extraSubItems")},
-                          at);
-
-        QString riddle;
-        const QJsonValue riddleValue = object.value(QStringLiteral("riddle"));
-        if (!riddleValue.isUndefined()) {
-            require(riddleValue, QJsonValue::String, path(QStringLiteral("riddle")));
-            riddle = riddleValue.toString();
-        }
-        QString clue;
-        const QJsonValue clueValue = object.value(QStringLiteral("clue"));
-        if (!clueValue.isUndefined() && !clueValue.isNull()) {
-            require(clueValue, QJsonValue::String, path(QStringLiteral("clue")));
-            clue = clueValue.toString();
-        }
-        auto made = MakeRiddleEntry(riddle, clue);
-        if (const auto* refusal = std::get_if<EntryRefusal>(&made)) {
-            const bool onRiddle = refusal->field == EntryRefusal::Field::Riddle;
-            JsonPath where = refusal->reason == EntryRefusal::Reason::Empty
-                                 ? at
-                                 : path(onRiddle ? QStringLiteral("riddle") : QStringLiteral("clue"));
-            throw JsonFault{std::move(where), refusal->describe(onRiddle ? riddle : clue), refusal->index};
-        }
-        RiddleEntry entry = std::get<RiddleEntry>(std::move(made));
-
-        const QJsonValue image = object.value(QStringLiteral("imageIndex"));
-        if (!image.isUndefined()) {
-            require(image, QJsonValue::Double, path(QStringLiteral("imageIndex")));
-            const double number = image.toDouble();
-            if (number != std::floor(number) || number < std::numeric_limits<std::int32_t>::min() ||
-                number > std::numeric_limits<std::int32_t>::max())
-                throw JsonFault{path(QStringLiteral("imageIndex")),
-                                QCoreApplication::translate(
-                                    "Halvix", "must be a whole number from -2147483648 to 2147483647")};
-            entry.imageIndex = static_cast<std::int32_t>(number);
-        }
-        const QJsonValue extra = object.value(QStringLiteral("extraSubItems"));
-        if (!extra.isUndefined()) {
-            require(extra, QJsonValue::Array, path(QStringLiteral("extraSubItems")));
-            const QJsonArray items = extra.toArray();
-            if (static_cast<std::size_t>(items.size()) + 1 > kMaxSubItems)
-                throw JsonFault{
-                    path(QStringLiteral("extraSubItems")),
-                    QCoreApplication::translate("Halvix", "a riddle holds at most %1 extra sub-items")
-                        .arg(kMaxSubItems - 1)};
-            for (int k = 0; k < items.size(); ++k) {
-                JsonPath itemPath = path(QStringLiteral("extraSubItems"));
-                itemPath.push_back(k);
-                require(items.at(k), QJsonValue::String, itemPath);
-                entry.subItems.push_back(extraSubItem(items.at(k).toString(), itemPath));
-            }
-        }
-        return entry;
-    }
-
-    // An extra sub-item is stored exactly as given.
-    static std::string extraSubItem(const QString& text, const JsonPath& path) {
-        const qsizetype nul = text.indexOf(QChar(0));
-        qsizetype bad = -1;
-        std::optional<std::string> bytes = ToAnsi(text, &bad);
-        if (nul >= 0 && (bytes || nul < bad))
-            throw JsonFault{path,
-                            QCoreApplication::translate(
-                                "Halvix", "the extra sub-item holds U+0000, which a document cannot store"),
-                            nul};
-        if (!bytes)
-            throw JsonFault{
-                path,
-                QCoreApplication::translate("Halvix", "the extra sub-item holds ") +
-                    DescribeCharacter(CodePointAt(text, bad)) +
-                    QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"),
-                bad};
-        if (bytes->size() > kMaxTextBytes)
-            throw JsonFault{path, QCoreApplication::translate(
-                                      "Halvix",
-                                      "the extra sub-item takes %1 bytes in the document, more than the %2 a "
-                                      "text can hold")
-                                      .arg(bytes->size())
-                                      .arg(kMaxTextBytes)};
-        return *std::move(bytes);
-    }
-
-    QByteArray bytes_;
-    const QString& source_;
-    const std::size_t maxRows_;
-    std::function<QByteArray()> reload_;
-    std::vector<std::pair<int, JsonFault>> rowFaults_;
-};
-
-// --- Reading CSV -------------------------------------------------------------------------------
-
-// A stored text holds at most 65,535 characters of the code page. In the input one takes at most three
-// bytes of UTF-8, or six as a JSON escape; a field beyond that can never be stored and is refused before
-// it is taken in whole.
-constexpr qsizetype kMaxCsvFieldBytes = 3 * qsizetype(kMaxTextBytes) + 2;
-constexpr qsizetype kMaxJsonStringBytes = 6 * qsizetype(kMaxTextBytes) + 2;
-
-ImportedRiddles ReadCsvRiddles(const QByteArray& bytes, const QString& source, std::size_t maxRows) {
-    CheckUtf8(bytes, source);
-    CsvReader reader(bytes, source, /*firstIsHeader=*/true, kMaxCsvFieldBytes);
-    CsvRecord record;
-    if (!reader.next(record))
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            reader.where(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0) +
-                QCoreApplication::translate(
-                    "Halvix", "the CSV is empty; its first line must be the header riddle,clue"));
-    const bool headerFits =
-        record.fields.size() == 2 &&
-        record.fields[0].text.compare(QStringLiteral("riddle"), Qt::CaseInsensitive) == 0 &&
-        record.fields[1].text.compare(QStringLiteral("clue"), Qt::CaseInsensitive) == 0;
-    if (!headerFits)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            reader.where(record.begin) +
-                QCoreApplication::translate("Halvix", "the first line must be the header riddle,clue"));
-
-    // The rows' ASCII fields are made into entries straight from their bytes.
-    reader.keepAsciiAsBytes();
-    ImportedRiddles out;
-    const auto refuse = [&](int row, qsizetype at, QString reason) {
-        if (out.refusals.size() < kKeptRefusals)
-            out.refusals.push_back(ImportRefusal{row, PositionOfByte(bytes, at),
-                                                 QCoreApplication::translate("Halvix", "row %1").arg(row),
-                                                 std::move(reason)});
-        ++out.refusedRows;
-    };
-    for (int row = 1; reader.next(record); ++row) {
-        if (static_cast<std::size_t>(row) > maxRows)
-            RefuseTooManyRows(
-                reader.where(record.begin) + QCoreApplication::translate("Halvix", "row %1: ").arg(row),
-                maxRows);
-        if (record.fields.size() != 2) {
-            refuse(row, record.begin,
-                   QCoreApplication::translate("Halvix", "expected 2 fields (riddle,clue), found %1")
-                       .arg(record.fields.size()));
-            continue;
-        }
-        const CsvField& riddle = record.fields[0];
-        const CsvField& clue = record.fields[1];
-        auto made = riddle.ascii && clue.ascii
-                        ? MakeRiddleEntryFromAscii(std::string_view(riddle.bytes.data(), riddle.bytes.size()),
-                                                   std::string_view(clue.bytes.data(), clue.bytes.size()))
-                        : MakeRiddleEntry(riddle.decoded(), clue.decoded());
-        if (const auto* refusal = std::get_if<EntryRefusal>(&made)) {
-            const CsvField& field = refusal->field == EntryRefusal::Field::Riddle ? riddle : clue;
-            const qsizetype at = refusal->reason == EntryRefusal::Reason::Empty ? record.begin
-                                 : refusal->index < 0                           ? field.begin
-                                                      : reader.sourceOffset(field, refusal->index);
-            refuse(row, at, refusal->describe(field.decoded()));
-            continue;
-        }
-        out.entries.push_back(std::get<RiddleEntry>(std::move(made)));
-    }
-    return out;
-}
-
-}  // namespace
-
-std::optional<ExchangeFormat> ExchangeFormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("json")) return ExchangeFormat::Json;
-    if (suffix == QLatin1String("csv")) return ExchangeFormat::Csv;
-    return std::nullopt;
-}
-
-QString ImportRefusal::message(const QString& source) const {
-    return Where(source, at) + (place.isEmpty() ? QString() : place + QStringLiteral(": ")) + reason;
-}
-
-namespace {
-
-[[noreturn]] void RefuseLongJsonString(const QByteArray& bytes, qsizetype at, const QString& source) {
-    throw HalvixError(HalvixError::Kind::BadInput,
-                      Where(source, PositionOfByte(bytes, at)) +
-                          QCoreApplication::translate(
-                              "Halvix",
-                              "the text that starts here is longer than %1 bytes, far more than a document "
-                              "can store in a text")
-                              .arg(kMaxJsonStringBytes));
-}
-
-}  // namespace
-
-ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, const QString& source,
+ImportedRiddles ReadRiddles(const QByteArray& bytes, const ExchangeFormat& format, const QString& source,
                             std::size_t maxRows) {
-    if (format == ExchangeFormat::Csv) return ReadCsvRiddles(bytes, source, maxRows);
-    // Qt's reader checks UTF-8 less strictly; this one refuses what it would let through, with a place.
-    CheckUtf8(bytes, source);
-    if (const qsizetype at = FirstLongJsonString(bytes, kMaxJsonStringBytes); at >= 0)
-        RefuseLongJsonString(bytes, at, source);
-    return JsonRiddleReader(bytes, source, maxRows, {}).read();
+    if (!format.read) throw HalvixError(HalvixError::Kind::BadInput, NoReaderFor(source));
+    return format.read(bytes, source, maxRows, {});
 }
 
 ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows) {
-    const std::optional<ExchangeFormat> format = ExchangeFormatOf(path);
-    if (!format)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            QCoreApplication::translate("Halvix", "%1: riddles are read from a .csv or a .json file")
-                .arg(path));
-    QByteArray bytes = ReadInputFile(path, QCoreApplication::translate("Halvix", "the input"));
-    if (*format == ExchangeFormat::Csv) return ReadCsvRiddles(bytes, path, maxRows);
-    CheckUtf8(bytes, path);
-    if (const qsizetype at = FirstLongJsonString(bytes, kMaxJsonStringBytes); at >= 0)
-        RefuseLongJsonString(bytes, at, path);
-    // The reader lets go of the text once Qt's document is made; a refusal reads it again for its place.
-    return JsonRiddleReader(
-               std::move(bytes), path, maxRows,
-               [path] { return ReadInputFile(path, QCoreApplication::translate("Halvix", "the input")); })
-        .read();
+    const ExchangeFormat* format = ExchangeFormatOf(path);
+    if (!format || !format->read) throw HalvixError(HalvixError::Kind::BadInput, NoReaderFor(path));
+    const QString what = QCoreApplication::translate("Halvix", "the input");
+    return format->read(ReadInputFile(path, what), path, maxRows,
+                        [path, what] { return ReadInputFile(path, what); });
 }
 
-TextPos JsonKeyPosition(const QByteArray& json, const QString& key, qsizetype charIndex) {
-    JsonLocator locator(json);
-    return PositionOfByte(json, locator.offsetOf({key}, charIndex));
+void WriteRiddles(const ExchangeFormat& format, const ExportHeader& header, const RiddleList& riddles,
+                  const RiddleSink& sink) {
+    if (!format.write) throw std::invalid_argument("riddles written in a format that is only read");
+    format.write(header, riddles, sink);
 }
 
-std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where) {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (name.at(i) == u'\r' || name.at(i) == u'\n')
-            throw HalvixError(
-                HalvixError::Kind::BadInput,
-                where(i) + QCoreApplication::translate(
-                               "Halvix", "the author name holds a line break; it is a single line"));
-    }
-    const qsizetype nul = name.indexOf(QChar(0));
-    qsizetype bad = -1;
-    std::optional<std::string> bytes = ToAnsi(name, &bad);
-    if (nul >= 0 && (bytes || nul < bad))
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            where(nul) + QCoreApplication::translate(
-                             "Halvix", "the author name holds U+0000, which a document cannot store"));
-    if (!bytes)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            where(bad) + QCoreApplication::translate("Halvix", "the author name holds ") +
-                DescribeCharacter(CodePointAt(name, bad)) +
-                QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"));
-    // The settings text carries the name with the five rules and the count.
-    const std::size_t settings = BuildAuthorSettings(*bytes, RuleFlags{}, kMaxRiddles).size();
-    if (settings > kMaxTextBytes)
-        throw HalvixError(
-            HalvixError::Kind::BadInput,
-            where(0) + QCoreApplication::translate(
-                           "Halvix",
-                           "the author settings with this name takes %1 bytes in the document, more "
-                           "than the %2 a text can hold")
-                           .arg(settings)
-                           .arg(kMaxTextBytes));
-    return *std::move(bytes);
+QByteArray WriteRiddles(const ExchangeFormat& format, const ExportHeader& header, const RiddleList& riddles) {
+    QByteArray out;
+    WriteRiddles(format, header, riddles, [&](const QByteArray& piece) { out += piece; });
+    return out;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Riddles in bulk: the JSON and CSV files that halvix-doc creates documents from and prints documents
-// as, and that the window imports and exports. Both sides use these readers and writers, so that an
-// export read back gives the same riddles.
+// Riddles in bulk: the files that halvix-doc creates documents from and prints documents as, and that
+// the window imports and exports. Both go through the one table of formats below, so that an export
+// read back gives the same riddles, and a new format is one entry of the table and its reader or writer.
 //
 // JSON: {"author": "...", "rules": [5 booleans], "riddleCount": n or null,
 //        "riddles": [{"riddle": "...", "clue": "...", "imageIndex": 0, "extraSubItems": ["..."]}]}
@@ -14,19 +14,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "authorsettings.h"
 #include "documentformat.h"
+#include "riddleexport.h"
 #include "riddlelist.h"
 #include "sourcetext.h"
 
-enum class ExchangeFormat { Json, Csv };
-
-// The format a file's suffix names (.json or .csv, in any letter case); nothing for any other.
-std::optional<ExchangeFormat> ExchangeFormatOf(const QString& path);
+// --- What an import gives ----------------------------------------------------------------------
 
 // One row that could not become an entry, or (row 0) a fault of the input as a whole.
 struct ImportRefusal {
@@ -52,15 +53,53 @@ struct ImportedRiddles {
     std::size_t rows() const { return entries.size() + refusedRows; }
 };
 
-// Reads riddles from `bytes` (UTF-8) in `format`; `source` names the input in messages. Each row goes
-// through MakeRiddleEntry (and a JSON row's extraSubItems must fit a document too); a row that cannot
-// become an entry is refused and the reading goes on, so that every refusal can be told at once.
-// Input that holds no riddles of this shape at all (not UTF-8, a CSV or JSON syntax fault, a CSV
-// without the header riddle,clue, a JSON document of another shape) throws HalvixError(BadInput) naming
-// the line and column.
-// More than `maxRows` rows are refused as a whole, at the first row too many ("a document holds at most
-// 65534 riddles"; the window passes what its list still has room for).
-ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, const QString& source,
+// --- The formats -------------------------------------------------------------------------------
+
+// A format's reader takes the input's bytes (UTF-8), `source` names the input in messages. Each row
+// goes through MakeRiddleEntry; a row that cannot become an entry is refused and the reading goes on,
+// so that every refusal can be told at once. Input that holds no riddles of this shape at all (not
+// UTF-8, a syntax fault, a CSV without the header riddle,clue, a JSON document of another shape)
+// throws HalvixError(BadInput) naming the line and column. More than `maxRows` rows are refused as a
+// whole, at the first row too many. With `reload`, the reader may let go of the bytes while it builds
+// the riddles, and fetch them again only when a refusal needs a place.
+using RiddleReader = ImportedRiddles (*)(QByteArray bytes, const QString& source, std::size_t maxRows,
+                                         const std::function<QByteArray()>& reload);
+// A format's writer (riddleexport.h).
+using RiddleWriter = void (*)(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink);
+
+struct ExchangeFormat {
+    const char* name;          // "csv": how halvix-doc's --format names it
+    const char* suffix;        // "csv": the suffix of its files, without the dot, in any letter case
+    const char* dialogFilter;  // "CSV (*.csv)", untranslated: dialogFilterText() is what a dialog shows
+    RiddleReader read;         // nullptr for a format that is only written
+    RiddleWriter write;        // nullptr for a format that is only read
+    // Whether its text shows every control character of a riddle escaped, so that a terminal may take
+    // it as it is.
+    bool escapesControlCharacters;
+
+    QString dialogFilterText() const;
+};
+
+// Every format, in the order the dialogs offer them (the first written one is the export's default).
+std::span<const ExchangeFormat> ExchangeFormats();
+// The format a file's suffix names; nothing for any other.
+const ExchangeFormat* ExchangeFormatOf(const QString& path);
+// The format halvix-doc's --format calls `name`; nothing for any other.
+const ExchangeFormat* ExchangeFormatNamed(QStringView name);
+
+// The import dialog's filter: every format that is read, "Riddles (*.csv *.json)".
+QString ImportDialogFilter();
+// The export dialog's filters: one for each format that is written, joined by ";;".
+QString ExportDialogFilters();
+// The written format whose filter the export dialog had chosen: `filter` as the dialog hands it back,
+// else the first written format.
+const ExchangeFormat& ExportFormatOfFilter(const QString& filter);
+
+// --- Reading and writing -----------------------------------------------------------------------
+
+// Reads riddles from `bytes` (UTF-8) in `format`, as its reader does (more than `maxRows` refused: "a
+// document holds at most 65534 riddles"; the window passes what its list still has room for).
+ImportedRiddles ReadRiddles(const QByteArray& bytes, const ExchangeFormat& format, const QString& source,
                             std::size_t maxRows = kMaxRiddles);
 
 // The same for the file at `path`, its format named by its suffix, read as ReadInputFile reads input
@@ -68,28 +107,22 @@ ImportedRiddles ReadRiddles(const QByteArray& bytes, ExchangeFormat format, cons
 // so that the riddles are built without the text beside them.
 ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows = kMaxRiddles);
 
-// An author name to be stored: one line, each character one the code page holds, at most what the
-// settings text can carry. A refusal (HalvixError BadInput) starts with `where(i)`, the place of the
-// character it names (or of the name, for i = 0).
-std::string AuthorNameToStore(const QString& name, const std::function<QString(qsizetype)>& where);
+// The riddles in plain text in `format`, whole or handed to `sink` a piece at a time.
+QByteArray WriteRiddles(const ExchangeFormat& format, const ExportHeader& header, const RiddleList& riddles);
+void WriteRiddles(const ExchangeFormat& format, const ExportHeader& header, const RiddleList& riddles,
+                  const RiddleSink& sink);
+
+// --- The readers of the table, each in its own file --------------------------------------------
+
+ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::size_t maxRows,
+                               const std::function<QByteArray()>& reload);
+ImportedRiddles ReadJsonRiddles(QByteArray bytes, const QString& source, std::size_t maxRows,
+                                const std::function<QByteArray()>& reload);
+
+// The refusal of the row after `maxRows`, which `where` places: "a document holds at most 65534
+// riddles", or how many more the window's list still takes.
+[[noreturn]] void RefuseTooManyRows(const QString& where, std::size_t maxRows);
 
 // Where character `charIndex` of the string at the top-level key `key` of the JSON document `json`
 // stood; the document's start when there is no such key.
 TextPos JsonKeyPosition(const QByteArray& json, const QString& key, qsizetype charIndex);
-
-// What the author settings of a document say, as an export prints them.
-struct ExportHeader {
-    QString author;
-    RuleFlags rules{};
-    std::optional<std::uint64_t> riddleCount;  // the count the settings text stores, when it is a number
-};
-ExportHeader ExportHeaderOf(const AuthorSettings& settings);
-
-// The riddles in plain text in `format`: the JSON shape above (four-space indent, UTF-8, control
-// characters escaped), or the CSV header riddle,clue and one row per riddle, rows ended by CR LF.
-QByteArray WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles);
-// The same text handed out a piece at a time (a CSV record, a JSON riddle), so that a large document
-// is never held twice in memory on its way out.
-using RiddleSink = std::function<void(const QByteArray&)>;
-void WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles,
-                  const RiddleSink& sink);

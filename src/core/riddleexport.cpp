@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "riddleexport.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,9 +10,7 @@
 #include "ansitext.h"
 #include "csv.h"
 #include "riddledocument.h"
-#include "riddleexchange.h"
 
-// Writing riddles out: the JSON and CSV shapes of halvix-doc show and the window's export.
 namespace {
 
 // Qt writes the C1 control characters (U+0080 to U+009F) and DEL as they are; some terminals take
@@ -47,11 +47,13 @@ QJsonObject RiddleObject(const RiddleEntry& entry) {
     return riddle;
 }
 
+}  // namespace
+
 // Qt's writer puts out one whole document; a document of 65,534 riddles, or of riddles with thousands
 // of sub-items, would then be built twice over in memory. So the frame is Qt's with an empty riddle
 // list, and each riddle is Qt's own text of it, indented into the list: the same bytes, a riddle at a
 // time.
-void WriteJson(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink) {
+void WriteJsonRiddles(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink) {
     QJsonObject root;
     root.insert(QStringLiteral("author"), header.author);
     QJsonArray rules;
@@ -95,10 +97,12 @@ void WriteJson(const ExportHeader& header, const RiddleList& riddles, const Ridd
     sink(EscapeRawControls(frame.mid(open)));
 }
 
-void WriteCsv(const RiddleList& riddles, const RiddleSink& sink) {
+void WriteCsvRiddles(const ExportHeader&, const RiddleList& riddles, const RiddleSink& sink) {
     sink(CsvRecordLine({QStringLiteral("riddle"), QStringLiteral("clue")}).toUtf8());
     for (const RiddleEntry& entry : riddles) sink(CsvRecordLine({RiddleOf(entry), ClueOf(entry)}).toUtf8());
 }
+
+namespace {
 
 std::optional<std::uint64_t> ReadCount(const std::optional<std::string>& line) {
     if (!line || line->empty() || line->size() > 19) return std::nullopt;
@@ -111,18 +115,4 @@ std::optional<std::uint64_t> ReadCount(const std::optional<std::string>& line) {
 
 ExportHeader ExportHeaderOf(const AuthorSettings& settings) {
     return ExportHeader{FromAnsi(settings.authorName), settings.rules, ReadCount(settings.riddleCountLine)};
-}
-
-void WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles,
-                  const RiddleSink& sink) {
-    if (format == ExchangeFormat::Json)
-        WriteJson(header, riddles, sink);
-    else
-        WriteCsv(riddles, sink);
-}
-
-QByteArray WriteRiddles(ExchangeFormat format, const ExportHeader& header, const RiddleList& riddles) {
-    QByteArray out;
-    WriteRiddles(format, header, riddles, [&](const QByteArray& piece) { out += piece; });
-    return out;
 }

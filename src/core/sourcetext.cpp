@@ -7,7 +7,6 @@
 
 #include "ansitext.h"
 #include "halvixerror.h"
-#include "riddledocument.h"
 
 namespace {
 
@@ -156,21 +155,9 @@ TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset) {
 }
 
 std::string ToCodePage(const SourceText& text, const QString& what, bool secret) {
-    const QString& t = text.text();
-    const auto refuse = [&](qsizetype index, const QString& reason) {
-        const QString character = secret ? QCoreApplication::translate("Halvix", "a character")
-                                         : DescribeCharacter(CodePointAt(t, index));
-        return HalvixError(
-            HalvixError::Kind::BadInput,
-            text.where(index) + what + QCoreApplication::translate("Halvix", " holds ") + character + reason);
-    };
-    const qsizetype nul = t.indexOf(QChar(0));
-    qsizetype bad = -1;
-    std::optional<std::string> bytes = ToAnsi(t, &bad);
-    if (nul >= 0 && (bytes || nul < bad))
-        throw refuse(nul, QCoreApplication::translate("Halvix", ", which a document cannot store"));
-    if (!bytes)
-        throw refuse(bad,
-                     QCoreApplication::translate("Halvix", ", which the document's code page cannot hold"));
-    return *std::move(bytes);
+    auto checked = CheckStorable(text.text(), LineBreaks::Allowed);
+    if (const auto* refusal = std::get_if<StorableTextRefusal>(&checked))
+        throw HalvixError(HalvixError::Kind::BadInput,
+                          text.where(refusal->index) + refusal->describe(what, secret));
+    return std::get<std::string>(std::move(checked));
 }

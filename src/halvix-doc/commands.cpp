@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// halvix-doc's commands: show, check and create, each with its record.
 #include "commands.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cstdio>
 #include <vector>
 
@@ -16,8 +13,7 @@
 #include <unistd.h>
 #endif
 
-#include "halvixbuild.h"
-#include "inputfile.h"
+#include "commandrecord.h"
 #include "listing.h"
 #include "password.h"
 #include "riddledocument.h"
@@ -47,46 +43,18 @@ std::optional<RuleFlags> ParseRuleDigits(const QString& digits) {
     return flags;
 }
 
+void writeOut(const QByteArray& bytes) {
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        throw HalvixError(HalvixError::Kind::WriteFailed,
+                          QCoreApplication::translate("halvix-doc", "cannot write to standard output"));
+}
+
 namespace {
-
-// Wrong usage of the command line itself, as opposed to input the tool refuses: only this earns the
-// hint to read the help.
-struct UsageError {
-    QString message;
-};
-
-[[noreturn]] void usage(const QString& message) { throw UsageError{message}; }
 
 // --- The commands ------------------------------------------------------------------------------
 
-struct Option {
-    QCommandLineOption option;
-    bool required = false;  // shown without brackets in the synopsis; its absence is refused by the command
-};
-
-class Invocation;
-
-struct Command {
-    QString name;
-    QString summary;      // one line, in the program's help
-    QString description;  // the command's help, after its synopsis
-    std::vector<Option> options;
-    int (*run)(const Invocation&);
-    QString notes;  // after the options in the command's help
-};
-
-// Made when it is needed: a text worded before main() would miss the translation installed there.
-QCommandLineOption HelpOption() {
-    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                              QCoreApplication::translate("halvix-doc", "Shows this help."));
-}
-// Declared so that a password given on the command line can be refused by name; never in the help.
-QCommandLineOption PasswordOption() {
-    QCommandLineOption option({QStringLiteral("p"), QStringLiteral("password")}, QString(),
-                              QStringLiteral("PASSWORD"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    return option;
-}
 Option PasswordFileOption(const QString& withoutIt) {
     return {QCommandLineOption(
         QStringLiteral("password-file"),
@@ -95,30 +63,6 @@ Option PasswordFileOption(const QString& withoutIt) {
                                     "input); without it the password is %1.")
             .arg(withoutIt),
         QStringLiteral("PATH"))};
-}
-
-class Invocation {
-public:
-    Invocation(const QCommandLineParser& parser, QString file) : parser_(parser), file_(std::move(file)) {}
-
-    const QString& file() const { return file_; }
-    bool isSet(const QString& name) const { return parser_.isSet(name); }
-    std::optional<QString> value(const QString& name) const {
-        if (!parser_.isSet(name)) return std::nullopt;
-        return parser_.value(name);
-    }
-
-private:
-    const QCommandLineParser& parser_;
-    QString file_;
-};
-
-void writeOut(const QByteArray& bytes) {
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
-            static_cast<std::size_t>(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        throw HalvixError(HalvixError::Kind::WriteFailed,
-                          QCoreApplication::translate("halvix-doc", "cannot write to standard output"));
 }
 
 std::string passwordFor(const Invocation& in, bool creating) {
@@ -167,23 +111,30 @@ bool OutputIsTerminal() {
 }
 
 int runShow(const Invocation& in) {
-    const QString format = in.value(QStringLiteral("format")).value_or(QStringLiteral("text"));
-    if (format != QLatin1String("text") && format != QLatin1String("json") && format != QLatin1String("csv"))
-        usage(QCoreApplication::translate("halvix-doc", "--format must be text, json or csv, not '%1'")
-                  .arg(format));
+    const QString name = in.value(QStringLiteral("format")).value_or(QStringLiteral("text"));
+    // "text" is the listing; any other name is that of a format the riddles are written in.
+    const ExchangeFormat* format = nullptr;
+    if (name != QLatin1String("text")) {
+        format = ExchangeFormatNamed(name);
+        if (!format || !format->write)
+            usage(QCoreApplication::translate("halvix-doc", "--format must be text, json or csv, not '%1'")
+                      .arg(name));
+    }
     const OpenedDocument doc = OpenRiddleDocument(in.file(), passwordFor(in, false));
     const ExportHeader header = ExportHeaderOf(doc.settings);
-    if (format == QLatin1String("text")) {
+    if (!format) {
         FormatListing(header, doc.riddles, Out());
-    } else if (format == QLatin1String("json")) {
-        WriteRiddles(ExchangeFormat::Json, header, doc.riddles, Out());  // control characters escaped
-    } else if (OutputIsTerminal()) {
-        // CSV has no escapes: on a terminal each record shows its control characters by their codes.
-        WriteRiddles(ExchangeFormat::Csv, header, doc.riddles, [](const QByteArray& record) {
-            writeOut(Printable(QString::fromUtf8(record.chopped(2))).toUtf8() + '\n');
-        });
+    } else if (format->escapesControlCharacters || !OutputIsTerminal()) {
+        WriteRiddles(*format, header, doc.riddles, Out());
     } else {
-        WriteRiddles(ExchangeFormat::Csv, header, doc.riddles, Out());
+        // A format without escapes (CSV): on a terminal each record shows its control characters by
+        // their codes, on a line of its own.
+        WriteRiddles(*format, header, doc.riddles, [](const QByteArray& record) {
+            if (record.endsWith("\r\n"))
+                writeOut(Printable(QString::fromUtf8(record.chopped(2))).toUtf8() + '\n');
+            else
+                writeOut(Printable(QString::fromUtf8(record)).toUtf8());
+        });
     }
     return kExitOk;
 }
@@ -199,7 +150,7 @@ int runCheck(const Invocation& in) {
 int runCreate(const Invocation& in) {
     const std::optional<QString> from = in.value(QStringLiteral("from"));
     if (!from) usage(QCoreApplication::translate("halvix-doc", "create needs --from INPUT"));
-    if (!ExchangeFormatOf(*from))
+    if (const ExchangeFormat* format = ExchangeFormatOf(*from); !format || !format->read)
         usage(QCoreApplication::translate("halvix-doc", "--from %1: the input must be a .json or a .csv file")
                   .arg(*from));
     std::optional<RuleFlags> rules;
@@ -252,6 +203,8 @@ int runCreate(const Invocation& in) {
     writeOut(created.toUtf8());
     return kExitOk;
 }
+
+}  // namespace
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = [] {
@@ -342,177 +295,6 @@ const Command* FindCommand(const QString& name) {
     for (const Command& command : Commands())
         if (command.name == name) return &command;
     return nullptr;
-}
-
-// --- Help --------------------------------------------------------------------------------------
-
-QString Synopsis(const Command& command) {
-    QString line = QStringLiteral("halvix-doc %1 FILE").arg(command.name);
-    for (const Option& o : command.options) {
-        QString text = QStringLiteral("--") + o.option.names().constLast();
-        if (!o.option.valueName().isEmpty()) text += u' ' + o.option.valueName();
-        line += o.required ? u' ' + text : QStringLiteral(" [%1]").arg(text);
-    }
-    return line;
-}
-
-void AddOptions(QCommandLineParser& parser, const Command& command) {
-    parser.addOption(HelpOption());
-    parser.addOption(PasswordOption());
-    for (const Option& o : command.options) parser.addOption(o.option);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QCoreApplication::translate("halvix-doc", "The document."));
-}
-
-QString CommandHelp(const Command& command) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(command.description);
-    AddOptions(parser, command);
-    // Qt's first line names the program's file and "[options]"; the synopsis says more.
-    QString help = parser.helpText();
-    help = help.mid(help.indexOf(u'\n') + 1);
-    QString out = QCoreApplication::translate("halvix-doc", "Usage: ") + Synopsis(command) + u'\n' + help;
-    if (!command.notes.isEmpty()) out += u'\n' + command.notes + u'\n';
-    return out;
-}
-
-QString ProgramHelp() {
-    QString out = QCoreApplication::translate("halvix-doc",
-                                              "Usage: halvix-doc COMMAND [OPTIONS]\n"
-                                              "Reads, checks and creates Halvix riddle documents (.rdz).\n"
-                                              "\n"
-                                              "Commands:\n");
-    for (const Command& command : Commands())
-        out += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(8), command.summary);
-    out += QCoreApplication::translate(
-        "halvix-doc",
-        "\n"
-        "  halvix-doc COMMAND --help   describes a command\n"
-        "  halvix-doc --version        prints the version\n"
-        "\n"
-        "The password is read from --password-file PATH (its first line; - for standard input) or asked\n"
-        "on the terminal without echo. It is never taken on the command line.\n"
-        "\n"
-        "Exit status: 0 success, 1 the password does not open the document, 2 the document cannot be\n"
-        "read or written, 64 wrong usage or input that cannot be used.\n");
-    return out;
-}
-
-// --- Parsing -----------------------------------------------------------------------------------
-
-QString Dashed(const QString& name) {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
-
-QString PasswordOnTheCommandLine() {
-    return QCoreApplication::translate("halvix-doc",
-                                       "a password is never taken on the command line, where others can see "
-                                       "it; use --password-file PATH or let the tool ask");
-}
-
-// An option written where the command belongs, refused by its name alone: "--name" without what
-// follows "=", and a short option by its letter, without the letters joined to it. Either may carry a
-// secret typed in the wrong place.
-[[noreturn]] void RefuseOptionBeforeCommand(const QString& argument) {
-    const QString name =
-        argument.startsWith(QLatin1String("--")) ? argument.section(u'=', 0, 0) : argument.left(2);
-    // As the command's parser takes the password option: --password, -p and --p.
-    if (name == QLatin1String("--password") || name == QLatin1String("-p") || name == QLatin1String("--p"))
-        usage(PasswordOnTheCommandLine());
-    usage(QCoreApplication::translate("halvix-doc",
-                                      "unknown option '%1'; the command comes first: show, check or create")
-              .arg(name));
-}
-
-int RunCommand(const Command& command, const QStringList& rest) {
-    // --help wins over anything else on the line, so that a half-written command can still ask.
-    for (const QString& arg : rest) {
-        if (arg == QLatin1String("--")) break;
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            writeOut(CommandHelp(command).toUtf8());
-            return kExitOk;
-        }
-    }
-    QCommandLineParser parser;
-    AddOptions(parser, command);
-    if (!parser.parse(QStringList{QStringLiteral("halvix-doc")} + rest)) {
-        // Only the names: a value given with "=" may be a secret typed in the wrong place.
-        if (!parser.unknownOptionNames().isEmpty())
-            usage(QCoreApplication::translate("halvix-doc", "unknown option '%1' for %2")
-                      .arg(Dashed(parser.unknownOptionNames().constFirst()), command.name));
-        static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.?$"));
-        if (const auto match = missing.match(parser.errorText()); match.hasMatch())
-            usage(QCoreApplication::translate("halvix-doc", "%1 needs a value").arg(match.captured(1)));
-        QString text = TrimReason(parser.errorText());
-        if (!text.isEmpty()) text[0] = text[0].toLower();
-        usage(text);
-    }
-    if (parser.isSet(QStringLiteral("password"))) usage(PasswordOnTheCommandLine());
-    for (const Option& o : command.options) {
-        if (!o.option.valueName().isEmpty() && parser.values(o.option).size() > 1)
-            usage(QCoreApplication::translate("halvix-doc", "%1 is given twice")
-                      .arg(Dashed(o.option.names().constLast())));
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        usage(QCoreApplication::translate("halvix-doc", "%1 needs the document FILE").arg(command.name));
-    if (positional.size() > 1)
-        usage(QCoreApplication::translate("halvix-doc", "unexpected argument '%1'").arg(positional.at(1)));
-    return command.run(Invocation(parser, positional.constFirst()));
-}
-
-int Dispatch(const QStringList& arguments) {
-    if (arguments.size() < 2)
-        usage(QCoreApplication::translate("halvix-doc", "a command is needed: show, check or create"));
-    const QString first = arguments.at(1);
-    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
-        const Command* topic =
-            first == QLatin1String("help") && arguments.size() > 2 ? FindCommand(arguments.at(2)) : nullptr;
-        writeOut((topic ? CommandHelp(*topic) : ProgramHelp()).toUtf8());
-        return kExitOk;
-    }
-    if (first == QLatin1String("--version")) {
-        writeOut(QByteArrayLiteral("halvix-doc " HALVIX_VERSION "\n"));
-        return kExitOk;
-    }
-    const Command* command = FindCommand(first);
-    if (!command && first.startsWith(u'-') && first != QLatin1String("-") && first != QLatin1String("--"))
-        RefuseOptionBeforeCommand(first);
-    if (!command)
-        usage(QCoreApplication::translate("halvix-doc",
-                                          "unknown command '%1'; the commands are show, check and create")
-                  .arg(first));
-    return RunCommand(*command, arguments.mid(2));
-}
-
-// A message may name a file or quote a text from a document: its control characters are shown by their
-// codes, never sent to the terminal.
-void Complain(const QString& message) {
-    std::fprintf(stderr, "halvix-doc: %s\n", Printable(message).toUtf8().constData());
-}
-
-}  // namespace
-
-int Run(const QStringList& arguments) {
-    try {
-        return Dispatch(arguments);
-    } catch (const UsageError& e) {
-        const QString command =
-            arguments.size() > 1 && FindCommand(arguments.at(1)) ? arguments.at(1) + u' ' : QString();
-        Complain(e.message);
-        std::fputs(QCoreApplication::translate("halvix-doc", "Try 'halvix-doc %1--help'.\n")
-                       .arg(command)
-                       .toUtf8()
-                       .constData(),
-                   stderr);
-        return kExitUsage;
-    } catch (const HalvixError& e) {
-        Complain(e.message());
-        return ExitStatusOf(e.kind());
-    } catch (const std::exception& e) {
-        Complain(QString::fromLocal8Bit(e.what()));
-        return kExitDocument;
-    }
 }
 
 }  // namespace halvixdoc

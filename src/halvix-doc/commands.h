@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "documentformat.h"
+#include "authorsettings.h"
 #include "halvixerror.h"
 
 namespace halvixdoc {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "documentformat.h"
+#include "authorsettings.h"
 #include "riddlelist.h"
 
 class QUndoStack;

@@ -190,7 +190,9 @@ void MainWindow::dropFiles(const QList<QUrl>& urls) {
     if (urls.size() != 1) return refuse(tr("Please drop one document at a time."));
     const QString path = urls.front().toLocalFile();
     // A spreadsheet's riddles are imported; a document opens; nothing else is taken.
-    if (!path.isEmpty() && ExchangeFormatOf(path)) return importRiddlesFrom(path);
+    if (const ExchangeFormat* format = path.isEmpty() ? nullptr : ExchangeFormatOf(path);
+        format && format->read)
+        return importRiddlesFrom(path);
     if (path.isEmpty() || !path.endsWith(QStringLiteral(".rdz"), Qt::CaseInsensitive))
         return refuse(
             tr("Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped here; %1 "

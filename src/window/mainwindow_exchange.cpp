@@ -33,9 +33,8 @@ QString RefusalLine(const ImportRefusal& refusal) {
 
 void MainWindow::importRiddles() {
     if (editing_) return;
-    const auto path =
-        desktop().openFileName(this, QCoreApplication::translate("MainWindow", "Import Riddles"),
-                               QCoreApplication::translate("MainWindow", "Riddles (*.csv *.json)"));
+    const auto path = desktop().openFileName(
+        this, QCoreApplication::translate("MainWindow", "Import Riddles"), ImportDialogFilter());
     if (!path || path->isEmpty()) return;
     importRiddlesFrom(*path);
 }
@@ -137,17 +136,14 @@ void MainWindow::exportRiddles() {
         confirmations_.plainExport = true;
     }
     const QString title = QCoreApplication::translate("MainWindow", "Export Riddles");
-    const QString csvFilter = QCoreApplication::translate("MainWindow", "CSV (*.csv)");
-    const QString jsonFilter = QCoreApplication::translate("MainWindow", "JSON (*.json)");
     QString selectedFilter;
-    const auto chosen =
-        desktop().saveFileName(this, title, csvFilter + QStringLiteral(";;") + jsonFilter, &selectedFilter);
+    const auto chosen = desktop().saveFileName(this, title, ExportDialogFilters(), &selectedFilter);
     if (!chosen || chosen->isEmpty()) return;
-    // A name without either suffix gets the one of the kind left chosen in the dialog.
-    const QString path =
-        ExchangeFormatOf(*chosen)
-            ? *chosen
-            : *chosen + (selectedFilter == jsonFilter ? QStringLiteral(".json") : QStringLiteral(".csv"));
+    // A name without the suffix of a format written gets the one of the kind left chosen in the dialog.
+    const ExchangeFormat* named = ExchangeFormatOf(*chosen);
+    const QString path = named && named->write
+                             ? *chosen
+                             : *chosen + u'.' + QLatin1String(ExportFormatOfFilter(selectedFilter).suffix);
     // The dialog cannot ask before replacing a file: the suffix may be added only here.
     if (QFileInfo::exists(path) && !mayReplace(path, title)) return;
     try {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "documentformat.h"
+#include "authorsettings.h"
 #include "halvixerror.h"
 
 class TestAuthorSettings : public QObject {

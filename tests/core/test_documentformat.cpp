@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "authorsettings.h"
 #include "documentformat.h"
 #include "filelock.h"
 #include "halvixerror.h"
@@ -69,7 +70,7 @@ private slots:
             Le16(1) + std::string(4, '\0') + Le16(3) + "def" + Le16(1) + "x" +
             // trailer: caption in the clear, then the settings text
             Le16(1) + std::string(4, '\0') + Le16(12) + "VORNEKRIDDLE" + Le16(15) + settings;
-        QCOMPARE(SerializeRiddleDocument(list, ""), expected);
+        QCOMPARE(SerializeRiddleList(list, ""), expected);
 
         QTemporaryDir dir;
         const QString path = dir.filePath("one.rdz");
@@ -79,7 +80,7 @@ private slots:
 
     void textsAreEnciphered() {
         const RiddleList list = SampleDocument();
-        const std::string bytes = SerializeRiddleDocument(list, "Key9");
+        const std::string bytes = SerializeRiddleList(list, "Key9");
         QCOMPARE(bytes.substr(0, 12), std::string("VORNEKRIDDLE"));
         QVERIFY(bytes.find("VORNEKRIDDLE", 12) == std::string::npos);
         const std::string caption = EncryptText(list[0].caption, "Key9", 4);
@@ -113,7 +114,7 @@ private slots:
     }
 
     void wrongPasswordFailsTrailerCheck() {
-        const std::string bytes = SerializeRiddleDocument(SampleDocument(), "Right1");
+        const std::string bytes = SerializeRiddleList(SampleDocument(), "Right1");
         for (const char* wrong : {"right1", "Right", "", "Right12", "RIGHT1"}) {
             const RiddleList back = ParseRiddleDocument(bytes.data(), bytes.size(), wrong, "x.rdz");
             QCOMPARE(back.size(), std::size_t(3));
@@ -133,7 +134,7 @@ private slots:
     }
 
     void bytesAfterLastRecordIgnored() {
-        std::string bytes = SerializeRiddleDocument(SampleDocument(), "pw");
+        std::string bytes = SerializeRiddleList(SampleDocument(), "pw");
         const RiddleList expected = ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz");
         bytes += "trailing garbage \x01\x02";
         QCOMPARE(ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz"), expected);
@@ -151,7 +152,7 @@ private slots:
         QFETCH(QByteArray, head);
         QTemporaryDir dir;
         const QString path = dir.filePath("bad.rdz");
-        std::string bytes = SerializeRiddleDocument(SampleDocument(), "");
+        std::string bytes = SerializeRiddleList(SampleDocument(), "");
         bytes.replace(0, 12, head.toStdString());
         QVERIFY(WriteBytes(path, bytes));
         RiddleList list{AddedRiddle("keep", "me")};
@@ -295,7 +296,7 @@ private slots:
 
     // Every cut of a valid file is refused cleanly and leaves the list as it was.
     void truncatedAtEveryOffset() {
-        const std::string bytes = SerializeRiddleDocument(SampleDocument(), "pw");
+        const std::string bytes = SerializeRiddleList(SampleDocument(), "pw");
         QTemporaryDir dir;
         const QString path = dir.filePath("cut.rdz");
         const RiddleList before{AddedRiddle("keep", "me")};
@@ -411,7 +412,7 @@ private slots:
         QVERIFY(QFile::setPermissions(path, perms));
         SaveRiddleList(SampleDocument(), path, "");
         QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), perms);
-        QCOMPARE(ReadBytes(path), SerializeRiddleDocument(SampleDocument(), ""));
+        QCOMPARE(ReadBytes(path), SerializeRiddleList(SampleDocument(), ""));
 #endif
     }
 
@@ -428,7 +429,7 @@ private slots:
 
         RiddleList big(2000, AddedRiddle("Longriddle", std::string(300, 'c')));
         big.push_back(MakeTrailer(""));
-        const std::size_t bigSize = SerializeRiddleDocument(big, "pw").size();
+        const std::size_t bigSize = SerializeRiddleList(big, "pw").size();
 
         struct sigaction ignore {
         }, previous{};

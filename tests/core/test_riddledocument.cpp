@@ -243,9 +243,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("one.rdz");
         SaveRiddleDocument(path, riddles, settings, "Key9");
-        QCOMPARE(ReadBytes(path), SerializeRiddleDocument(withTrailer, "Key9"));
+        QCOMPARE(ReadBytes(path), SerializeRiddleList(withTrailer, "Key9"));
         QCOMPARE(SerializeRiddleDocument(riddles, settings, "Key9"),
-                 SerializeRiddleDocument(withTrailer, "Key9"));
+                 SerializeRiddleList(withTrailer, "Key9"));
         QCOMPARE(riddles.size(), std::size_t(2));
     }
 
@@ -279,7 +279,7 @@ private slots:
         QTest::addColumn<HalvixError::Kind>("kind");
         QTest::addColumn<QString>("message");
         const auto document = [](const RiddleList& list) {
-            const std::string bytes = SerializeRiddleDocument(list, "k");
+            const std::string bytes = SerializeRiddleList(list, "k");
             return QByteArray(bytes.data(), qsizetype(bytes.size()));
         };
         const RiddleList good{AddedRiddle("abc", "x"), MakeTrailer("N\r-1\r0\r0\r0\r0\r1")};

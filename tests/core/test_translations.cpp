@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "authorsettings.h"
 #include "documentformat.h"
 #include "halvixerror.h"
 #include "inputfile.h"
@@ -133,11 +134,9 @@ QString RefusalOf(const std::function<void()>& f) {
 }
 
 // Riddles read from `bytes`, or what refused them all in `error`.
-ImportedRiddles Imported(const QByteArray& bytes, ExchangeFormat format, QString* error) {
+ImportedRiddles Imported(const QByteArray& bytes, const QString& format, QString* error) {
     try {
-        return ReadRiddles(
-            bytes, format,
-            format == ExchangeFormat::Csv ? QStringLiteral("in.csv") : QStringLiteral("in.json"));
+        return ReadRiddles(bytes, *ExchangeFormatNamed(format), QStringLiteral("in.") + format);
     } catch (const HalvixError& e) {
         *error = e.message();
     }
@@ -147,7 +146,7 @@ ImportedRiddles Imported(const QByteArray& bytes, ExchangeFormat format, QString
 // The first refused row of a CSV import, as halvix-doc and the window report it.
 QString CsvRefusal(const QByteArray& csv) {
     QString error;
-    const ImportedRiddles read = Imported(csv, ExchangeFormat::Csv, &error);
+    const ImportedRiddles read = Imported(csv, QStringLiteral("csv"), &error);
     if (!error.isEmpty()) return QStringLiteral("<the whole input refused: %1>").arg(error);
     return read.refusals.empty() ? QStringLiteral("<no refusal>")
                                  : read.refusals.front().message(QStringLiteral("in.csv"));
@@ -300,12 +299,12 @@ private slots:
     void fileWordsUnderGerman() {
         QVERIFY(InstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
         QString error;
-        const ImportedRiddles csv = Imported("riddle,clue\nABC,a clue\n", ExchangeFormat::Csv, &error);
+        const ImportedRiddles csv = Imported("riddle,clue\nABC,a clue\n", QStringLiteral("csv"), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(csv.refusedRows, std::size_t(0));
         QCOMPARE(csv.entries.size(), std::size_t(1));
         const ImportedRiddles json =
-            Imported(R"({"riddles": [{"riddle": "ABC", "clue": "a clue"}]})", ExchangeFormat::Json, &error);
+            Imported(R"({"riddles": [{"riddle": "ABC", "clue": "a clue"}]})", QStringLiteral("json"), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(json.refusedRows, std::size_t(0));
         QCOMPARE(json.entries.size(), std::size_t(1));
@@ -313,9 +312,9 @@ private slots:
         QCOMPARE(ClueOf(json.entries.front()), QStringLiteral("a clue"));
 
         const RiddleList riddles{Typed(QStringLiteral("ABC"), QStringLiteral("a clue"))};
-        QCOMPARE(WriteRiddles(ExchangeFormat::Csv, ExportHeader{}, riddles),
+        QCOMPARE(WriteRiddles(*ExchangeFormatNamed(u"csv"), ExportHeader{}, riddles),
                  QByteArray("riddle,clue\r\nABC,a clue\r\n"));
-        const QByteArray written = WriteRiddles(ExchangeFormat::Json, ExportHeader{}, riddles);
+        const QByteArray written = WriteRiddles(*ExchangeFormatNamed(u"json"), ExportHeader{}, riddles);
         QVERIFY2(written.contains("\"riddle\": \"ABC\"") && written.contains("\"clue\": \"a clue\""),
                  written.constData());
     }

@@ -59,7 +59,7 @@ inline std::string expectedBytes(const RiddleList& riddles, const std::string& s
                                  const std::string& password) {
     RiddleList list = riddles;
     list.push_back(MakeTrailer(settings));
-    return SerializeRiddleDocument(list, password);
+    return SerializeRiddleList(list, password);
 }
 
 inline Rules rulesOf(const MainWindow& w) {

@@ -157,13 +157,13 @@ private slots:
         if (kind == QLatin1String("signature")) {
             RiddleList list = docRiddles();
             list.push_back(MakeTrailer(kDocSettings));
-            std::string bytes = SerializeRiddleDocument(list, "pw");
+            std::string bytes = SerializeRiddleList(list, "pw");
             bytes[0] = 'v';
             QVERIFY(WriteBytes(file, bytes));
         } else if (kind == QLatin1String("truncated")) {
             RiddleList list = docRiddles();
             list.push_back(MakeTrailer(kDocSettings));
-            const std::string bytes = SerializeRiddleDocument(list, "pw");
+            const std::string bytes = SerializeRiddleList(list, "pw");
             QVERIFY(WriteBytes(file, bytes.substr(0, bytes.size() - 5)));
         } else if (kind == QLatin1String("held")) {
             writeDocument(file, docRiddles(), kDocSettings, "pw");

@@ -168,8 +168,9 @@ private slots:
         ui(w).redoAction->trigger();
         QCOMPARE(f->rowCount(), 1);
         QCOMPARE(ui(w).undoAction->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-        QCOMPARE(ui(w).redoAction->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                                                     QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+        QCOMPARE(ui(w).redoAction->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     }
 
     // A text field with typing of its own to take back keeps Ctrl+Z for that.
@@ -229,7 +230,8 @@ private slots:
         QTest::newRow("nothing typed") << "" << QStringList{"Apple", "Pear", "Plum"};
         QTest::newRow("in two clues") << "fruit" << QStringList{"Apple", "Pear"};
         QTest::newRow("letter case ignored") << "GREEN" << QStringList{"Pear"};
-        QTest::newRow("across a line break, as the clue column shows it") << "small, and" << QStringList{"Plum"};
+        QTest::newRow("across a line break, as the clue column shows it")
+            << "small, and" << QStringList{"Plum"};
         QTest::newRow("not a riddle's text") << "pear" << QStringList{};
         QTest::newRow("a character no clue can hold") << QStringLiteral("\u2603") << QStringList{};
     }
@@ -277,7 +279,8 @@ private slots:
         ui(w).riddleTable->selectAll();
         d().boxAnswers.push_back(BoxAnswer::Yes);
         w.deleteRiddles();
-        QCOMPARE(d().boxes.back().text, QStringLiteral("Do you really want to delete 2 selected riddle(s) ?"));
+        QCOMPARE(d().boxes.back().text,
+                 QStringLiteral("Do you really want to delete 2 selected riddle(s) ?"));
         QCOMPARE(RiddlesOf(w), QStringList{"Prune"});
     }
 
@@ -311,8 +314,8 @@ private slots:
         QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << "New Document Warning";
         QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "Load Halvix Document";
         QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << "Save Halvix Document";
-        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier)
-                                      << "Save Halvix Document";
+        QTest::newRow("Ctrl+Shift+S")
+            << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Save Halvix Document";
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "guide";
         QTest::newRow("Ctrl+F") << int(Qt::Key_F) << int(Qt::ControlModifier) << "find";
     }
@@ -361,9 +364,10 @@ private slots:
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Import Riddles"));
         QCOMPARE(d().boxes[0].buttons, BoxButtons::YesNo);
-        QCOMPARE(d().boxes[0].text, QStringLiteral("2 of the riddles in more.csv are already in the list or come "
-                                                   "twice in the file:\n\nRow 2: already in the list (row 2)\n"
-                                                   "Row 4: the same riddle as row 1\n\nImport them all the same?"));
+        QCOMPARE(d().boxes[0].text,
+                 QStringLiteral("2 of the riddles in more.csv are already in the list or come "
+                                "twice in the file:\n\nRow 2: already in the list (row 2)\n"
+                                "Row 4: the same riddle as row 1\n\nImport them all the same?"));
         QCOMPARE(f->rowCount(), answer == BoxAnswer::Yes ? 7 : 3);
     }
 };

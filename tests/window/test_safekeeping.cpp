@@ -14,7 +14,8 @@
 namespace {
 
 QStringList RecoveryFiles() {
-    return QDir(RecoveryCopy::Folder()).entryList({QStringLiteral("*.rdz"), QStringLiteral("*.json")}, QDir::Files);
+    return QDir(RecoveryCopy::Folder())
+        .entryList({QStringLiteral("*.rdz"), QStringLiteral("*.json")}, QDir::Files);
 }
 
 }  // namespace
@@ -148,7 +149,8 @@ private slots:
 
         // Another writer (another window, halvix-doc create --force, a sync tool) replaces the file.
         RiddleList theirs = docRiddles();
-        theirs.push_back(std::get<RiddleEntry>(MakeRiddleEntry(QStringLiteral("Theirs"), QStringLiteral("second"))));
+        theirs.push_back(
+            std::get<RiddleEntry>(MakeRiddleEntry(QStringLiteral("Theirs"), QStringLiteral("second"))));
         SaveRiddleDocument(path("a.rdz"), theirs, "Other\r0\r0\r0\r0\r0\r3", "pw");
         const std::string theirBytes = ReadBytes(path("a.rdz"));
 
@@ -159,9 +161,10 @@ private slots:
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].buttons, BoxButtons::ReplaceSaveAsCancel);
         QCOMPARE(d().boxes[0].icon, BoxIcon::Warning);
-        QCOMPARE(d().boxes[0].text, QStringLiteral("a.rdz was changed by another program since it was opened or last "
-                                                   "saved here. Replace it with the riddles shown here, or save "
-                                                   "them under another name?"));
+        QCOMPARE(d().boxes[0].text,
+                 QStringLiteral("a.rdz was changed by another program since it was opened or last "
+                                "saved here. Replace it with the riddles shown here, or save "
+                                "them under another name?"));
         if (answer == BoxAnswer::Replace) {
             QCOMPARE(readBack(path("a.rdz"), "pw").size(), std::size_t(5));
             QVERIFY(!w.document().isModified());
@@ -180,7 +183,8 @@ private slots:
     void addRefusesARiddleBeyondWhatADocumentHolds() {
         MainWindow& w = f->w();
         f->startNewDocument();
-        RiddleList full(kMaxRiddles, std::get<RiddleEntry>(MakeRiddleEntry(QStringLiteral("Same"), QStringLiteral("c"))));
+        RiddleList full(kMaxRiddles,
+                        std::get<RiddleEntry>(MakeRiddleEntry(QStringLiteral("Same"), QStringLiteral("c"))));
         w.document().importRiddles(std::move(full));
         f->addRiddle(QStringLiteral("OneMore"), QStringLiteral("too many"));
         QCOMPARE(d().boxes.size(), 1);
@@ -255,9 +259,10 @@ private slots:
         w.offerRecovery();
         QCOMPARE(d().boxes.size(), 1);
         QCOMPARE(d().boxes[0].title, QStringLiteral("Restore Changes"));
-        QVERIFY2(d().boxes[0].text.startsWith(QStringLiteral("Halvix ended before the changes to week1.rdz were "
-                                                             "saved (3 riddles, ")),
-                 qPrintable(d().boxes[0].text));
+        QVERIFY2(
+            d().boxes[0].text.startsWith(QStringLiteral("Halvix ended before the changes to week1.rdz were "
+                                                        "saved (3 riddles, ")),
+            qPrintable(d().boxes[0].text));
         if (answer == BoxAnswer::Yes) {
             QCOMPARE(d().passwordBoxes.size(), 1);
             QVERIFY(w.riddleModel()->entries() == expected);
