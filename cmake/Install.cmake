@@ -158,8 +158,13 @@ else()
             "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
     endif()
     # Qt's own texts (the boxes' buttons, the file dialogs) in the user's language, beside the program's
-    # translations, which are built in.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+    # translations, which are built in. And the fonts the window is laid out for: it asks for "Segoe UI"
+    # and "Times New Roman", for which fontconfig takes DejaVu Sans and (by its own metric aliases)
+    # Liberation Serif, whose bold italic title has Times New Roman's width; the slanted and condensed
+    # DejaVu faces are in fonts-dejavu-extra. Recommended, not required: with any other font the window
+    # works and widens a label that needs it, only it looks less as intended.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+        "qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
     include(CPack)
 endif()
 

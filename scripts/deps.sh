@@ -48,9 +48,14 @@ halvix_can_have_packages() {
     done
 }
 
-# What building and running the program needs.
+# What building and running the program needs, with the fonts the window draws with. It asks for
+# "Segoe UI" and "Times New Roman", which Debian does not have: fontconfig gives DejaVu Sans for the
+# first and, by its own metric aliases, Liberation Serif for the second, which has Times New Roman's
+# widths, so the title takes the room the layout gives it. The captions and the title are bold italic:
+# without the slanted and condensed DejaVu faces (fonts-dejavu-extra) Qt slants the upright ones
+# itself, and the captions come out wider than their boxes.
 HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
-                       qt6-qpa-plugins fonts-dejavu-core)
+                       qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 # What the tests need on top: a virtual X server, xwininfo and xdotool for the smoke test and ImageMagick for its
 # screenshots, clang for the fuzzer, Google Benchmark so the benchmarks keep compiling, clang-format for the
 # formatting check.

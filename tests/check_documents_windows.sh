@@ -29,6 +29,12 @@ cd "$scratch" || exit 1
 cp "$data/riddles.json" riddles.json
 lin() { "$linux" "$@"; }
 win() { "$wine_run" "$exe" "$@"; }
+# A text one character short. Characters, not bytes: under the C locale, which a minimal system runs
+# with, bash would cut the last byte of an "é" and leave a file that is not UTF-8, which halvix-doc
+# refuses as input it cannot use rather than as a wrong password.
+all_but_last_character() {
+    LC_ALL=C.UTF-8 bash -c 'printf "%s\n" "${1%?}"' _ "$1"
+}
 
 mapfile -t passwords < "$data/passwords.txt"
 echo "${#passwords[@]} passwords"
@@ -54,7 +60,7 @@ for i in "${!passwords[@]}"; do
     check "password $i: what was read is what was written" cmp riddles.json "windows-reads-linux$i.json"
 
     # A password one character short opens neither side's document.
-    printf '%s\n' "${passwords[$i]%?}" > "wrong$i.txt"
+    all_but_last_character "${passwords[$i]}" > "wrong$i.txt"
     lin check "windows$i.rdz" --password-file "wrong$i.txt" > /dev/null 2>&1
     check "password $i: the Linux halvix-doc refuses a wrong one (status 1)" test $? -eq 1
     win check "linux$i.rdz" --password-file "wrong$i.txt" > /dev/null 2>&1

@@ -3,7 +3,8 @@
 # Installs the build into a scratch root (cmake --install with DESTDIR), builds the Debian package with
 # CPack and unpacks it with dpkg, and checks that both carry every file a desktop needs, that the
 # desktop entry, MIME type, AppStream metadata and manual pages are valid, that the package depends on
-# the Qt runtime, and that lintian finds no error and no warning in it.
+# the Qt runtime and recommends the fonts the window is laid out for, and that lintian finds no error
+# and no warning in it.
 #
 #   check_package.sh BUILD_DIR SCRATCH_DIR [--with-doc] [--maintainer "NAME <EMAIL>"]
 set -uo pipefail
@@ -249,6 +250,12 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
         echo "Depends: $depends"
         for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
             check "the package depends on $p" grep -Eq "(^|, )$p( |,|$)" <<< "$depends"
+        done
+        # The faces the window is laid out for come with the package unless recommendations are off.
+        recommends=$(dpkg-deb -f "$deb" Recommends)
+        echo "Recommends: $recommends"
+        for p in fonts-dejavu-core fonts-dejavu-extra fonts-liberation2; do
+            check "the package recommends $p" grep -Eq "(^|, )$p( |,|$)" <<< "$recommends"
         done
         # The pictures are compiled in as bitmaps: the program has no use for Qt SVG at run time.
         check "the package does not depend on libqt6svg6" \

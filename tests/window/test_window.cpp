@@ -22,6 +22,17 @@
 #include "startchoicebutton.h"
 #include "windowfixture.h"
 
+namespace {
+
+// The face Qt found for a font, for the messages of the tests that measure text: "DejaVu Sans Bold
+// Oblique, 21 px".
+QString FaceOf(const QFont& font) {
+    const QFontInfo face(font);
+    return QStringLiteral("%1 %2, %3 px").arg(face.family(), face.styleName()).arg(face.pixelSize());
+}
+
+}  // namespace
+
 class TestWindow : public QObject {
     Q_OBJECT
 
@@ -193,13 +204,16 @@ private slots:
                 if (!label->isVisible() || ui(w).startPanel->isAncestorOf(label) != panel) continue;
                 const int end = QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed());
                 const QPoint lastColumn(end - 1, label->height() / 2);
+                const QString measured =
+                    QStringLiteral(" (%1 px wide in %2)").arg(end).arg(FaceOf(label->font()));
                 QVERIFY2(label->mapTo(label->parentWidget(), lastColumn).x() <=
                              label->parentWidget()->contentsRect().right(),
-                         qPrintable(label->objectName()));
+                         qPrintable(label->objectName() + measured));
                 // Another label may lie over it (the title over its shadow): labels draw text only.
                 QWidget* top = QApplication::widgetAt(label->mapToGlobal(lastColumn));
                 QVERIFY2(qobject_cast<QLabel*>(top),
-                         qPrintable(label->objectName() + " under " + (top ? top->objectName() : "nothing")));
+                         qPrintable(label->objectName() + " under " + (top ? top->objectName() : "nothing") +
+                                    measured));
             }
         }
     }
@@ -302,14 +316,70 @@ private slots:
             QVERIFY2(inside->geometry().top() > frame.top(), qPrintable(inside->objectName()));
     }
 
-    // The big buttons' captions fit the boxes the layout gives them, whatever font stands in.
+    // The big buttons' captions fit the boxes the layout gives them, which therefore keep their width.
+    // That holds for the face that stands in for "Segoe UI Semibold" bold italic wherever the project
+    // installs its fonts, on Linux and in the offscreen tests under wine alike: DejaVu Sans Bold
+    // Oblique. Where that face is missing, Qt slants the upright one itself, and the captions come out
+    // a pixel wider than their boxes.
+    void bigCaptionsFitTheirBoxes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::newRow("New Riddle") << "newRiddleCaption" << 138;
+        QTest::newRow("Load Riddle") << "loadRiddleCaption" << 141;
+    }
     void bigCaptionsFitTheirBoxes() {
-        MainWindow& w = f->w();
-        for (QLabel* caption : {ui(w).newRiddleCaption, ui(w).loadRiddleCaption}) {
-            QCOMPARE(caption->width(), caption == ui(w).newRiddleCaption ? 138 : 141);
-            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text().trimmed()) <= caption->width(),
-                     qPrintable(caption->text()));
-        }
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        auto* caption = f->w().findChild<QLabel*>(name);
+        QVERIFY(caption);
+        const QFontInfo face(caption->font());
+        QVERIFY2(
+            face.family() == QLatin1String("DejaVu Sans") &&
+                face.styleName() == QLatin1String("Bold Oblique"),
+            qPrintable(QStringLiteral("the caption is drawn in %1, not in DejaVu Sans Bold Oblique (Debian "
+                                      "package fonts-dejavu-extra), for which its width holds")
+                           .arg(FaceOf(caption->font()))));
+        const int advance = caption->fontMetrics().horizontalAdvance(caption->text().trimmed());
+        const QString measured = QStringLiteral("\"%1\" is %2 px wide in %3, its box %4 px")
+                                     .arg(caption->text())
+                                     .arg(advance)
+                                     .arg(FaceOf(caption->font()))
+                                     .arg(caption->width());
+        QVERIFY2(caption->width() == width, qPrintable(measured + QStringLiteral(", not %1").arg(width)));
+        QVERIFY2(advance <= caption->width(), qPrintable(measured));
+    }
+
+    // The title asks for "Times New Roman" bold italic. Where Debian lacks it, fontconfig's metric
+    // aliases give Liberation Serif (fonts-liberation2), whose letters are as wide, so the title stays
+    // in the box the layout gives it rather than growing past it in a wider serif face.
+    void titleTakesTimesNewRomanWidths_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << "titleLabel";
+        QTest::newRow("shadow") << "titleShadowLabel";
+    }
+    void titleTakesTimesNewRomanWidths() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has Times New Roman itself; the offscreen tests under wine read only DejaVu's fonts");
+#endif
+        QFETCH(QString, name);
+        auto* title = f->w().findChild<QLabel*>(name);
+        QVERIFY(title);
+        const QFontInfo face(title->font());
+        QVERIFY2(
+            (face.family() == QLatin1String("Liberation Serif") ||
+             face.family() == QLatin1String("Times New Roman")) &&
+                face.styleName() == QLatin1String("Bold Italic"),
+            qPrintable(QStringLiteral("the title is drawn in %1, not in Liberation Serif Bold Italic (Debian "
+                                      "package fonts-liberation2) or Times New Roman Bold Italic")
+                           .arg(FaceOf(title->font()))));
+        const int advance = title->fontMetrics().horizontalAdvance(title->text());
+        const QString measured = QStringLiteral("\"%1\" is %2 px wide in %3, its box %4 px")
+                                     .arg(title->text())
+                                     .arg(advance)
+                                     .arg(FaceOf(title->font()))
+                                     .arg(title->width());
+        QVERIFY2(title->width() == 220, qPrintable(measured + QStringLiteral(", not 220")));
+        QVERIFY2(advance <= title->width(), qPrintable(measured));
     }
 
     void tabOrderFollowsTheLayout() {
