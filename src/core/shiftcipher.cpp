@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 
 #include "collation.h"
@@ -48,6 +47,14 @@ std::array<bool, kCipherPathCount> AvailablePaths() {
 const std::array<bool, kCipherPathCount>& Available() {
     static const std::array<bool, kCipherPathCount> available = AvailablePaths();
     return available;
+}
+
+bool SameNameIgnoringCase(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(*a) != lower(*b)) return false;
+    }
+    return *a == *b;
 }
 
 using MapBytesFunction = void (*)(const unsigned char*, const unsigned char*, unsigned char*, std::size_t);
@@ -112,7 +119,7 @@ CipherPathChoice ChooseCipherPath(const char* requested,
     }
     if (!requested || !*requested) return {best, {}};
     for (std::size_t i = 0; i < kCipherPathCount; ++i) {
-        if (std::strcmp(requested, kPathNames[i]) != 0) continue;
+        if (!SameNameIgnoringCase(requested, kPathNames[i])) continue;
         if (available[i]) return {static_cast<CipherPath>(i), {}};
         return {best, std::string("HALVIX_CIPHER_PATH asks for ") + kPathNames[i] +
                           ", which this processor or build cannot run; the cipher uses " +
