@@ -27,16 +27,18 @@ bool ProcessorHasVbmi() {
 
 namespace {
 
-// vpshufb looks up 16 entries at once and gives 0 where the index byte has its top bit set. For the
-// step i = 0, 1, 2, ... the index is the byte minus 16 i: its low four bits stay the byte's column in
-// the table, and its top bit is clear exactly for the steps that have not yet gone past the byte's
-// row (for a byte below 128), or that have reached the row's distance from 128 (for the others). So
-// each byte gathers a run of consecutive rows; stored as differences of neighbouring rows, the run's
-// XOR is the one row wanted. The lower half of the table takes the runs from its first row up, the
-// upper half from its last row down, one step later.
+// vpshufb looks up 16 entries at once, by the low four bits of each index byte, and gives 0 where the
+// index byte has its top bit set. Take the table as 16 rows of 16 entries, and as index at step k the
+// byte minus 16 k: the low four bits stay the byte's column, and the top bit is clear
+//   - for a byte below 128, in row r: at the steps 0 to r;
+//   - for a byte from 128 up, in row r: from step r - 7 on.
+// The lower half keeps row 0 and then each row XOR the one before it, and looks up at steps 0 to 7:
+// a byte in row r < 8 gathers rows 0 to r, whose XOR is row r. The upper half keeps each row XOR the
+// one after it and then row 15, and looks up at steps 1 to 8: a byte in row r >= 8 gathers rows r to
+// 15, whose XOR is row r. The byte's top bit then picks one of the two.
 struct Avx2Rows {
     __m256i lower[8];  // row 0, then row i XOR row i - 1
-    __m256i upper[8];  // row 15, then row 8 + i XOR row 9 + i
+    __m256i upper[8];  // row 8 + i XOR row 9 + i, then row 15
 };
 
 HALVIX_AVX2 inline __m256i Row(const unsigned char* table, int row) {
