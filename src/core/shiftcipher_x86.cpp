@@ -76,16 +76,18 @@ HALVIX_AVX2 inline void Store32(unsigned char* p, __m256i v) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
-// vpermi2b looks up 128 entries at once, with the low seven bits of each byte: one lookup in each
-// half of the table, and the byte's top bit picks between them.
+// vpermi2b looks up 128 entries at once, by the low seven bits of each byte, and under a mask leaves
+// the other bytes as they are: the bytes with the top bit set are looked up in the upper half of the
+// table, then the rest in the lower half. (This measured faster on a Xeon with VBMI than two lookups
+// joined by a blend.)
 struct VbmiTable {
     __m512i lower0, lower1, upper0, upper1;
 };
 
 HALVIX_VBMI inline __m512i MapVbmi(const VbmiTable& t, __m512i bytes) {
-    const __m512i lower = _mm512_permutex2var_epi8(t.lower0, bytes, t.lower1);
-    const __m512i upper = _mm512_permutex2var_epi8(t.upper0, bytes, t.upper1);
-    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), lower, upper);
+    const __mmask64 upper = _mm512_movepi8_mask(bytes);
+    const __m512i half = _mm512_mask2_permutex2var_epi8(t.upper0, bytes, upper, t.upper1);
+    return _mm512_mask2_permutex2var_epi8(t.lower0, half, _knot_mask64(upper), t.lower1);
 }
 
 }  // namespace
