@@ -3,7 +3,7 @@
 // and its tests include this.
 //
 // Every loop maps `size` bytes from `in` to `out` through the 256-entry `table`; `out` may equal `in`.
-// The processor-specific loops are compiled for their instructions function by function (in
+// The loops for particular instruction sets are compiled for them function by function (in
 // shiftcipher_x86.cpp), so the program itself still runs on any x86-64 processor and is told at run
 // time which of them it may call.
 #pragma once
