@@ -50,6 +50,59 @@ void BM_DecryptText(benchmark::State& state) {
 }
 BENCHMARK(BM_DecryptText)->Arg(65536);
 
+// The two above take whatever path the cipher uses: the fastest the processor has, or the one
+// HALVIX_CIPHER_PATH names. The ones below pin a path for their run; the name says which. A path the
+// processor cannot run is reported as skipped.
+class PinnedPath {
+public:
+    explicit PinnedPath(CipherPath path) : previous_(ActiveCipherPath()), pinned_(SetCipherPath(path)) {}
+    ~PinnedPath() { SetCipherPath(previous_); }
+    PinnedPath(const PinnedPath&) = delete;
+    PinnedPath& operator=(const PinnedPath&) = delete;
+    bool pinned() const { return pinned_; }
+
+private:
+    CipherPath previous_;
+    bool pinned_;
+};
+
+void BM_EncryptTextPath(benchmark::State& state, CipherPath path) {
+    const PinnedPath pin(path);
+    if (!pin.pinned()) {
+        state.SkipWithError("this processor cannot run the path");
+        return;
+    }
+    const std::string text = RandomText(static_cast<std::size_t>(state.range(0)), 2);
+    for (auto _ : state) benchmark::DoNotOptimize(EncryptText(text, kBenchPassword, 0));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(BM_EncryptTextPath, scalar, CipherPath::Scalar)->Arg(65536);
+BENCHMARK_CAPTURE(BM_EncryptTextPath, avx2, CipherPath::Avx2)->Arg(65536);
+BENCHMARK_CAPTURE(BM_EncryptTextPath, vbmi, CipherPath::Vbmi)->Arg(65536);
+
+// The mapping alone, from one buffer into another as BM_Memcpy copies, without EncryptText's copy of
+// its argument: at 65536 bytes the loop against the memory, at 24 bytes (a riddle's length) against
+// what each call costs.
+void BM_ShiftCipherPath(benchmark::State& state, CipherPath path) {
+    const PinnedPath pin(path);
+    if (!pin.pinned()) {
+        state.SkipWithError("this processor cannot run the path");
+        return;
+    }
+    const ShiftCipher cipher(kBenchPassword, 0);
+    const std::string src = RandomText(static_cast<std::size_t>(state.range(0)), 4);
+    std::string dst(src.size(), '\0');
+    for (auto _ : state) {
+        cipher.encrypt(src.data(), dst.data(), src.size());
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(BM_ShiftCipherPath, scalar, CipherPath::Scalar)->Arg(24)->Arg(65536);
+BENCHMARK_CAPTURE(BM_ShiftCipherPath, avx2, CipherPath::Avx2)->Arg(24)->Arg(65536);
+BENCHMARK_CAPTURE(BM_ShiftCipherPath, vbmi, CipherPath::Vbmi)->Arg(24)->Arg(65536);
+
 struct DocumentFixture {
     QTemporaryDir dir;
     RiddleList riddles = MakeBenchRiddles(kMaxRiddles);

@@ -4,14 +4,21 @@
 // Besides not crashing, what the reader accepts must survive a write and a second read unchanged, the
 // open must agree with the reader on what it takes, and a document the open accepts must save and open
 // again as the same document.
+// The cipher maps the document's bytes under the password the same way on every path the processor
+// has, into another buffer and in place; the checks above run with one of those paths pinned, taken
+// in turn by the input's length.
 #include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "halvixerror.h"
 #include "riddledocument.h"
+#include "shiftcipher.h"
 
 namespace {
 
@@ -34,6 +41,48 @@ bool SettingsReadable(const std::string& text) {
     }
 }
 
+const std::vector<CipherPath>& Paths() {
+    static const std::vector<CipherPath> paths = [] {
+        std::vector<CipherPath> available;
+        for (const CipherPath path : {CipherPath::Scalar, CipherPath::Avx2, CipherPath::Vbmi})
+            if (CipherPathAvailable(path)) available.push_back(path);
+        return available;
+    }();
+    return paths;
+}
+
+// Buffers of exactly `size` bytes, so that the sanitizer sees a byte mapped past either end.
+std::unique_ptr<char[]> Copy(const char* bytes, std::size_t size) {
+    auto copy = std::make_unique<char[]>(size);
+    if (size) std::memcpy(copy.get(), bytes, size);
+    return copy;
+}
+
+void CheckPathsAgree(const std::string& password, const char* bytes, std::size_t size) {
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
+    std::string plainEncrypted;
+    std::string plainDecrypted;
+    for (const CipherPath path : Paths()) {
+        SetCipherPath(path);
+        for (const bool decrypt : {false, true}) {
+            auto map = [&](const char* in, char* out) {
+                decrypt ? cipher.decrypt(in, out, size) : cipher.encrypt(in, out, size);
+            };
+            const auto out = std::make_unique<char[]>(size);
+            map(bytes, out.get());
+            const auto inPlace = Copy(bytes, size);
+            map(inPlace.get(), inPlace.get());
+            const std::string got(out.get(), size);
+            if (std::string(inPlace.get(), size) != got) std::abort();
+            std::string& want = decrypt ? plainDecrypted : plainEncrypted;
+            if (path == CipherPath::Scalar)
+                want = got;
+            else if (got != want)
+                std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string password(reinterpret_cast<const char*>(data + 1), passwordLength);
     const char* doc = reinterpret_cast<const char*>(data + 1 + passwordLength);
     const std::size_t docSize = size - 1 - passwordLength;
+
+    CheckPathsAgree(password, doc, docSize);
+    SetCipherPath(Paths()[size % Paths().size()]);
 
     CheckSettings(std::string(doc, docSize));
 

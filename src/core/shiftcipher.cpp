@@ -2,9 +2,14 @@
 #include "shiftcipher.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 #include "collation.h"
+#include "shiftcipher_kernels.h"
 
 namespace {
 
@@ -27,7 +32,130 @@ const ShiftCipher& CipherFor(const std::string& key, int shift) {
     return cached;
 }
 
+constexpr std::array<const char*, kCipherPathCount> kPathNames = {"scalar", "avx2", "vbmi"};
+
+std::array<bool, kCipherPathCount> AvailablePaths() {
+    std::array<bool, kCipherPathCount> available{};
+    available[static_cast<std::size_t>(CipherPath::Scalar)] = true;
+#if HALVIX_CIPHER_X86
+    available[static_cast<std::size_t>(CipherPath::Avx2)] = ProcessorHasAvx2();
+    available[static_cast<std::size_t>(CipherPath::Vbmi)] = ProcessorHasVbmi();
+#endif
+    return available;
+}
+
+const std::array<bool, kCipherPathCount>& Available() {
+    static const std::array<bool, kCipherPathCount> available = AvailablePaths();
+    return available;
+}
+
+bool SameNameIgnoringCase(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(*a) != lower(*b)) return false;
+    }
+    return *a == *b;
+}
+
+using MapBytesFunction = void (*)(const unsigned char*, const unsigned char*, unsigned char*, std::size_t);
+
+// The loop of each path, indexed by CipherPath; a path this build lacks is never made active.
+constexpr std::array<MapBytesFunction, kCipherPathCount> kMaps = {
+#if HALVIX_CIPHER_X86
+    &MapBytesScalar, &MapBytesAvx2, &MapBytesVbmi
+#else
+    &MapBytesScalar, &MapBytesScalar, &MapBytesScalar
+#endif
+};
+
+// The path in use; -1 until the first mapping, or a caller pinning a path, decides.
+std::atomic<int> activePath{-1};
+
+// Settles the path from the environment, once; a path pinned before that stays.
+int SettleFromEnvironment() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const CipherPathChoice choice = ChooseCipherPath(std::getenv("HALVIX_CIPHER_PATH"), Available());
+        if (!choice.note.empty()) std::fprintf(stderr, "halvix: %s\n", choice.note.c_str());
+        int unset = -1;
+        activePath.compare_exchange_strong(unset, static_cast<int>(choice.path));
+    });
+    return activePath.load(std::memory_order_relaxed);
+}
+
+int ActivePathIndex() {
+    const int path = activePath.load(std::memory_order_relaxed);
+    return path >= 0 ? path : SettleFromEnvironment();
+}
+
 }  // namespace
+
+void MapBytesScalar(const unsigned char* table, const unsigned char* in, unsigned char* out,
+                    std::size_t size) {
+    std::size_t i = 0;
+    // Eight at a time, all read before any is written (out may be in): the lookups of a group do not
+    // wait for one another's stores.
+    for (; i + 8 <= size; i += 8) {
+        const unsigned char b0 = table[in[i]], b1 = table[in[i + 1]], b2 = table[in[i + 2]],
+                            b3 = table[in[i + 3]], b4 = table[in[i + 4]], b5 = table[in[i + 5]],
+                            b6 = table[in[i + 6]], b7 = table[in[i + 7]];
+        out[i] = b0;
+        out[i + 1] = b1;
+        out[i + 2] = b2;
+        out[i + 3] = b3;
+        out[i + 4] = b4;
+        out[i + 5] = b5;
+        out[i + 6] = b6;
+        out[i + 7] = b7;
+    }
+    for (; i < size; ++i) out[i] = table[in[i]];
+}
+
+CipherPathChoice ChooseCipherPath(const char* requested,
+                                  const std::array<bool, kCipherPathCount>& available) {
+    CipherPath best = CipherPath::Scalar;
+    for (std::size_t i = 0; i < kCipherPathCount; ++i) {
+        if (available[i]) best = static_cast<CipherPath>(i);
+    }
+    if (!requested || !*requested) return {best, {}};
+    for (std::size_t i = 0; i < kCipherPathCount; ++i) {
+        if (!SameNameIgnoringCase(requested, kPathNames[i])) continue;
+        if (available[i]) return {static_cast<CipherPath>(i), {}};
+        return {best, std::string("HALVIX_CIPHER_PATH asks for ") + kPathNames[i] +
+                          ", which this processor or build cannot run; the cipher uses " +
+                          kPathNames[static_cast<std::size_t>(best)] + "."};
+    }
+    // The value itself is not repeated: it could hold anything, a terminal's control codes included.
+    return {best, std::string("HALVIX_CIPHER_PATH names none of scalar, avx2 and vbmi; the cipher uses ") +
+                      kPathNames[static_cast<std::size_t>(best)] + "."};
+}
+
+const char* CipherPathName(CipherPath path) {
+    const auto i = static_cast<std::size_t>(path);
+    return i < kCipherPathCount ? kPathNames[i] : "unknown";
+}
+
+bool CipherPathAvailable(CipherPath path) {
+    const auto i = static_cast<std::size_t>(path);
+    return i < kCipherPathCount && Available()[i];
+}
+
+CipherPath BestCipherPath() { return ChooseCipherPath(nullptr, Available()).path; }
+
+CipherPath ActiveCipherPath() { return static_cast<CipherPath>(ActivePathIndex()); }
+
+bool SetCipherPath(CipherPath path) {
+    if (!CipherPathAvailable(path)) return false;
+    activePath.store(static_cast<int>(path), std::memory_order_relaxed);
+    return true;
+}
+
+void ShiftCipher::map(const std::array<unsigned char, 256>& table, const char* in, char* out,
+                      std::size_t size) {
+    kMaps[static_cast<std::size_t>(ActivePathIndex())](table.data(),
+                                                       reinterpret_cast<const unsigned char*>(in),
+                                                       reinterpret_cast<unsigned char*>(out), size);
+}
 
 std::string UniqueChars(std::string text) {
     // A sorted list that drops any character comparing equal to one already in it, filled by

@@ -39,13 +39,31 @@ std::string KeyAlphabet(std::string key);
 std::string EncryptText(std::string text, std::string key, int shift);
 std::string DecryptText(std::string text, std::string key, int shift);
 
+// The ways the bytes can be mapped through a table, from the plainest to the fastest. Every way gives
+// the same bytes; the fastest the processor has is used unless the environment variable
+// HALVIX_CIPHER_PATH names another (scalar, avx2 or vbmi), so that each can be measured and checked.
+enum class CipherPath {
+    Scalar,  // any processor: a loop over the bytes
+    Avx2,    // x86-64 with AVX2: 32 bytes at a time, the table taken 16 entries at a time
+    Vbmi,    // x86-64 with AVX-512 VBMI: 64 bytes at a time, the table taken 128 entries at a time
+};
+
+const char* CipherPathName(CipherPath path);  // "scalar", "avx2" or "vbmi"
+bool CipherPathAvailable(CipherPath path);    // this build has it and this processor can run it
+CipherPath BestCipherPath();                  // the fastest available one
+CipherPath ActiveCipherPath();                // the one used now
+
+// Uses `path` for all mapping from now on, in every thread, and returns true; returns false and
+// changes nothing when the path is not available.
+bool SetCipherPath(CipherPath path);
+
 // The mapping tables of one key and shift, built once, for callers that map many texts under the
 // same key (the document writer and reader). The same results as EncryptText and DecryptText.
 class ShiftCipher {
 public:
     ShiftCipher(const std::string& key, int shift);
 
-    // Map `size` bytes from `in` to `out`; `out` may equal `in`.
+    // Map `size` bytes from `in` to `out`; `out` may equal `in`, but the two must not overlap otherwise.
     void encrypt(const char* in, char* out, std::size_t size) const { map(forward_, in, out, size); }
     void decrypt(const char* in, char* out, std::size_t size) const { map(backward_, in, out, size); }
 
@@ -53,12 +71,7 @@ public:
     int shift() const { return shift_; }  // the effective shift, 0..254
 
 private:
-    static void map(const std::array<unsigned char, 256>& table, const char* in, char* out,
-                    std::size_t size) {
-        const auto* src = reinterpret_cast<const unsigned char*>(in);
-        auto* dst = reinterpret_cast<unsigned char*>(out);
-        for (std::size_t i = 0; i < size; ++i) dst[i] = table[src[i]];
-    }
+    static void map(const std::array<unsigned char, 256>& table, const char* in, char* out, std::size_t size);
 
     std::string key_;
     int shift_ = 0;

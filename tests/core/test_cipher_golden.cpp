@@ -8,6 +8,7 @@
 #include "shiftcipher.h"
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(CipherPath)
 
 namespace {
 
@@ -35,17 +36,25 @@ private slots:
         QCOMPARE(KeyAlphabet(key), expected);
     }
 
+    // Every row through every way of mapping the processor has, each pinned in turn.
     void cipher_data() {
+        QTest::addColumn<CipherPath>("path");
         QTest::addColumn<std::string>("key");
         QTest::addColumn<int>("shift");
         QTest::addColumn<std::string>("expected");
-        for (const auto& row : golden::kCiphers)
-            QTest::newRow(row.name) << std::string(row.key) << row.shift << std::string(row.cipher);
+        for (const CipherPath path : {CipherPath::Scalar, CipherPath::Avx2, CipherPath::Vbmi}) {
+            for (const auto& row : golden::kCiphers)
+                QTest::addRow("%s, %s", CipherPathName(path), row.name)
+                    << path << std::string(row.key) << row.shift << std::string(row.cipher);
+        }
     }
     void cipher() {
+        QFETCH(CipherPath, path);
         QFETCH(std::string, key);
         QFETCH(int, shift);
         QFETCH(std::string, expected);
+        if (!SetCipherPath(path)) QSKIP("this processor cannot run the path");
+        QCOMPARE(ActiveCipherPath(), path);
         const std::string plain = allBytes();
         QCOMPARE(EncryptText(plain, key, shift), expected);
         QCOMPARE(DecryptText(expected, key, shift), plain);
@@ -58,6 +67,12 @@ private slots:
         tables.decrypt(buffer.data(), buffer.data(), buffer.size());
         QCOMPARE(buffer, plain);
     }
+
+    void initTestCase() { startPath_ = ActiveCipherPath(); }
+    void cleanup() { SetCipherPath(startPath_); }
+
+private:
+    CipherPath startPath_ = CipherPath::Scalar;
 };
 
 QTEST_GUILESS_MAIN(TestCipherGolden)

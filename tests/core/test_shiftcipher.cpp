@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QProcess>
 #include <QTest>
+#include <memory>
 #include <set>
 
 #include "collation.h"
 #include "shiftcipher.h"
+#include "shiftcipher_kernels.h"
+
+using Availability = std::array<bool, kCipherPathCount>;  // which paths can run, indexed by CipherPath
+Q_DECLARE_METATYPE(CipherPath)
+Q_DECLARE_METATYPE(Availability)
 
 namespace {
 
@@ -16,6 +23,50 @@ std::string AllBytes() {
 QByteArray Hex(const std::string& s) {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size())).toHex(' ');
 }
+
+// The mapping worked out from the alphabet alone, one byte at a time: each byte moves `shift` places
+// along it (backward to decrypt); byte 0 stays.
+std::string Expected(const std::string& text, const std::string& key, int shift, bool decrypt) {
+    const std::string alphabet = KeyAlphabet(key);
+    long long s = (shift == 0 ? static_cast<long long>(key.size()) : shift) % 255;
+    if (decrypt) s = -s;
+    std::string out = text;
+    for (char& c : out) {
+        if (c == 0) continue;
+        const long long at = static_cast<long long>(alphabet.find(c));
+        c = alphabet[static_cast<std::size_t>(((at + s) % 255 + 255) % 255)];
+    }
+    return out;
+}
+
+// Pins a path for one test function and puts back the one before.
+class PinnedPath {
+public:
+    explicit PinnedPath(CipherPath path) : previous_(ActiveCipherPath()), pinned_(SetCipherPath(path)) {}
+    ~PinnedPath() { SetCipherPath(previous_); }
+    PinnedPath(const PinnedPath&) = delete;
+    PinnedPath& operator=(const PinnedPath&) = delete;
+    bool pinned() const { return pinned_; }
+
+private:
+    CipherPath previous_;
+    bool pinned_;
+};
+
+void AddPathRows(const QList<QByteArray>& keys, const QList<int>& shifts) {
+    for (const CipherPath path : {CipherPath::Scalar, CipherPath::Avx2, CipherPath::Vbmi}) {
+        for (int k = 0; k < keys.size(); ++k) {
+            for (const int shift : shifts) {
+                QTest::addRow("%s key %d shift %d", CipherPathName(path), k, shift)
+                    << path << keys[k] << shift;
+            }
+        }
+    }
+}
+
+constexpr Availability kAll = {true, true, true};
+constexpr Availability kNoVbmi = {true, true, false};
+constexpr Availability kScalarOnly = {true, false, false};
 
 }  // namespace
 
@@ -164,6 +215,199 @@ private slots:
         QCOMPARE(EncryptText(text, "k", 256), EncryptText(text, "k", 1));
     }
 
+    // Every path against the byte-by-byte mapping, for the sizes around its block lengths (8, 32 and
+    // 64 bytes), from starts off any alignment, into another buffer and in place. The buffers are
+    // allocated to the byte, with guard bytes on either side that must stay as they were.
+    void pathsAgree_data() {
+        QTest::addColumn<CipherPath>("path");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("shift");
+        AddPathRows({QByteArray("lumtor"), QByteArray::fromStdString(AllBytes()), QByteArray()}, {0, 3, 254});
+    }
+    void pathsAgree() {
+        QFETCH(CipherPath, path);
+        QFETCH(QByteArray, key);
+        QFETCH(int, shift);
+        const PinnedPath pin(path);
+        if (!pin.pinned()) QSKIP("this processor cannot run the path");
+        const ShiftCipher cipher(key.toStdString(), shift);
+        const std::size_t sizes[] = {0,  1,  7,  8,  9,  15,  16,  17,  31,  32,
+                                     33, 63, 64, 65, 95, 127, 128, 129, 255, 4096 + 7};
+        const std::size_t starts[] = {0, 1, 3, 17, 33};
+        constexpr std::size_t kGuard = 64;
+        constexpr char kGuardByte = '\x5A';
+        for (const std::size_t size : sizes) {
+            for (const std::size_t start : starts) {
+                std::string text(size, '\0');
+                for (std::size_t i = 0; i < size; ++i)
+                    text[i] = static_cast<char>((i * 37 + start * 11 + size) & 0xFF);
+                for (const bool decrypt : {false, true}) {
+                    const std::string want = Expected(text, key.toStdString(), shift, decrypt);
+                    auto run = [&](const char* in, char* out) {
+                        decrypt ? cipher.decrypt(in, out, size) : cipher.encrypt(in, out, size);
+                    };
+                    const std::size_t total = start + size + kGuard;
+                    const auto input = std::make_unique<char[]>(total);
+                    const auto output = std::make_unique<char[]>(total);
+                    std::fill_n(input.get(), total, kGuardByte);
+                    std::fill_n(output.get(), total, kGuardByte);
+                    std::copy(text.begin(), text.end(), input.get() + start);
+                    run(input.get() + start, output.get() + start);
+                    const std::string context = QStringLiteral("size %1 start %2 %3")
+                                                    .arg(size)
+                                                    .arg(start)
+                                                    .arg(decrypt ? "decrypt" : "encrypt")
+                                                    .toStdString();
+                    QVERIFY2(std::string(output.get() + start, size) == want, context.c_str());
+                    QVERIFY2(std::string(input.get() + start, size) == text, context.c_str());
+                    QVERIFY2(
+                        std::count(output.get(), output.get() + start, kGuardByte) == std::ptrdiff_t(start),
+                        context.c_str());
+                    QVERIFY2(
+                        std::count(output.get() + start + size, output.get() + total, kGuardByte) == kGuard,
+                        context.c_str());
+                    // In place: the same bytes, and nothing around them touched.
+                    run(input.get() + start, input.get() + start);
+                    QVERIFY2(std::string(input.get() + start, size) == want, (context + " in place").c_str());
+                    QVERIFY2(
+                        std::count(input.get() + start + size, input.get() + total, kGuardByte) == kGuard,
+                        (context + " in place").c_str());
+                }
+            }
+        }
+    }
+
+    // Every byte value 0..255 at every position of a 64-byte block, through every path.
+    void pathsMapEveryByteEverywhere_data() {
+        QTest::addColumn<CipherPath>("path");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("shift");
+        AddPathRows({QByteArray("Tr0ub4dor&3x"), QByteArray("\xFF\x80\x7F\x01 zZ")}, {0, 1, 128});
+    }
+    void pathsMapEveryByteEverywhere() {
+        QFETCH(CipherPath, path);
+        QFETCH(QByteArray, key);
+        QFETCH(int, shift);
+        const PinnedPath pin(path);
+        if (!pin.pinned()) QSKIP("this processor cannot run the path");
+        for (int rotation = 0; rotation < 64; ++rotation) {
+            std::string text(256, '\0');
+            for (int i = 0; i < 256; ++i)
+                text[static_cast<std::size_t>(i)] = static_cast<char>((i + rotation) & 0xFF);
+            const std::string enc = EncryptText(text, key.toStdString(), shift);
+            QCOMPARE(Hex(enc), Hex(Expected(text, key.toStdString(), shift, false)));
+            QCOMPARE(enc[static_cast<std::size_t>((256 - rotation) % 256)], '\0');  // byte 0 stays itself
+            QCOMPARE(Hex(DecryptText(enc, key.toStdString(), shift)), Hex(text));
+        }
+    }
+
+    // A path the processor has can be pinned, and then is the one in use; one it lacks is refused.
+    void pinPath_data() {
+        QTest::addColumn<CipherPath>("path");
+        for (const CipherPath path : {CipherPath::Scalar, CipherPath::Avx2, CipherPath::Vbmi})
+            QTest::newRow(CipherPathName(path)) << path;
+    }
+    void pinPath() {
+        QFETCH(CipherPath, path);
+        QVERIFY(CipherPathAvailable(CipherPath::Scalar));
+        QVERIFY(CipherPathAvailable(BestCipherPath()));
+        QVERIFY(static_cast<int>(path) <= static_cast<int>(BestCipherPath()) || !CipherPathAvailable(path));
+        const CipherPath before = ActiveCipherPath();
+        const PinnedPath pin(path);
+        QCOMPARE(pin.pinned(), CipherPathAvailable(path));
+        QCOMPARE(ActiveCipherPath(), pin.pinned() ? path : before);
+    }
+
+    // What HALVIX_CIPHER_PATH asks for against what the processor has.
+    void choosePath_data() {
+        QTest::addColumn<QByteArray>("requested");  // a null QByteArray: not set
+        QTest::addColumn<Availability>("available");
+        QTest::addColumn<CipherPath>("expected");
+        QTest::addColumn<QString>("note");  // a part of the note, or empty for none
+        QTest::newRow("unset") << QByteArray() << kAll << CipherPath::Vbmi << QString();
+        QTest::newRow("unset, no VBMI") << QByteArray() << kNoVbmi << CipherPath::Avx2 << QString();
+        QTest::newRow("unset, plain") << QByteArray() << kScalarOnly << CipherPath::Scalar << QString();
+        QTest::newRow("empty") << QByteArray("") << kAll << CipherPath::Vbmi << QString();
+        QTest::newRow("scalar") << QByteArray("scalar") << kAll << CipherPath::Scalar << QString();
+        QTest::newRow("avx2") << QByteArray("avx2") << kAll << CipherPath::Avx2 << QString();
+        QTest::newRow("vbmi") << QByteArray("vbmi") << kAll << CipherPath::Vbmi << QString();
+        QTest::newRow("any case") << QByteArray("AVX2") << kNoVbmi << CipherPath::Avx2 << QString();
+        QTest::newRow("vbmi lacking") << QByteArray("vbmi") << kNoVbmi << CipherPath::Avx2
+                                      << QStringLiteral(
+                                             "asks for vbmi, which this processor or build cannot "
+                                             "run; the cipher uses avx2");
+        QTest::newRow("avx2 lacking")
+            << QByteArray("avx2") << kScalarOnly << CipherPath::Scalar << QStringLiteral("asks for avx2");
+        QTest::newRow("unknown") << QByteArray("fast") << kAll << CipherPath::Vbmi
+                                 << QStringLiteral(
+                                        "names none of scalar, avx2 and vbmi; the cipher uses vbmi");
+        QTest::newRow("a name with more")
+            << QByteArray("avx2x") << kAll << CipherPath::Vbmi << QStringLiteral("names none");
+        QTest::newRow("a prefix") << QByteArray("avx") << kAll << CipherPath::Vbmi
+                                  << QStringLiteral("names none");
+    }
+    void choosePath() {
+        QFETCH(QByteArray, requested);
+        QFETCH(Availability, available);
+        QFETCH(CipherPath, expected);
+        QFETCH(QString, note);
+        const CipherPathChoice choice =
+            ChooseCipherPath(requested.isNull() ? nullptr : requested.constData(), available);
+        QCOMPARE(choice.path, expected);
+        if (note.isEmpty()) {
+            QCOMPARE(QString::fromStdString(choice.note), QString());
+        } else {
+            QVERIFY2(QString::fromStdString(choice.note).contains(note), choice.note.c_str());
+        }
+    }
+
+    // A note never repeats what the variable holds: it may carry a terminal's control codes.
+    void choosePathKeepsValueOut() {
+        const CipherPathChoice choice = ChooseCipherPath("\x1b]0;owned\x07", kAll);
+        QCOMPARE(choice.path, CipherPath::Vbmi);
+        QVERIFY(!choice.note.empty());
+        QVERIFY(choice.note.find('\x1b') == std::string::npos);
+        QVERIFY(choice.note.find("owned") == std::string::npos);
+    }
+
+    // HALVIX_CIPHER_PATH in a fresh process: this program runs itself with it set, and the child
+    // (activePathFromEnvironment) checks the path it starts with.
+    void environmentPinsPath_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<CipherPath>("expected");
+        QTest::addColumn<bool>("noted");
+        for (const CipherPath path : {CipherPath::Scalar, CipherPath::Avx2, CipherPath::Vbmi}) {
+            const bool available = CipherPathAvailable(path);
+            QTest::newRow(CipherPathName(path))
+                << QByteArray(CipherPathName(path)) << (available ? path : BestCipherPath()) << !available;
+        }
+        QTest::newRow("unknown") << QByteArray("fastest") << BestCipherPath() << true;
+    }
+    void environmentPinsPath() {
+        QFETCH(QByteArray, value);
+        QFETCH(CipherPath, expected);
+        QFETCH(bool, noted);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HALVIX_CIPHER_PATH"), QString::fromLatin1(value));
+        env.insert(QStringLiteral("HALVIX_TEST_EXPECTED_CIPHER_PATH"),
+                   QString::fromLatin1(CipherPathName(expected)));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("activePathFromEnvironment")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        const QByteArray err = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 (out + err).constData());
+        QVERIFY2(out.contains("PASS   : TestShiftCipher::activePathFromEnvironment()"), out.constData());
+        QCOMPARE(err.contains("halvix: HALVIX_CIPHER_PATH"), noted);
+    }
+    void activePathFromEnvironment() {
+        const QByteArray expected = qgetenv("HALVIX_TEST_EXPECTED_CIPHER_PATH");
+        if (expected.isEmpty()) QSKIP("run by environmentPinsPath in a process of its own");
+        QCOMPARE(QByteArray(CipherPathName(ActiveCipherPath())), expected);
+    }
+
     // The cached tables of one key must never leak into another key or shift.
     void cacheDoesNotLeak() {
         const std::string text = AllBytes();
@@ -178,5 +422,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestShiftCipher)
+QTEST_GUILESS_MAIN(TestShiftCipher)
 #include "test_shiftcipher.moc"

@@ -4,9 +4,11 @@
 //   test_core_windows environment|collation|cipher|resources
 //
 // Without Qt, so it prints its own failures and ends with "N passed, N failed".
+#include <cpuid.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -85,33 +87,70 @@ std::string firstDifference(const std::string& got, std::string_view want) {
     return "";
 }
 
-// The same bytes as the Linux build recorded in cipher_golden.h.
-void testCipher() {
+// The same bytes as the Linux build recorded in cipher_golden.h, through each way of mapping the
+// processor has, pinned in turn.
+void testCipherOn(CipherPath path) {
     const std::string plain = allBytes();
+    const std::string on = std::string(" (") + CipherPathName(path) + ")";
+    for (const auto& row : golden::kCiphers) {
+        const std::string key(row.key);
+        const std::string cipher = EncryptText(plain, key, row.shift);
+        check(cipher == row.cipher,
+              std::string("EncryptText, ") + row.name + on + firstDifference(cipher, row.cipher));
+        check(DecryptText(std::string(row.cipher), key, row.shift) == plain,
+              std::string("DecryptText, ") + row.name + on);
+        std::string buffer = plain;
+        ShiftCipher(key, row.shift).encrypt(buffer.data(), buffer.data(), buffer.size());
+        check(buffer == row.cipher,
+              std::string("ShiftCipher, ") + row.name + on + firstDifference(buffer, row.cipher));
+    }
+    // The riddle list's display scrambling is the display key with shift 3.
+    for (const auto& row : golden::kCiphers) {
+        if (row.key == kDisplayKey && row.shift == kDisplayShift) {
+            check(ScrambleRiddle(plain) == row.cipher, "ScrambleRiddle gives the display key's bytes" + on);
+            check(UnscrambleRiddle(std::string(row.cipher)) == plain, "UnscrambleRiddle undoes it" + on);
+        }
+    }
+}
+
+void testCipher() {
     for (const auto& row : golden::kAlphabets) {
         const std::string alphabet = KeyAlphabet(std::string(row.key));
         check(alphabet == row.alphabet,
               std::string("KeyAlphabet, key ") + row.name + firstDifference(alphabet, row.alphabet));
     }
-    for (const auto& row : golden::kCiphers) {
-        const std::string key(row.key);
-        const std::string cipher = EncryptText(plain, key, row.shift);
-        check(cipher == row.cipher,
-              std::string("EncryptText, ") + row.name + firstDifference(cipher, row.cipher));
-        check(DecryptText(std::string(row.cipher), key, row.shift) == plain,
-              std::string("DecryptText, ") + row.name);
-        std::string buffer = plain;
-        ShiftCipher(key, row.shift).encrypt(buffer.data(), buffer.data(), buffer.size());
-        check(buffer == row.cipher,
-              std::string("ShiftCipher, ") + row.name + firstDifference(buffer, row.cipher));
-    }
-    // The riddle list's display scrambling is the display key with shift 3.
-    for (const auto& row : golden::kCiphers) {
-        if (row.key == kDisplayKey && row.shift == kDisplayShift) {
-            check(ScrambleRiddle(plain) == row.cipher, "ScrambleRiddle gives the display key's bytes");
-            check(UnscrambleRiddle(std::string(row.cipher)) == plain, "UnscrambleRiddle undoes it");
+    // The processor's own answer, asked here directly: what the cipher finds must agree with it.
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    bool avx2 = false;
+    bool vbmi = false;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_OSXSAVE)) {
+        unsigned xcr0 = 0, xcr0High = 0;
+        __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
+        const bool wideRegisters = (xcr0 & 0x6) == 0x6;      // the system saves YMM
+        const bool widestRegisters = (xcr0 & 0xE6) == 0xE6;  // and the AVX-512 state
+        if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) {
+            avx2 = wideRegisters && (ebx & bit_AVX2);
+            vbmi = widestRegisters && (ebx & bit_AVX512F) && (ebx & bit_AVX512BW) && (ecx & bit_AVX512VBMI);
         }
     }
+    check(CipherPathAvailable(CipherPath::Avx2) == avx2,
+          std::string("the AVX2 path is ") + (avx2 ? "" : "not ") + "offered, as the processor says");
+    check(CipherPathAvailable(CipherPath::Vbmi) == vbmi,
+          std::string("the VBMI path is ") + (vbmi ? "" : "not ") + "offered, as the processor says");
+    const CipherPath start = ActiveCipherPath();
+    if (!std::getenv("HALVIX_CIPHER_PATH"))
+        check(start == BestCipherPath(), std::string("the cipher starts on the fastest path, ") +
+                                             CipherPathName(BestCipherPath()) + ", not " +
+                                             CipherPathName(start));
+    for (const CipherPath path : {CipherPath::Scalar, CipherPath::Avx2, CipherPath::Vbmi}) {
+        if (!SetCipherPath(path)) {
+            std::printf("  the %s path: not on this processor\n", CipherPathName(path));
+            continue;
+        }
+        std::printf("  the %s path\n", CipherPathName(path));
+        testCipherOn(path);
+    }
+    SetCipherPath(start);
 }
 
 // The program's resources, linked into this program from the same .rc.
