@@ -780,30 +780,35 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="110"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="132"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="270"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="280"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="125"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="147"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="286"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="296"/>
         <source>Load Error</source>
         <translation>Fehler beim Laden</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="238"/>
+        <location filename="../src/window/document.cpp" line="239"/>
         <source>The %1 holds the character &quot;%2&quot; (U+%3), which a riddle document cannot store. Please remove it or type another one.</source>
         <translation>%1 enthält das Zeichen „%2“ (U+%3), das ein Rätseldokument nicht speichern kann. Bitte entfernen Sie es oder geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="106"/>
+        <location filename="../src/window/document.cpp" line="104"/>
         <source>author name</source>
         <translation>Der Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="110"/>
+        <location filename="../src/window/document.cpp" line="107"/>
+        <source>The author name</source>
+        <translation>Der Autorenname</translation>
+    </message>
+    <message>
+        <location filename="../src/window/document.cpp" line="114"/>
         <source>The author name has %1 characters, too many for a document: its settings can hold at most %2 bytes in all. Please shorten it.</source>
         <translation>Der Autorenname hat %1 Zeichen, zu viele für ein Dokument: Seine Einstellungen können insgesamt höchstens %2 Bytes fassen. Bitte kürzen Sie ihn.</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="145"/>
+        <location filename="../src/window/document.cpp" line="149"/>
         <source>Import riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
@@ -813,31 +818,31 @@
         <translation>Halvix-Dokument (*.rdz)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="26"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="208"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="219"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="227"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="234"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="41"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="224"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="235"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="250"/>
         <source>Save Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="27"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="42"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="34"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="49"/>
         <source>Save Warning</source>
         <translation>Warnung beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="35"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="50"/>
         <source>The document has no password, so anyone can read its riddles in the file. Save it without a password?</source>
         <translation>Das Dokument hat kein Passwort, daher kann jeder seine Rätsel in der Datei lesen. Ohne Passwort speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="42"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="57"/>
         <source>Save Halvix Document</source>
         <translation>Halvix-Dokument speichern</translation>
     </message>
@@ -928,7 +933,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="369"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="174"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="189"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
@@ -978,58 +983,58 @@
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="51"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="66"/>
         <source>%1 was changed by another program since it was opened or last saved here. Replace it with the riddles shown here, or save them under another name?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder zuletzt gespeichert wurde. Durch die hier gezeigten Rätsel ersetzen oder diese unter einem anderen Namen speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="76"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="91"/>
         <source>A copy of the document was saved as %1</source>
         <translation>Eine Kopie des Dokuments wurde als %1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="115"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="130"/>
         <source>Load Halvix Document</source>
         <translation>Halvix-Dokument laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="119"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="267"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="134"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="283"/>
         <source>Enter Password</source>
         <translation>Passwort eingeben</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="120"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="135"/>
         <source>Please Enter password to open </source>
         <translation>Bitte geben Sie das Passwort zum Öffnen ein: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="122"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="137"/>
         <source>The password has %1 characters, but a document&apos;s password has at most %2.</source>
         <translation>Das Passwort hat %1 Zeichen, das Passwort eines Dokuments hat aber höchstens %2.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="126"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="141"/>
         <source>The password holds a character that a document cannot use</source>
         <translation>Das Passwort enthält ein Zeichen, das ein Dokument nicht verwenden kann</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="136"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="151"/>
         <source>The document could not be opened: </source>
         <translation>Das Dokument konnte nicht geöffnet werden: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="146"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="161"/>
         <source>New Document Warning</source>
         <translation>Warnung: neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="147"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="162"/>
         <source>You have made change, do you want to save it first before create a new one ?</source>
         <translation>Sie haben Änderungen vorgenommen. Möchten Sie diese speichern, bevor Sie ein neues Dokument anlegen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="175"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="190"/>
         <source>Halvix %1
 Prepares riddle documents for the loader, a word-guessing game.
 
@@ -1042,57 +1047,57 @@ Lizenz: GNU General Public License, Version 3 oder später.
 Qt %2 (erstellt mit Qt %3)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="186"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="201"/>
         <source>Drop Error</source>
         <translation>Fehler beim Ablegen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="189"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="204"/>
         <source>Please finish or cancel editing the riddle first.</source>
         <translation>Bitte schließen Sie zuerst die Bearbeitung des Rätsels ab oder brechen Sie sie ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="190"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="205"/>
         <source>Please drop one document at a time.</source>
         <translation>Bitte legen Sie nur ein Dokument auf einmal ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="197"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="213"/>
         <source>Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped here; %1 is none of them.</source>
         <translation>Hier können nur ein Halvix-Dokument (.rdz) oder Rätsel in einer .csv- oder .json-Datei abgelegt werden; %1 ist nichts davon.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="209"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="225"/>
         <source>Make sure you have enter correct last used password</source>
         <translation>Bitte geben Sie das richtige zuletzt verwendete Passwort ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="220"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="236"/>
         <source>The new password holds a character that a document cannot store (its character number %1). Please type another one.</source>
         <translation>Das neue Passwort enthält ein Zeichen, das ein Dokument nicht speichern kann (das %1. Zeichen). Bitte geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="259"/>
         <source>Save Completed</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="259"/>
         <source>Setting saved successfully</source>
         <translation>Die Einstellungen wurden gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="253"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="269"/>
         <source>a new document</source>
         <translation>ein neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="255"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="271"/>
         <source>Restore Changes</source>
         <translation>Änderungen wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="256"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="272"/>
         <source>Halvix ended before the changes to %1 were saved (%2 riddles, %3). Restore them?
 
 No throws them away; Cancel keeps them for the next start.</source>
@@ -1101,12 +1106,12 @@ No throws them away; Cancel keeps them for the next start.</source>
 Nein verwirft sie; Abbrechen bewahrt sie für den nächsten Start auf.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="267"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="283"/>
         <source>Please Enter password to restore the changes to %1</source>
         <translation>Bitte geben Sie das Passwort ein, um die Änderungen an %1 wiederherzustellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="270"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="286"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
@@ -1204,7 +1209,7 @@ Trotzdem alle importieren?</translation>
         <translation>Rätsel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="86"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="101"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
     </message>

@@ -98,13 +98,18 @@ void Document::setRule(std::size_t index, bool set) {
 }
 
 std::string Document::currentSettingsText() const {
-    qsizetype bad = -1;
-    const auto name = ToAnsi(authorName_, &bad);
-    if (!name)
+    // One line, each character one a document stores.
+    auto checked = CheckStorable(authorName_, LineBreaks::Refused);
+    if (const auto* refusal = std::get_if<StorableTextRefusal>(&checked)) {
+        const QString field = QCoreApplication::translate("MainWindow", "author name");
         throw HalvixError(
             HalvixError::Kind::BadSettings,
-            CannotStoreCharacter(QCoreApplication::translate("MainWindow", "author name"), authorName_, bad));
-    std::string settings = BuildAuthorSettings(*name, rules_, static_cast<std::size_t>(riddleCount()));
+            refusal->reason == StorableTextRefusal::Reason::LineBreak
+                ? refusal->describe(QCoreApplication::translate("MainWindow", "The author name")) + u'.'
+                : CannotStoreCharacter(field, authorName_, refusal->index));
+    }
+    std::string settings =
+        BuildAuthorSettings(std::get<std::string>(checked), rules_, static_cast<std::size_t>(riddleCount()));
     if (settings.size() > kMaxTextBytes)
         throw HalvixError(HalvixError::Kind::BadSettings,
                           QCoreApplication::translate(
@@ -214,11 +219,9 @@ void Document::saveRecoveryCopyTo(const QString& path) const {
     } catch (const HalvixError&) {
         std::string name;
         for (const QChar c : authorName_) {
-            const auto byte = ToAnsi(QString(c));
-            name += byte && !byte->empty() && byte->front() != '\0' && byte->front() != '\r' &&
-                            byte->front() != '\n'
-                        ? *byte
-                        : std::string("?");
+            const auto byte = CheckStorable(QString(c), LineBreaks::Refused);
+            name +=
+                std::holds_alternative<std::string>(byte) ? std::get<std::string>(byte) : std::string("?");
         }
         name.resize(std::min<std::size_t>(name.size(), 1024));
         settings = BuildAuthorSettings(name, rules_, static_cast<std::size_t>(riddleCount()));
@@ -239,8 +242,7 @@ QString CannotStoreCharacter(const QString& field, const QString& text, qsizetyp
                "MainWindow",
                "The %1 holds the character \"%2\" (U+%3), which a riddle document cannot store. Please "
                "remove it or type another one.")
-        .arg(field, QString::fromUcs4(ucs4, 1),
-             QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper());
+        .arg(field, QString::fromUcs4(ucs4, 1), CharacterCode(code).mid(2));
 }
 
 QString ForceRdzExtension(const QString& fileName) {

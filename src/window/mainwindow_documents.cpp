@@ -21,6 +21,21 @@
 #include "riddleexchange.h"
 #include "ui_mainwindow.h"
 
+namespace {
+
+// A password as a document's key: one line of characters a document stores (the same rule as every
+// text); `bad` tells where the first one that is not stands.
+std::optional<std::string> StorablePassword(const QString& typed, qsizetype* bad = nullptr) {
+    auto checked = CheckStorable(typed, LineBreaks::Refused);
+    if (auto* refusal = std::get_if<StorableTextRefusal>(&checked)) {
+        if (bad) *bad = refusal->index;
+        return std::nullopt;
+    }
+    return std::get<std::string>(std::move(checked));
+}
+
+}  // namespace
+
 bool MainWindow::requestSave(SaveMode mode) {
     if (document_->riddleCount() == 0) {
         desktop().messageBox(nullptr, tr("Save Error"),
@@ -122,7 +137,7 @@ void MainWindow::runOpenCommand(const QString* given) {
             return loadError(tr("The password has %1 characters, but a document's password has at most %2.")
                                  .arg(answer.size())
                                  .arg(kMaxPasswordLength));
-        const auto password = ToAnsi(answer);
+        const auto password = StorablePassword(answer);
         if (!password) return loadError(tr("The password holds a character that a document cannot use"));
         try {
             document_->open(*path, *password);
@@ -203,7 +218,7 @@ void MainWindow::dropFiles(const QList<QUrl>& urls) {
 }
 
 void MainWindow::saveAuthorSettings() {
-    const auto lastUsed = ToAnsi(ui->lastPasswordEdit->text());
+    const auto lastUsed = StorablePassword(ui->lastPasswordEdit->text());
     if (!lastUsed || *lastUsed != document_->password()) {
         ui->lastPasswordEdit->clear();
         desktop().messageBox(this, tr("Save Error"),
@@ -213,7 +228,7 @@ void MainWindow::saveAuthorSettings() {
     }
     const QString typedPassword = ui->newPasswordEdit->text();
     qsizetype bad = -1;
-    const auto newPassword = ToAnsi(typedPassword, &bad);
+    const auto newPassword = StorablePassword(typedPassword, &bad);
     if (!newPassword) {
         // The position, not the character: the password field is masked for a reason.
         desktop().messageBox(
@@ -266,7 +281,7 @@ void MainWindow::offerRecovery() {
     if (left.enciphered) {
         const QString typed = desktop().passwordBox(
             this, tr("Enter Password"), tr("Please Enter password to restore the changes to %1").arg(name));
-        const auto ansi = ToAnsi(typed);
+        const auto ansi = StorablePassword(typed);
         if (typed.isEmpty() || !ansi || ansi->size() > kMaxPasswordLength) {
             desktop().messageBox(this, tr("Load Error"), tr("Password is incorrect"), BoxIcon::Error,
                                  BoxButtons::Ok);

@@ -159,6 +159,17 @@ private slots:
             << "Ann \xe5\x90\x8d"
             << "The author name holds the character \"\xe5\x90\x8d\" (U+540D), which a riddle "
                "document cannot store. Please remove it or type another one.";
+        // The same one check as every text a document stores: U+0000 and a second line too.
+        QTest::newRow("author name, U+0000")
+            << "authorNameEdit" << QStringLiteral("Ann\u0000B")
+            << "The author name holds the character \"<U+0000>\" (U+0000), which a "
+               "riddle document cannot store. Please remove it or type another one.";
+        QTest::newRow("author name, two lines") << "authorNameEdit" << QStringLiteral("Ann\nB")
+                                                << "The author name holds a line break; it is a single line.";
+        QTest::newRow("new password, U+0000")
+            << "newPasswordEdit" << QStringLiteral("ab\u0000c")
+            << "The new password holds a character that a document cannot store "
+               "(its character number 3). Please type another one.";
         QTest::newRow("password prompt") << "prompt"
                                          << "\xe2\x82\xac\xe2\x82\xbd"
                                          << "The password holds a character that a document cannot use";
