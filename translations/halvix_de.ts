@@ -232,7 +232,12 @@
         <translation>Die Datei %1 enthält keine Autoreneinstellungen, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="221"/>
+        <location filename="../src/core/riddledocument.cpp" line="212"/>
+        <source>File %1 cannot be opened: its author settings are damaged. %2</source>
+        <translation>Die Datei %1 lässt sich nicht öffnen: Ihre Autoreneinstellungen sind beschädigt. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/riddledocument.cpp" line="229"/>
         <source>File %1 is too large to open</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
@@ -788,7 +793,7 @@
         <translation>Fehler beim Laden</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="239"/>
+        <location filename="../src/window/document.cpp" line="241"/>
         <source>The %1 holds the character &quot;%2&quot; (U+%3), which a riddle document cannot store. Please remove it or type another one.</source>
         <translation>%1 enthält das Zeichen „%2“ (U+%3), das ein Rätseldokument nicht speichern kann. Bitte entfernen Sie es oder geben Sie ein anderes ein.</translation>
     </message>
@@ -798,22 +803,22 @@
         <translation>Der Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="107"/>
+        <location filename="../src/window/document.cpp" line="108"/>
         <source>The author name</source>
         <translation>Der Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="114"/>
+        <location filename="../src/window/document.cpp" line="115"/>
         <source>The author name has %1 characters, too many for a document: its settings can hold at most %2 bytes in all. Please shorten it.</source>
         <translation>Der Autorenname hat %1 Zeichen, zu viele für ein Dokument: Seine Einstellungen können insgesamt höchstens %2 Bytes fassen. Bitte kürzen Sie ihn.</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="149"/>
+        <location filename="../src/window/document.cpp" line="150"/>
         <source>Import riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/document.cpp" line="258"/>
+        <location filename="../src/window/document.cpp" line="260"/>
         <source>Halvix Document (*.rdz)</source>
         <translation>Halvix-Dokument (*.rdz)</translation>
     </message>

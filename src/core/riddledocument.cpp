@@ -204,7 +204,15 @@ OpenedDocument ProveDocument(RiddleList list, const QString& fileName) {
     // Every line is read before the caller applies anything, so settings that fail part way
     // change nothing.
     doc.settingsText = std::string(list.back().subItems.front());
-    doc.settings = ParseAuthorSettings(doc.settingsText);
+    try {
+        doc.settings = ParseAuthorSettings(doc.settingsText);
+    } catch (const HalvixError& e) {
+        // Said in words what is wrong with the document, then the detail.
+        throw HalvixError(HalvixError::Kind::BadSettings,
+                          QCoreApplication::translate(
+                              "Halvix", "File %1 cannot be opened: its author settings are damaged. %2")
+                              .arg(fileName, e.message()));
+    }
     list.pop_back();
     doc.riddles = std::move(list);
     return doc;

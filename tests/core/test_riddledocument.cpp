@@ -304,10 +304,14 @@ private slots:
         QTest::newRow("five lines")
             << document({AddedRiddle("abc", "x"), MakeTrailer("N\r-1\r0\r0\r0")}) << QByteArray("k")
             << K::BadSettings
-            << "The author settings have 5 line(s), but the author name and five rules need 6";
+            << "File doc.rdz cannot be opened: its author settings are damaged. The author settings have 5 "
+               "line(s), but the author name and five rules need 6";
         QTest::newRow("rule line yes")
             << document({AddedRiddle("abc", "x"), MakeTrailer("N\r-1\ryes\r0\r0\r0\r1")}) << QByteArray("k")
-            << K::BadSettings << "Line 3 of the author settings, \"yes\", is not a rule flag";
+            << K::BadSettings
+            << "File doc.rdz cannot be opened: its author settings are damaged. Line 3 of the author "
+               "settings, "
+               "\"yes\", is not a rule flag";
     }
     void openFailures() {
         QFETCH(QByteArray, file);

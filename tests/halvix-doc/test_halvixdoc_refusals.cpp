@@ -52,7 +52,8 @@ private slots:
         QTest::newRow("no records") << "no records" << showDoc << 2 << "holds no records";
         QTest::newRow("settings cannot be read")
             << "rule yes" << showDoc << 2
-            << "halvix-doc: Line 3 of the author settings, \"yes\", is not a rule flag\n";
+            << "halvix-doc: File doc.rdz cannot be opened: its author settings are damaged. Line 3 of the "
+               "author settings, \"yes\", is not a rule flag\n";
         QTest::newRow("held by another program") << "held" << showDoc << 2 << "being used by another program";
         QTest::newRow("create into a missing folder")
             << "none" << QStringList{"create",       "{dir}/no/such/x.rdz", "--from",
