@@ -88,4 +88,32 @@ void BM_ImportIntoWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
 
+// The riddles of a CSV file read and handed to the window's document as an import, kept in the undo
+// history; and the same handed to the list without a history, for the cost of keeping it.
+void ImportRiddles(benchmark::State& state, bool history) {
+    ensureApplication();
+    const auto riddles = static_cast<std::size_t>(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.csv"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(WriteRiddles(*ExchangeFormatNamed(u"csv"), ExportHeader{}, MakeBenchRiddles(riddles)));
+    }
+    TimeIntoWindow(
+        state, riddles,
+        [&](MainWindow& window) {
+            ImportedRiddles read = ReadRiddlesFile(path);
+            if (history)
+                window.document().importRiddles(std::move(read.entries));
+            else
+                window.riddleModel()->appendEntries(std::move(read.entries));
+        },
+        [](MainWindow&) {});
+}
+void BM_ImportRiddles(benchmark::State& state) { ImportRiddles(state, true); }
+void BM_ImportRiddlesWithoutHistory(benchmark::State& state) { ImportRiddles(state, false); }
+BENCHMARK(BM_ImportRiddles)->Arg(65534)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportRiddlesWithoutHistory)->Arg(65534)->Unit(benchmark::kMillisecond);
+
 }  // namespace

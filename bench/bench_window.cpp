@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The riddle list at its largest, through the real window under the offscreen platform: deleting
-// every riddle at once, and adding one more to a long list. Each figure includes the view catching
-// up with the change (the events that follow it).
+// every riddle at once (and taking that back, and doing it again), adding one more to a long list, and
+// one key typed into Find. Each figure includes the view catching up with the change (the events that
+// follow it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -131,7 +133,76 @@ void BM_AddRiddle(benchmark::State& state) {
     state.counters["riddles"] = count;
 }
 
+// Undo of deleting every riddle: they come back where they were. Compare with BM_DeleteAllSelected.
+void BM_UndoDeleteAll(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchWindow bench;
+    MainWindow& w = *bench.window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.fill(count);
+        w.findChild<QTableView*>(QStringLiteral("riddleTable"))->selectAll();
+        w.deleteRiddles();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        w.undo();
+        QCoreApplication::processEvents();
+    }
+    if (w.riddleModel()->rowCount() != count) state.SkipWithError("the riddles did not come back");
+    state.counters["riddles"] = count;
+}
+
+// Redo of that delete. Compare with BM_DeleteAllSelected.
+void BM_RedoDeleteAll(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchWindow bench;
+    MainWindow& w = *bench.window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.fill(count);
+        w.findChild<QTableView*>(QStringLiteral("riddleTable"))->selectAll();
+        w.deleteRiddles();
+        w.undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        w.redo();
+        QCoreApplication::processEvents();
+    }
+    if (w.riddleModel()->rowCount() != 0) state.SkipWithError("the riddles were not deleted again");
+    state.counters["riddles"] = count;
+}
+
+// One key typed into Find over the whole list: the list looked through and the table showing what was
+// found. Compare with BM_OpenDocumentIntoWindow (the goal is half of it, under a frame).
+void BM_FindKey(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchWindow bench;
+    MainWindow& w = *bench.window;
+    bench.fill(count);
+    auto* find = w.findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    w.showFind();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        // "7": in about a tenth of the clues ("clue number 17...").
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QCoreApplication::sendEvent(find, &press);
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        if (find->text() != QStringLiteral("7")) state.SkipWithError("the key did not reach Find");
+        find->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["riddles"] = count;
+}
+
 }  // namespace
 
+BENCHMARK(BM_UndoDeleteAll)->Arg(65534)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoDeleteAll)->Arg(65534)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindKey)->Arg(65534)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteAllSelected)->Arg(32767)->Arg(65534)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddRiddle)->Arg(32767)->Arg(65534)->Unit(benchmark::kMicrosecond);

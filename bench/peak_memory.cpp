@@ -8,6 +8,7 @@
 //   halvix_peak_memory --measure DIR          (the measuring, started afresh once the cases are written,
 //                                              so that its children start small)
 //   halvix_peak_memory --open FILE PASSWORD   (what the window case runs in its own process)
+//   halvix_peak_memory --import FILE history|none   (the window's import, with or without its undo history)
 //
 // Not a test: it prints figures and asserts nothing; the goal is at most 3 times the size.
 #include <fcntl.h>
@@ -28,6 +29,7 @@
 #include "halvixerror.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
+#include "riddleexchange.h"
 #include "riddlemodel.h"
 
 namespace {
@@ -118,6 +120,28 @@ int OpenInWindow(int argc, char** argv) {
     return 0;
 }
 
+// The riddles of a CSV file imported into the window: into its document, kept in the undo history, or
+// (`history` not "history") handed to the list alone, for the cost of keeping the history.
+int ImportInWindow(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MainWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    if (argc < 4) return 0;
+    try {
+        ImportedRiddles read = ReadRiddlesFile(QString::fromLocal8Bit(argv[2]));
+        if (std::string(argv[3]) == "history")
+            window.document().importRiddles(std::move(read.entries));
+        else
+            window.riddleModel()->appendEntries(std::move(read.entries));
+    } catch (const HalvixError&) {
+        return 1;
+    }
+    QCoreApplication::processEvents();
+    return 0;
+}
+
 void WriteCases(const QDir& dir) {
     Write(dir.filePath("pw"), "Secret12\n");
     const std::string settings = BuildAuthorSettings("Author", {true, false, true, false, true}, 1);
@@ -169,6 +193,14 @@ int Measure(const QDir& dir) {
          "normal.rdz",
          "tiny.rdz"},
         {"window open, normal document", {self, "--open", "{file}", "Secret12"}, "normal.rdz", "tiny.rdz"},
+        {"window import, normal CSV, undo history",
+         {self, "--import", "{file}", "history"},
+         "normal.csv",
+         "tiny.csv"},
+        {"window import, normal CSV, no history",
+         {self, "--import", "{file}", "none"},
+         "normal.csv",
+         "tiny.csv"},
         {"create, normal CSV",
          {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
          "normal.csv",
@@ -213,6 +245,7 @@ int Measure(const QDir& dir) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "--open") return OpenInWindow(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "--import") return ImportInWindow(argc, argv);
     QCoreApplication app(argc, argv);
     if (argc >= 3 && std::string(argv[1]) == "--measure") {
         QDir dir(QString::fromLocal8Bit(argv[2]));

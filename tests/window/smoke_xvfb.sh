@@ -291,7 +291,8 @@ if [ "$platform" = xcb ]; then
     QT_QPA_PLATFORM=xcb "${program[@]}" 2>>"$work/program.log" &
     program_pid=$!
     if [ -z "$(box_titled "Restore Changes")" ]; then
-        echo "smoke test: the next start did not offer to restore the changes" >&2
+        echo "smoke test: the next start did not offer to restore the changes:" >&2
+        cat "$work/program.log" >&2
         exit 1
     fi
     echo "smoke test: the next start offers to restore the changes"
