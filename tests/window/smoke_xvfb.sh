@@ -68,8 +68,17 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# Starts a server and the program on it.
+# Starts a server, and the program on it.
 start_server_and_program() {
+    start_server
+    if [ "$platform" = xcb ]; then
+        QT_QPA_PLATFORM=xcb "${program[@]}" 2>"$work/program.log" &
+    else
+        "${program[@]}" 2>"$work/program.log" &
+    fi
+    program_pid=$!
+}
+start_server() {
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
@@ -87,12 +96,31 @@ start_server_and_program() {
         exit 1
     fi
     export DISPLAY=":$(head -n 1 "$work/display")"
-    if [ "$platform" = xcb ]; then
-        QT_QPA_PLATFORM=xcb "${program[@]}" 2>"$work/program.log" &
-    else
-        "${program[@]}" 2>"$work/program.log" &
-    fi
-    program_pid=$!
+}
+# Starts the program again (Linux), with ARGS. A program that cannot reach the server (another test's
+# server going away at the same moment can take the display with it) gets a fresh server and is started
+# again, twice at most. Whatever it says goes into the program's log.
+start_program_again() {
+    local attempt
+    for attempt in 1 2 3; do
+        QT_QPA_PLATFORM=xcb "${program[@]}" "$@" 2>"$work/again.log" &
+        program_pid=$!
+        # A program that cannot connect says so and ends at once.
+        for _ in $(seq 1 30); do
+            kill -0 "$program_pid" 2>/dev/null || break
+            grep -q "could not connect to display" "$work/again.log" && break
+            sleep 0.1
+        done
+        cat "$work/again.log" >>"$work/program.log"
+        if [ "$attempt" -lt 3 ] && grep -q "could not connect to display" "$work/again.log"; then
+            echo "smoke test: the X server on $DISPLAY could not be reached (attempt $attempt)" >&2
+            stop "$program_pid"
+            stop "$xvfb_pid"
+            start_server
+            continue
+        fi
+        return 0
+    done
 }
 
 # A program that cannot reach its server (another test's server going away at the same moment can
@@ -288,8 +316,7 @@ if [ "$platform" = xcb ]; then
         exit 1
     fi
     echo "smoke test: on SIGTERM the program kept a recovery copy"
-    QT_QPA_PLATFORM=xcb "${program[@]}" 2>>"$work/program.log" &
-    program_pid=$!
+    start_program_again
     if [ -z "$(box_titled "Restore Changes")" ]; then
         echo "smoke test: the next start did not offer to restore the changes:" >&2
         cat "$work/program.log" >&2
@@ -308,11 +335,11 @@ stop "$program_pid"
 document="$work/Rätsel ☃.rdz"
 : >"$document"
 if [ "$platform" = xcb ]; then
-    QT_QPA_PLATFORM=xcb "${program[@]}" "$document" 2>>"$work/program.log" &
+    start_program_again "$document"
 else
     "${program[@]}" "$document" 2>>"$work/program.log" &
+    program_pid=$!
 fi
-program_pid=$!
 prompt=""
 for _ in $(seq 1 100); do
     prompt=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\(Enter Password\)\".*/\1/p")
