@@ -14,6 +14,7 @@
 #include <QUndoStack>
 #include <map>
 #include <memory>
+#include <numeric>
 
 #include "desktop.h"
 #include "document.h"
@@ -83,8 +84,12 @@ struct BenchWindow {
 
     void fill(int count) {
         RiddleList copy = Riddles(count);
-        // The history of earlier rounds goes: it would hold their riddles.
+        // The riddles and the history of earlier rounds go: the history would hold their riddles.
         window->document().undoStack()->clear();
+        RiddleListModel* list = window->riddleModel();
+        std::vector<int> all(static_cast<std::size_t>(list->rowCount()));
+        std::iota(all.begin(), all.end(), 0);
+        list->removeRowsAt(std::move(all));
         window->document().importRiddles(std::move(copy));
         QCoreApplication::processEvents();
     }

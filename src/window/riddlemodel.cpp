@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ansitext.h"
+#include "shiftcipher.h"
 
 namespace {
 
@@ -178,9 +180,21 @@ void RiddleListModel::insertRowsAt(TakenRows&& taken) {
 }
 
 std::string DuplicateKey(const std::string& caption) {
-    std::string riddle = UnscrambleRiddle(caption);
-    for (char& c : riddle) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return riddle;
+    // The display scrambling maps each byte alone, so one table takes a caption's byte to its riddle's,
+    // letter case folded: no text is unscrambled whole, as a list of 65,534 riddles is looked through.
+    static const std::array<char, 256> kKeyOf = [] {
+        std::array<char, 256> table{};
+        const ShiftCipher display(kDisplayKey, kDisplayShift);
+        for (int b = 0; b < 256; ++b) {
+            char plain = 0;
+            const char scrambled = static_cast<char>(b);
+            display.decrypt(&scrambled, &plain, 1);
+            table[static_cast<std::size_t>(b)] =
+                plain >= 'A' && plain <= 'Z' ? static_cast<char>(plain - 'A' + 'a') : plain;
+        }
+        return table;
+    }();
+    std::string key(caption.size(), '\0');
+    for (std::size_t i = 0; i < caption.size(); ++i) key[i] = kKeyOf[static_cast<unsigned char>(caption[i])];
+    return key;
 }

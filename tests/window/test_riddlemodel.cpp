@@ -114,6 +114,22 @@ private slots:
         QCOMPARE(survivor.row(), 4);
         QCOMPARE(model.entry(survivor.row()), Entry(7));
     }
+
+    // The duplicate checks' key of a scrambled riddle is the riddle itself, letter case folded, for every
+    // character a riddle is made of.
+    void duplicateKeyIsTheRiddleCaseFolded() {
+        std::string all;
+        for (char c = '0'; c <= '9'; ++c) all += c;
+        for (char c = 'A'; c <= 'Z'; ++c) all += c;
+        for (char c = 'a'; c <= 'z'; ++c) all += c;
+        for (const std::string& riddle : {all, std::string("Sun"), std::string("sUN"), std::string("x")}) {
+            std::string folded = riddle;
+            for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            QCOMPARE(DuplicateKey(ScrambleRiddle(riddle)), folded);
+        }
+        QCOMPARE(DuplicateKey(ScrambleRiddle("Moon")), DuplicateKey(ScrambleRiddle("mOOn")));
+        QVERIFY(DuplicateKey(ScrambleRiddle("Moon")) != DuplicateKey(ScrambleRiddle("Noon")));
+    }
 };
 
 QTEST_MAIN(TestRiddleModel)
