@@ -3,7 +3,7 @@
 // reads and writes, through the same readers and writers in the core.
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <unordered_map>
+#include <cstdint>
 
 #include "desktop.h"
 #include "document.h"
@@ -79,28 +79,42 @@ void MainWindow::importRiddlesFrom(const QString& path) {
 }
 
 bool MainWindow::mayImportDuplicates(const RiddleList& entries, const QString& fileName) {
-    // Where each riddle already stands: in the list (its row there) or earlier in the file.
-    std::unordered_map<std::string, int> listed;
+    // Where each riddle already stands, in the list or earlier in the file: one open table of riddle
+    // hashes, looked up once per riddle, so that 65,534 of each are compared in a moment.
     const RiddleList& present = document_->entries();
-    for (std::size_t row = present.size(); row-- > 0;) listed[DuplicateKey(present[row].caption)] = int(row);
-    std::unordered_map<std::string, int> inFile;
+    const std::size_t total = present.size() + entries.size();
+    std::size_t capacity = 16;
+    while (capacity < 2 * total) capacity *= 2;
+    struct Slot {
+        std::uint64_t hash = 0;
+        const std::string* caption = nullptr;  // nullptr: empty
+        int row = 0;
+        bool listed = false;
+    };
+    std::vector<Slot> table(capacity);
+    // Puts a riddle in its place; the riddle standing there already, if there is one.
+    const auto place = [&](const std::string& caption, int row, bool listed) -> const Slot* {
+        const std::uint64_t hash = RiddleHash(caption);
+        for (std::size_t at = hash & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+            Slot& slot = table[at];
+            if (!slot.caption) {
+                slot = {hash, &caption, row, listed};
+                return nullptr;
+            }
+            if (slot.hash == hash && SameRiddle(*slot.caption, caption)) return &slot;
+        }
+    };
+    for (std::size_t row = 0; row < present.size(); ++row) place(present[row].caption, int(row), true);
     QStringList lines;
     std::size_t duplicates = 0;
     for (std::size_t row = 0; row < entries.size(); ++row) {
-        const std::string key = DuplicateKey(entries[row].caption);
-        QString line;
-        if (const auto at = listed.find(key); at != listed.end())
-            line = QCoreApplication::translate("MainWindow", "Row %1: already in the list (row %2)")
-                       .arg(row + 1)
-                       .arg(at->second + 1);
-        else if (const auto earlier = inFile.find(key); earlier != inFile.end())
-            line = QCoreApplication::translate("MainWindow", "Row %1: the same riddle as row %2")
-                       .arg(row + 1)
-                       .arg(earlier->second + 1);
-        else
-            inFile.emplace(key, int(row));
-        if (line.isEmpty()) continue;
-        if (++duplicates <= kListedRefusals) lines.append(line);
+        const Slot* standing = place(entries[row].caption, int(row), false);
+        if (!standing || ++duplicates > kListedRefusals) continue;
+        lines.append((standing->listed
+                          ? QCoreApplication::translate("MainWindow", "Row %1: already in the list (row %2)")
+                          : QCoreApplication::translate("MainWindow", "Row %1: the same riddle as row %2"))
+                         .arg(row + 1)
+                         .arg(standing->row + 1));
     }
     if (duplicates == 0) return true;
     QString text =

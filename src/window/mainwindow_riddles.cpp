@@ -78,10 +78,9 @@ void MainWindow::addRiddle() {
 }
 
 bool MainWindow::mayAddDuplicate(const std::string& caption, int except) {
-    const std::string wanted = DuplicateKey(caption);
     const RiddleList& entries = document_->entries();
     for (std::size_t row = 0; row < entries.size(); ++row) {
-        if (static_cast<int>(row) == except || DuplicateKey(entries[row].caption) != wanted) continue;
+        if (static_cast<int>(row) == except || !SameRiddle(entries[row].caption, caption)) continue;
         // The riddle itself is not shown: its field is masked for a reason.
         return desktop().messageBox(
                    this, tr("Add Riddle"),

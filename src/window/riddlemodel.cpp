@@ -179,9 +179,11 @@ void RiddleListModel::insertRowsAt(TakenRows&& taken) {
     endResetModel();
 }
 
-std::string DuplicateKey(const std::string& caption) {
-    // The display scrambling maps each byte alone, so one table takes a caption's byte to its riddle's,
-    // letter case folded: no text is unscrambled whole, as a list of 65,534 riddles is looked through.
+namespace {
+
+// The display scrambling maps each byte alone, so one table takes a caption's byte to its riddle's,
+// letter case folded: no text is unscrambled whole, as a list of 65,534 riddles is looked through.
+const std::array<char, 256>& KeyOf() {
     static const std::array<char, 256> kKeyOf = [] {
         std::array<char, 256> table{};
         const ShiftCipher display(kDisplayKey, kDisplayShift);
@@ -194,7 +196,34 @@ std::string DuplicateKey(const std::string& caption) {
         }
         return table;
     }();
+    return kKeyOf;
+}
+
+}  // namespace
+
+std::string DuplicateKey(const std::string& caption) {
+    const auto& keyOf = KeyOf();
     std::string key(caption.size(), '\0');
-    for (std::size_t i = 0; i < caption.size(); ++i) key[i] = kKeyOf[static_cast<unsigned char>(caption[i])];
+    for (std::size_t i = 0; i < caption.size(); ++i) key[i] = keyOf[static_cast<unsigned char>(caption[i])];
     return key;
+}
+
+bool SameRiddle(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto& keyOf = KeyOf();
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (keyOf[static_cast<unsigned char>(a[i])] != keyOf[static_cast<unsigned char>(b[i])]) return false;
+    }
+    return true;
+}
+
+std::uint64_t RiddleHash(std::string_view caption) {
+    // FNV-1a over the riddle's bytes, letter case folded.
+    const auto& keyOf = KeyOf();
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : caption) {
+        hash ^= static_cast<unsigned char>(keyOf[static_cast<unsigned char>(c)]);
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }

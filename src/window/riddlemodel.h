@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "riddlelist.h"
@@ -51,3 +53,7 @@ private:
 // A riddle as the duplicate checks compare it: unscrambled, letter case ignored (riddles are made of
 // ASCII letters and digits).
 std::string DuplicateKey(const std::string& caption);
+// Whether two captions hold the same riddle, letter case ignored; and a hash of a caption's riddle that
+// agrees with it. Neither makes a text.
+bool SameRiddle(std::string_view a, std::string_view b);
+std::uint64_t RiddleHash(std::string_view caption);

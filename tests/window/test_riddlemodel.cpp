@@ -129,6 +129,10 @@ private slots:
         }
         QCOMPARE(DuplicateKey(ScrambleRiddle("Moon")), DuplicateKey(ScrambleRiddle("mOOn")));
         QVERIFY(DuplicateKey(ScrambleRiddle("Moon")) != DuplicateKey(ScrambleRiddle("Noon")));
+        QVERIFY(SameRiddle(ScrambleRiddle("Moon"), ScrambleRiddle("mOOn")));
+        QCOMPARE(RiddleHash(ScrambleRiddle("Moon")), RiddleHash(ScrambleRiddle("mOOn")));
+        QVERIFY(!SameRiddle(ScrambleRiddle("Moon"), ScrambleRiddle("Noon")));
+        QVERIFY(!SameRiddle(ScrambleRiddle("Moon"), ScrambleRiddle("Moons")));
     }
 };
 
