@@ -84,37 +84,43 @@ bool MainWindow::mayImportDuplicates(const RiddleList& entries, const QString& f
     const RiddleList& present = document_->entries();
     const std::size_t total = present.size() + entries.size();
     std::size_t capacity = 16;
-    while (capacity < 2 * total) capacity *= 2;
+    while (capacity < total + total / 2) capacity *= 2;
+    // Riddle k is row k of the list, or row k - present.size() of the file. A slot is eight bytes, so
+    // that the table stays in the processor's caches.
     struct Slot {
-        std::uint64_t hash = 0;
-        const std::string* caption = nullptr;  // nullptr: empty
-        int row = 0;
-        bool listed = false;
+        std::uint32_t tag = 0;     // the hash's upper half
+        std::int32_t riddle = -1;  // -1: empty
     };
     std::vector<Slot> table(capacity);
-    // Puts a riddle in its place; the riddle standing there already, if there is one.
-    const auto place = [&](const std::string& caption, int row, bool listed) -> const Slot* {
-        const std::uint64_t hash = RiddleHash(caption);
+    const auto listed = static_cast<std::int32_t>(present.size());
+    const auto caption = [&](std::int32_t k) -> const std::string& {
+        return k < listed ? present[static_cast<std::size_t>(k)].caption
+                          : entries[static_cast<std::size_t>(k - listed)].caption;
+    };
+    // Puts riddle k in its place; the riddle standing there already, or -1.
+    const auto place = [&](std::int32_t k) -> std::int32_t {
+        const std::uint64_t hash = RiddleHash(caption(k));
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t at = hash & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
             Slot& slot = table[at];
-            if (!slot.caption) {
-                slot = {hash, &caption, row, listed};
-                return nullptr;
+            if (slot.riddle < 0) {
+                slot = {tag, k};
+                return -1;
             }
-            if (slot.hash == hash && SameRiddle(*slot.caption, caption)) return &slot;
+            if (slot.tag == tag && SameRiddle(caption(slot.riddle), caption(k))) return slot.riddle;
         }
     };
-    for (std::size_t row = 0; row < present.size(); ++row) place(present[row].caption, int(row), true);
+    for (std::int32_t k = 0; k < listed; ++k) place(k);
     QStringList lines;
     std::size_t duplicates = 0;
     for (std::size_t row = 0; row < entries.size(); ++row) {
-        const Slot* standing = place(entries[row].caption, int(row), false);
-        if (!standing || ++duplicates > kListedRefusals) continue;
-        lines.append((standing->listed
+        const std::int32_t standing = place(listed + static_cast<std::int32_t>(row));
+        if (standing < 0 || ++duplicates > kListedRefusals) continue;
+        lines.append((standing < listed
                           ? QCoreApplication::translate("MainWindow", "Row %1: already in the list (row %2)")
                           : QCoreApplication::translate("MainWindow", "Row %1: the same riddle as row %2"))
                          .arg(row + 1)
-                         .arg(standing->row + 1));
+                         .arg((standing < listed ? standing : standing - listed) + 1));
     }
     if (duplicates == 0) return true;
     QString text =
