@@ -349,6 +349,15 @@ void MainWindow::setUpAccessibility() {
     // the focus, so that Enter starts a document.
     setTabOrder(ui->riddleTable, ui->newRiddleChoice);
     setTabOrder(ui->newRiddleChoice, ui->loadRiddleChoice);
+    // The menu group's buttons come last, so that every command can be reached without a mouse (a click
+    // still leaves the focus where it was).
+    QWidget* previous = ui->loadRiddleChoice;
+    for (QToolButton* button : {ui->newButton, ui->openButton, ui->saveButton, ui->saveAsButton,
+                                ui->guideButton, ui->aboutButton}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, button);
+        previous = button;
+    }
     ui->newRiddleChoice->setFocus(Qt::OtherFocusReason);
 }
 

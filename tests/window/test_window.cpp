@@ -384,19 +384,13 @@ private slots:
 
     void tabOrderFollowsTheLayout() {
         MainWindow& w = f->w();
-        const QList<QWidget*> expected = {ui(w).riddleEdit,
-                                          ui(w).riddlePeekButton,
-                                          ui(w).clueEdit,
-                                          ui(w).addButton,
-                                          ui(w).clearButton,
-                                          ui(w).newPasswordEdit,
-                                          ui(w).newPasswordPeekButton,
-                                          ui(w).authorNameEdit,
-                                          ui(w).rulesList,
-                                          ui(w).saveSettingsButton,
-                                          ui(w).lastPasswordEdit,
-                                          ui(w).lastPasswordPeekButton,
-                                          ui(w).riddleTable};
+        const QList<QWidget*> expected = {
+            ui(w).riddleEdit, ui(w).riddlePeekButton, ui(w).clueEdit, ui(w).addButton, ui(w).clearButton,
+            ui(w).newPasswordEdit, ui(w).newPasswordPeekButton, ui(w).authorNameEdit, ui(w).rulesList,
+            ui(w).saveSettingsButton, ui(w).lastPasswordEdit, ui(w).lastPasswordPeekButton, ui(w).riddleTable,
+            // then the menu group, so that every command has a way without a mouse
+            ui(w).newButton, ui(w).openButton, ui(w).saveButton, ui(w).saveAsButton, ui(w).guideButton,
+            ui(w).aboutButton, ui(w).riddleEdit};
         w.chooseNewRiddle();
         ui(w).riddleEdit->setFocus();
         QList<QWidget*> seen = {QApplication::focusWidget()};
@@ -405,13 +399,18 @@ private slots:
             seen.append(QApplication::focusWidget());
         }
         QCOMPARE(seen, expected);
-        // The speed buttons and the start panel's buttons never take the focus.
+        // The speed buttons take the focus from the keyboard only (a click leaves it where it was), and Space
+        // presses the focused one.
         for (QToolButton* b : ui(w).menuBox->findChildren<QToolButton*>()) {
-            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(b->focusPolicy(), Qt::TabFocus);
             QVERIFY(b->autoRaise());
             QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(!b->icon().isNull());
         }
+        ui(w).aboutButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui(w).aboutButton, Qt::Key_Space);
+        QCOMPARE(f->desktop.boxes.size(), 1);
+        QCOMPARE(f->desktop.boxes[0].title, QStringLiteral("About Halvix"));
         // The start panel's buttons take it from the keyboard only (a click never gives it them).
         QCOMPARE(ui(w).newRiddleChoice->focusPolicy(), Qt::TabFocus);
         QCOMPARE(ui(w).loadRiddleChoice->focusPolicy(), Qt::TabFocus);
