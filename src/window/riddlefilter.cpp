@@ -2,6 +2,7 @@
 #include "riddlefilter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ansitext.h"
 #include "riddlemodel.h"
@@ -21,6 +22,17 @@ const std::array<unsigned char, 256> kFolded = [] {
     fold[0x8E] = 0x9E;  // Ž
     fold[0x9F] = 0xFF;  // Ÿ
     return fold;
+}();
+
+// The other letter case of a folded byte (the byte itself when it has none).
+const std::array<unsigned char, 256> kUnfolded = [] {
+    std::array<unsigned char, 256> other{};
+    for (int c = 0; c < 256; ++c) other[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+    for (int c = 0; c < 256; ++c) {
+        const unsigned char folded = kFolded[static_cast<std::size_t>(c)];
+        if (folded != c) other[folded] = static_cast<unsigned char>(c);
+    }
+    return other;
 }();
 
 }  // namespace
@@ -97,18 +109,28 @@ bool RiddleFilterModel::matches(std::string_view stored) const {
     if (needle_.empty()) return true;
     const auto* first = reinterpret_cast<const unsigned char*>(needle_.data());
     const std::size_t length = needle_.size();
-    // Each start of the clue, as the clue column shows it: its CR and LF left out.
     const auto* bytes = reinterpret_cast<const unsigned char*>(stored.data());
     const std::size_t size = stored.size();
-    for (std::size_t start = 0; start < size; ++start) {
-        if (bytes[start] == '\r' || bytes[start] == '\n' || kFolded[bytes[start]] != first[0]) continue;
+    // The needle's first byte in either letter case: the starts worth trying are found with memchr.
+    const unsigned char lower = first[0];
+    const unsigned char upper = kUnfolded[lower];
+    for (std::size_t start = 0; start < size;) {
+        const void* atLower = std::memchr(bytes + start, lower, size - start);
+        const void* atUpper = upper == lower ? nullptr : std::memchr(bytes + start, upper, size - start);
+        const auto* at = static_cast<const unsigned char*>(!atLower   ? atUpper
+                                                           : !atUpper ? atLower
+                                                                      : std::min(atLower, atUpper));
+        if (!at) return false;
+        start = static_cast<std::size_t>(at - bytes);
+        // The rest as the clue column shows it: its CR and LF left out.
         std::size_t matched = 1;
-        for (std::size_t at = start + 1; matched < length && at < size; ++at) {
-            if (bytes[at] == '\r' || bytes[at] == '\n') continue;
-            if (kFolded[bytes[at]] != first[matched]) break;
+        for (std::size_t i = start + 1; matched < length && i < size; ++i) {
+            if (bytes[i] == '\r' || bytes[i] == '\n') continue;
+            if (kFolded[bytes[i]] != first[matched]) break;
             ++matched;
         }
         if (matched == length) return true;
+        ++start;
     }
     return false;
 }

@@ -305,6 +305,32 @@ private slots:
         QCOMPARE(shown.rowCount(), 1);
     }
 
+    // Letter case is ignored in the code page's letters too, and the clue is looked through as shown.
+    void filterFoldsTheCodePagesLetters_data() {
+        QTest::addColumn<QString>("looked");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("accented capital finds small") << QStringLiteral("\u00c9CLAIR") << QList<int>{0};
+        QTest::newRow("OE ligature") << QStringLiteral("\u0152uvre") << QList<int>{1};
+        QTest::newRow("Y with diaeresis") << QStringLiteral("\u0178") << QList<int>{2};
+        QTest::newRow("a start repeated before the match") << QStringLiteral("aab") << QList<int>{2};
+        QTest::newRow("longer than any clue")
+            << QStringLiteral("\u00e9clair au caf\u00e9 noir") << QList<int>{};
+    }
+    void filterFoldsTheCodePagesLetters() {
+        QFETCH(QString, looked);
+        QFETCH(QList<int>, shown);
+        RiddleListModel list;
+        RiddleFilterModel filter(&list);
+        for (const char* clue : {"\xe9"
+                                 "clair au caf\xe9",
+                                 "l'\x9cuvre", "aaab \xff"})
+            list.appendEntry(RiddleEntry{ScrambleRiddle("r"), TextList{clue}, 0});
+        filter.setClueFilter(looked);
+        QList<int> rows;
+        for (int row = 0; row < filter.rowCount(); ++row) rows << filter.sourceRow(row);
+        QCOMPARE(rows, shown);
+    }
+
     // --- The standard keys ---
 
     void standardKeysRunTheirCommands_data() {
