@@ -29,6 +29,15 @@ void ensureApplication() {
     static QApplication app(argc, argv);
 }
 
+// The bench riddles as a CSV file in `dir`, as export writes them.
+QString WriteBenchCsv(const QTemporaryDir& dir, std::size_t riddles) {
+    const QString path = dir.filePath(QStringLiteral("bench.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write(WriteRiddles(*ExchangeFormatNamed(u"csv"), ExportHeader{}, MakeBenchRiddles(riddles)));
+    return path;
+}
+
 // Times `fill` bringing `riddles` riddles into a fresh window, shown, until its view has laid them out;
 // `prepare` readies the window first, untimed.
 template <typename Fill, typename Prepare>
@@ -77,12 +86,7 @@ void BM_ImportIntoWindow(benchmark::State& state) {
     ensureApplication();
     const auto riddles = static_cast<std::size_t>(state.range(0));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.csv"));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(WriteRiddles(*ExchangeFormatNamed(u"csv"), ExportHeader{}, MakeBenchRiddles(riddles)));
-    }
+    const QString path = WriteBenchCsv(dir, riddles);
     TimeIntoWindow(
         state, riddles, [&](MainWindow& window) { window.importRiddlesFrom(path); }, [](MainWindow&) {});
 }
@@ -94,12 +98,7 @@ void ImportRiddles(benchmark::State& state, bool history) {
     ensureApplication();
     const auto riddles = static_cast<std::size_t>(state.range(0));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.csv"));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(WriteRiddles(*ExchangeFormatNamed(u"csv"), ExportHeader{}, MakeBenchRiddles(riddles)));
-    }
+    const QString path = WriteBenchCsv(dir, riddles);
     TimeIntoWindow(
         state, riddles,
         [&](MainWindow& window) {

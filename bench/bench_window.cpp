@@ -95,7 +95,10 @@ struct BenchWindow {
     }
 };
 
-void BM_DeleteAllSelected(benchmark::State& state) {
+// The round of the delete benchmarks: a full list with every row selected, `before` run on it untimed,
+// then `timed`; afterwards the list must hold `expected` rows.
+template <typename Before, typename Timed>
+void TimeOnAFullList(benchmark::State& state, const Before& before, const Timed& timed, int expected) {
     const int count = static_cast<int>(state.range(0));
     BenchWindow bench;
     MainWindow& w = *bench.window;
@@ -103,14 +106,21 @@ void BM_DeleteAllSelected(benchmark::State& state) {
         state.PauseTiming();
         bench.fill(count);
         w.findChild<QTableView*>(QStringLiteral("riddleTable"))->selectAll();
+        before(w);
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        w.deleteRiddles();
+        timed(w);
         QCoreApplication::processEvents();
     }
-    if (w.riddleModel()->rowCount() != 0) state.SkipWithError("the riddles were not deleted");
+    if (w.riddleModel()->rowCount() != (expected < 0 ? count : expected))
+        state.SkipWithError("the list does not hold what it should");
     state.counters["riddles"] = count;
+}
+
+void BM_DeleteAllSelected(benchmark::State& state) {
+    TimeOnAFullList(
+        state, [](MainWindow&) {}, [](MainWindow& w) { w.deleteRiddles(); }, 0);
 }
 
 void BM_AddRiddle(benchmark::State& state) {
@@ -140,43 +150,19 @@ void BM_AddRiddle(benchmark::State& state) {
 
 // Undo of deleting every riddle: they come back where they were. Compare with BM_DeleteAllSelected.
 void BM_UndoDeleteAll(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    BenchWindow bench;
-    MainWindow& w = *bench.window;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.fill(count);
-        w.findChild<QTableView*>(QStringLiteral("riddleTable"))->selectAll();
-        w.deleteRiddles();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-
-        w.undo();
-        QCoreApplication::processEvents();
-    }
-    if (w.riddleModel()->rowCount() != count) state.SkipWithError("the riddles did not come back");
-    state.counters["riddles"] = count;
+    TimeOnAFullList(
+        state, [](MainWindow& w) { w.deleteRiddles(); }, [](MainWindow& w) { w.undo(); }, -1);
 }
 
 // Redo of that delete. Compare with BM_DeleteAllSelected.
 void BM_RedoDeleteAll(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    BenchWindow bench;
-    MainWindow& w = *bench.window;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.fill(count);
-        w.findChild<QTableView*>(QStringLiteral("riddleTable"))->selectAll();
-        w.deleteRiddles();
-        w.undo();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-
-        w.redo();
-        QCoreApplication::processEvents();
-    }
-    if (w.riddleModel()->rowCount() != 0) state.SkipWithError("the riddles were not deleted again");
-    state.counters["riddles"] = count;
+    TimeOnAFullList(
+        state,
+        [](MainWindow& w) {
+            w.deleteRiddles();
+            w.undo();
+        },
+        [](MainWindow& w) { w.redo(); }, 0);
 }
 
 // One key typed into Find over the whole list: the list looked through and the table showing what was
