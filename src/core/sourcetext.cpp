@@ -2,6 +2,7 @@
 #include "sourcetext.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -24,7 +25,7 @@ void Advance(TextPos& pos, char32_t c, char32_t next) {
 }  // namespace
 
 QString Where(const QString& name, TextPos pos) {
-    return QStringLiteral("%1:%2:%3: ").arg(name).arg(pos.line).arg(pos.column);
+    return QStringLiteral("%1:%2:%3: ").arg(PrintableName(name)).arg(pos.line).arg(pos.column);
 }
 
 namespace {
@@ -141,17 +142,53 @@ TextPos SourceText::position(qsizetype index) const {
     return pos;
 }
 
-TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset) {
-    TextPos pos;
-    qsizetype i = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype end = std::min(offset, utf8.size());
-    for (; i < end; ++i) {
-        const auto b = static_cast<unsigned char>(utf8.at(i));
-        if ((b & 0xC0) == 0x80) continue;  // a continuation byte is part of the character before
-        const char32_t next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8.at(i + 1)) : 0;
-        Advance(pos, b, next);
+namespace {
+
+// Walks a UTF-8 text forwards, keeping the position of the byte it stands at.
+class ByteWalk {
+public:
+    explicit ByteWalk(const QByteArray& utf8)
+        : p_(reinterpret_cast<const unsigned char*>(utf8.constData())), size_(utf8.size()) {
+        if (utf8.startsWith("\xEF\xBB\xBF")) i_ = 3;
     }
-    return pos;
+
+    // The position of byte `offset`, which is not before the last one asked for.
+    TextPos to(qsizetype offset) {
+        const qsizetype end = std::min(offset, size_);
+        for (; i_ < end; ++i_) {
+            const unsigned char b = p_[i_];
+            if (b >= 0x80) {
+                if ((b & 0xC0) != 0x80) ++pos_.column;  // a continuation byte is part of the character before
+            } else if (b == '\n' || (b == '\r' && !(i_ + 1 < size_ && p_[i_ + 1] == '\n'))) {
+                ++pos_.line;
+                pos_.column = 1;
+            } else {
+                ++pos_.column;
+            }
+        }
+        return pos_;
+    }
+
+private:
+    const unsigned char* p_;
+    qsizetype size_;
+    qsizetype i_ = 0;
+    TextPos pos_;
+};
+
+}  // namespace
+
+TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset) { return ByteWalk(utf8).to(offset); }
+
+std::vector<TextPos> PositionsOfBytes(const QByteArray& utf8, const std::vector<qsizetype>& offsets) {
+    std::vector<std::size_t> order(offsets.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return offsets[a] < offsets[b]; });
+    std::vector<TextPos> out(offsets.size());
+    ByteWalk walk(utf8);
+    for (const std::size_t k : order) out[k] = walk.to(offsets[k]);
+    return out;
 }
 
 std::string ToCodePage(const SourceText& text, const QString& what, bool secret) {
