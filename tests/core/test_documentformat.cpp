@@ -13,6 +13,7 @@
 #include "documentformat.h"
 #include "filelock.h"
 #include "halvixerror.h"
+#include "riddledocument.h"
 #include "shiftcipher.h"
 #include "testsupport.h"
 
@@ -133,11 +134,46 @@ private slots:
         QCOMPARE(list[0].subItems.toVector(), (std::vector<std::string>{"xyz", ""}));
     }
 
-    void bytesAfterLastRecordIgnored() {
+    // Where a record ends does not depend on the password: records that do not fill the file exactly
+    // show it damaged, and that is what the author is told, under the right password or a wrong one,
+    // not that the password is incorrect.
+    void recordsThatDoNotFillTheFile_data() {
+        QTest::addColumn<int>("countChange");   // added to the record count
+        QTest::addColumn<QByteArray>("added");  // appended to the file
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bytes after the trailer")
+            << 0 << QByteArray("trailing garbage \x01\x02") << int(HalvixError::Kind::Damaged)
+            << "File a.rdz goes on after its last record, probably file is corrupted";
+        QTest::newRow("a count one short")
+            << -1 << QByteArray() << int(HalvixError::Kind::Damaged)
+            << "File a.rdz goes on after its last record, probably file is corrupted";
+        QTest::newRow("a count one over")
+            << 1 << QByteArray() << int(HalvixError::Kind::Truncated)
+            << "File a.rdz holds 3 records where its count says 4, probably file is corrupted";
+        QTest::newRow("a count one over, a record cut")
+            << 1 << QByteArray("\x01\x00\x00") << int(HalvixError::Kind::Truncated)
+            << "File a.rdz ends in the middle of a record, probably file is corrupted";
+    }
+    void recordsThatDoNotFillTheFile() {
+        QFETCH(int, countChange);
+        QFETCH(QByteArray, added);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
         std::string bytes = SerializeRiddleList(SampleDocument(), "pw");
-        const RiddleList expected = ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz");
-        bytes += "trailing garbage \x01\x02";
-        QCOMPARE(ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz"), expected);
+        QCOMPARE(SampleDocument().size(), std::size_t(3));
+        const int count = static_cast<unsigned char>(bytes[12]) + countChange;
+        bytes[12] = static_cast<char>(count);
+        bytes += added.toStdString();
+        for (const char* password : {"pw", "wrong"}) {
+            try {
+                OpenRiddleDocument(bytes.data(), bytes.size(), password, "a.rdz");
+                QFAIL("opened");
+            } catch (const HalvixError& e) {
+                QCOMPARE(int(e.kind()), kind);
+                QCOMPARE(e.message(), message);
+            }
+        }
     }
 
     void badSignature_data() {

@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, message);
         MainWindow& w = f->w();
         const QString file = path("week1.rdz");
-        std::unique_ptr<ExclusiveFile> holder;
+        std::unique_ptr<PlatformFile> holder;
         if (kind == QLatin1String("signature")) {
             RiddleList list = docRiddles();
             list.push_back(MakeTrailer(kDocSettings));
@@ -167,9 +167,9 @@ private slots:
             QVERIFY(WriteBytes(file, bytes.substr(0, bytes.size() - 5)));
         } else if (kind == QLatin1String("held")) {
             writeDocument(file, docRiddles(), kDocSettings, "pw");
-            holder = std::make_unique<ExclusiveFile>();
-            QString reason;
-            QCOMPARE(holder->openForReading(file, &reason), ExclusiveFile::Result::Ok);
+            // Held as a write in place holds it: readers share a document, a writer has it to itself.
+            holder = std::make_unique<PlatformFile>();
+            QVERIFY(holder->openToUpdate(file, nullptr) && holder->lock(nullptr));
         } else if (kind == QLatin1String("empty")) {
             QVERIFY(WriteBytes(file, std::string("VORNEKRIDDLE\0\0", 14)));
         } else if (kind == QLatin1String("nosettings")) {
