@@ -581,6 +581,7 @@ private slots:
             if (!hardLinks) user.emplace();
             failure = FailureOf([&] {
                 WriteDocumentFile(path, BigBytes(), WriteMode::Replace, [&](WriteStep step) {
+                    if (step != WriteStep::FinalStep && step != WriteStep::PuttingBack) return;
                     limited.reset();
                     limited.emplace(step == WriteStep::FinalStep ? 300 : 0);
                 });
