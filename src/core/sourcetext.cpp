@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -144,7 +145,23 @@ TextPos SourceText::position(qsizetype index) const {
 
 namespace {
 
-// Walks a UTF-8 text forwards, keeping the position of the byte it stands at.
+// How many characters the UTF-8 bytes [p, end) begin: every byte but a continuation byte (10xxxxxx),
+// eight at a time.
+qsizetype CharacterCount(const unsigned char* p, const unsigned char* end) {
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t continuation = word & ~(word << 1) & 0x8080808080808080ull;
+        count += 8 - std::popcount(continuation);
+    }
+    for (; p < end; ++p) count += (*p & 0xC0) != 0x80;
+    return count;
+}
+
+// Walks a UTF-8 text forwards, keeping the position of the byte it stands at. Lines are found with
+// memchr and only the last line's characters are counted, so that a walk costs little beside reading
+// the text.
 class ByteWalk {
 public:
     explicit ByteWalk(const QByteArray& utf8)
@@ -155,17 +172,29 @@ public:
     // The position of byte `offset`, which is not before the last one asked for.
     TextPos to(qsizetype offset) {
         const qsizetype end = std::min(offset, size_);
-        for (; i_ < end; ++i_) {
-            const unsigned char b = p_[i_];
-            if (b >= 0x80) {
-                if ((b & 0xC0) != 0x80) ++pos_.column;  // a continuation byte is part of the character before
-            } else if (b == '\n' || (b == '\r' && !(i_ + 1 < size_ && p_[i_ + 1] == '\n'))) {
-                ++pos_.line;
-                pos_.column = 1;
-            } else {
-                ++pos_.column;
-            }
+        if (end <= i_) return pos_;
+        const unsigned char* const from = p_ + i_;
+        const unsigned char* const to = p_ + end;
+        // The lines that end in [from, to): at an LF, or at a CR that no LF follows.
+        const unsigned char* lineStart = nullptr;
+        int breaks = 0;
+        for (const unsigned char* q = from; (q = static_cast<const unsigned char*>(std::memchr(q, '\n', to - q)));) {
+            ++breaks;
+            lineStart = ++q;
         }
+        for (const unsigned char* q = from; (q = static_cast<const unsigned char*>(std::memchr(q, '\r', to - q)));) {
+            ++q;
+            if (q < p_ + size_ && *q == '\n') continue;  // one break with the LF, counted there
+            ++breaks;
+            if (!lineStart || q > lineStart) lineStart = q;
+        }
+        if (lineStart) {
+            pos_.line += breaks;
+            pos_.column = 1 + static_cast<int>(CharacterCount(lineStart, to));
+        } else {
+            pos_.column += static_cast<int>(CharacterCount(from, to));
+        }
+        i_ = end;
         return pos_;
     }
 
