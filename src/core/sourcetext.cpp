@@ -178,11 +178,13 @@ public:
         // The lines that end in [from, to): at an LF, or at a CR that no LF follows.
         const unsigned char* lineStart = nullptr;
         int breaks = 0;
-        for (const unsigned char* q = from; (q = static_cast<const unsigned char*>(std::memchr(q, '\n', to - q)));) {
+        for (const unsigned char* q = from;
+             (q = static_cast<const unsigned char*>(std::memchr(q, '\n', to - q)));) {
             ++breaks;
             lineStart = ++q;
         }
-        for (const unsigned char* q = from; (q = static_cast<const unsigned char*>(std::memchr(q, '\r', to - q)));) {
+        for (const unsigned char* q = from;
+             (q = static_cast<const unsigned char*>(std::memchr(q, '\r', to - q)));) {
             ++q;
             if (q < p_ + size_ && *q == '\n') continue;  // one break with the LF, counted there
             ++breaks;

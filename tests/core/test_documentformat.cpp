@@ -241,8 +241,9 @@ private slots:
             << "two\nlines.rdz" << int(HalvixError::Kind::FileMissing)
             << "File two<U+000A>lines.rdz is probably not exist or the file is being used";
 #ifndef _WIN32
-        QTest::newRow("a name of 300 characters") << QString(296, u'n') + ".rdz" << int(HalvixError::Kind::CannotOpen)
-                                                  << "Cannot open file \"{path}\". File name too long";
+        QTest::newRow("a name of 300 characters")
+            << QString(296, u'n') + ".rdz" << int(HalvixError::Kind::CannotOpen)
+            << "Cannot open file \"{path}\". File name too long";
 #endif
     }
     void namesInMessages() {
@@ -258,9 +259,10 @@ private slots:
             QFAIL("read");
         } catch (const HalvixError& e) {
             QCOMPARE(int(e.kind()), kind);
-            QCOMPARE(e.message(), QString(message)
-                                      .replace("{path}", QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
-                                      .replace("{given}", path));
+            QCOMPARE(e.message(),
+                     QString(message)
+                         .replace("{path}", QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
+                         .replace("{given}", path));
         }
     }
 

@@ -265,22 +265,26 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("expected");
         QTest::newRow("a key twice deep inside a value that is refused anyway")
-            << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"extraSubItems\": "
-                          "[[{\"x\": 1, \"y\": {}, \"x\": 2}]]}]}")
+            << QByteArray(
+                   "{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"extraSubItems\": "
+                   "[[{\"x\": 1, \"y\": {}, \"x\": 2}]]}]}")
             << QStringLiteral("in:1:80: the key \"x\" appears twice in this object");
         QTest::newRow("a key twice, once escaped")
             << QByteArray("{\"riddles\": [], \"\\u0061uthor\": \"x\", \"author\": \"y\"}")
             << QStringLiteral("in:1:37: the key \"author\" appears twice in this object");
         QTest::newRow("two unknown keys: the first by its text")
             << QByteArray("{\"zeta\": 1, \"riddles\": [], \"alpha\": 2}")
-            << QStringLiteral("in:1:28: unknown key \"alpha\" (known keys: author, rules, riddleCount, riddles)");
-        QTest::newRow("a text as the document") << QByteArray("\"riddles\"") << QStringLiteral("in:1:1: illegal value");
+            << QStringLiteral(
+                   "in:1:28: unknown key \"alpha\" (known keys: author, rules, riddleCount, riddles)");
+        QTest::newRow("a text as the document")
+            << QByteArray("\"riddles\"") << QStringLiteral("in:1:1: illegal value");
         QTest::newRow("a line break written as it is inside a string")
             << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"one\ntwo\"}]}")
             << QStringLiteral(
                    "in:1:42: a control character inside a string must be written as an escape, such as \\n");
         QTest::newRow("a byte 0 after the document")
-            << QByteArray("{\"riddles\": []}\n\0{}", 19) << QStringLiteral("in:2:1: garbage at the end of the document");
+            << QByteArray("{\"riddles\": []}\n\0{}", 19)
+            << QStringLiteral("in:2:1: garbage at the end of the document");
         QTest::newRow("nested too deep")
             << "{\"riddles\": " + QByteArray(1100, '[') + QByteArray(1100, ']') + "}"
             << QStringLiteral("in:1:1036: too deeply nested document");
@@ -288,22 +292,25 @@ private slots:
             << QByteArray("{\"riddles\": [],}") << QStringLiteral("in:1:17: object is missing after a comma");
         QTest::newRow("the riddle after the most a document holds, a string")
             << "{\"riddles\": [" + QByteArray("{}, ").repeated(2) + "\n  \"x\"]}"
-            << QStringLiteral("in:2:3: riddles[2]: the document can take only 2 more riddles (at most 65534 in all)");
+            << QStringLiteral(
+                   "in:2:3: riddles[2]: the document can take only 2 more riddles (at most 65534 in all)");
     }
     void jsonRefusedAsAWhole() {
         QFETCH(QByteArray, input);
         QFETCH(QString, expected);
-        const std::size_t room = QByteArray(QTest::currentDataTag()).contains("most a document") ? 2 : kMaxRiddles;
+        const std::size_t room =
+            QByteArray(QTest::currentDataTag()).contains("most a document") ? 2 : kMaxRiddles;
         QCOMPARE(RefusalOf([&] { ReadRiddles(input, Json(), QStringLiteral("in"), room); }), expected);
     }
 
     // A lone surrogate written as an escape is a character of the text like any other: refused by the
     // code page, and named.
     void jsonLoneSurrogate() {
-        QCOMPARE(FirstRefusal("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"x\\udc00y\"}]}", Json()),
-                 QStringLiteral("in:1:40: riddles[0].clue: the clue holds \"%1\" (U+DC00), which the document's "
-                                "code page cannot hold")
-                     .arg(QChar(0xDC00)));
+        QCOMPARE(
+            FirstRefusal("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"x\\udc00y\"}]}", Json()),
+            QStringLiteral("in:1:40: riddles[0].clue: the clue holds \"%1\" (U+DC00), which the document's "
+                           "code page cannot hold")
+                .arg(QChar(0xDC00)));
     }
 
     // A key given twice is found as fast among a hundred thousand keys as among three.
@@ -313,7 +320,9 @@ private slots:
         input += ", \"k99999\": 1}";
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(RefusalOf([&] { Read(input, Json()); }).endsWith("the key \"k99999\" appears twice in this object"));
+        QVERIFY(RefusalOf([&] {
+                    Read(input, Json());
+                }).endsWith("the key \"k99999\" appears twice in this object"));
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     }
 
@@ -349,7 +358,8 @@ private slots:
             const QByteArray refused = i >= 19900 ? "r " + QByteArray::number(i) : riddle;
             const auto row = [&](const QByteArray& r) {
                 return csv ? r + "," + clue + "\n"
-                           : "{\"riddle\": \"" + r + "\", \"clue\": \"" + clue + "\"}" + (i + 1 < 20000 ? ",\n" : "\n");
+                           : "{\"riddle\": \"" + r + "\", \"clue\": \"" + clue + "\"}" +
+                                 (i + 1 < 20000 ? ",\n" : "\n");
             };
             good += row(riddle);
             bad += row(refused);

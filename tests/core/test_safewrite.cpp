@@ -148,7 +148,6 @@ private:
 };
 #endif
 
-
 // Where a test sets the document up for a write, and how it is written.
 enum class Setup { Replace, CreateNew, HardLinks, ReadOnlyFolder };
 
@@ -773,7 +772,8 @@ private slots:
             own.sa_flags = SA_RESTART;
             for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &own, nullptr);
             WriteDocumentFile(path, NewBytes(), WriteMode::Replace, [&](WriteStep at) {
-                if (at == WriteStep::WritingNewFile || at == WriteStep::WritingBackup) ::kill(::getpid(), SIGTERM);
+                if (at == WriteStep::WritingNewFile || at == WriteStep::WritingBackup)
+                    ::kill(::getpid(), SIGTERM);
             });
             struct sigaction after {};
             ::sigaction(SIGTERM, nullptr, &after);
@@ -845,7 +845,7 @@ private slots:
         const QString path = dir.filePath("doc.rdz");
         if (existing) QVERIFY(WriteBytes(path, "old"));
         const QStringList left{"doc.rdz.new-a8Zq3k", "doc.rdz.new-000000"};
-        const QStringList kept{"doc.rdz.new-a8Zq3kk", "doc.rdz.new-a8Zq3", "doc.rdz.new-a8_q3k",
+        const QStringList kept{"doc.rdz.new-a8Zq3kk",  "doc.rdz.new-a8Zq3",    "doc.rdz.new-a8_q3k",
                                "doc.rdz.newer-a8Zq3k", "other.rdz.new-a8Zq3k", "doc.rdz.old-b7Yp2j"};
         for (const QString& name : left + kept) QVERIFY(WriteBytes(dir.filePath(name), "left"));
         // A save running now: its files are in use.
