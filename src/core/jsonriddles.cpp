@@ -389,6 +389,9 @@ private:
             if (!tooMany_.present) tooMany_ = value;
             return Role::Other;
         }
+        // A key given twice refuses the whole input: no row is built after it (a "riddles" given many
+        // times would otherwise build rows without end).
+        if (repeatedKeyAt_ >= 0) return Role::Other;
         if (value.type != JsonType::Object) {
             // The value may be a string, placed only once its start is looked for.
             rowFault(static_cast<int>(index),

@@ -262,10 +262,12 @@ bool PlatformFile::claim(FileFailure* failure) {
     return true;
 #else
     // A search for left files takes each it finds for itself before it removes it: one that has this
-    // file now, or had it and removed it, found it before this lock.
+    // file now, or had it and removed it, found it before this lock. Where the file system has no
+    // locks at all, the search cannot take the file either, and leaves it be.
     const int fd = static_cast<int>(handle_);
+    FileFailure locking;
     struct stat info {};
-    if (!lock(failure) || ::fstat(fd, &info) != 0 || info.st_nlink == 0) {
+    if ((!lock(&locking) && locking.held) || ::fstat(fd, &info) != 0 || info.st_nlink == 0) {
         FailWith(ENOENT, failure);
         return false;
     }
