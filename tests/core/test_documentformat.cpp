@@ -234,9 +234,12 @@ private slots:
         QTest::addColumn<QString>("name");  // in the test's folder
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");  // {path}: the absolute native path, {given}: the path given
+#ifndef _WIN32
+        // (Windows' paths lose a separator at their end before the system sees them.)
         QTest::newRow("a file named as a folder")
             << "doc.rdz/" << int(HalvixError::Kind::FileMissing)
             << "File {given} is probably not exist or the file is being used";
+#endif
         QTest::newRow("a line break in the name")
             << "two\nlines.rdz" << int(HalvixError::Kind::FileMissing)
             << "File two<U+000A>lines.rdz is probably not exist or the file is being used";

@@ -312,14 +312,16 @@ private slots:
     void namesInMessages_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("message");  // {d}: the folder
+        QTest::addColumn<QString>("message");  // {d}: the folder, native; {given}: as the test names it
         QTest::newRow("a line break")
             << "two\nlines.rdz" << 2
             << "halvix-doc: File two<U+000A>lines.rdz is probably not exist or the file is being used\n";
+
+#ifndef _WIN32
+        // (Windows' paths lose a separator at their end before the system sees them.)
         QTest::newRow("a separator at the end")
             << "doc.rdz/" << 2
-            << "halvix-doc: File {d}/doc.rdz/ is probably not exist or the file is being used\n";
-#ifndef _WIN32
+            << "halvix-doc: File {given}/doc.rdz/ is probably not exist or the file is being used\n";
         QTest::newRow("a name too long for the system")
             << QString(296, u'n') + ".rdz" << 2
             << "halvix-doc: Cannot open file \"{d}/" + QString(296, u'n') + ".rdz\". File name too long\n";
