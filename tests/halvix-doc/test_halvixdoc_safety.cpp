@@ -338,8 +338,9 @@ private slots:
                    SerializeRiddleList(WindowList({AddedRiddle("abc", "x")}, "", {}), "sesame"));
         const Result r = RunTool({"check", here.filePath(name), "--password-file", pw});
         QCOMPARE(r.status, status);
-        QCOMPARE(QString::fromUtf8(r.err),
-                 QString(message).replace("{d}", QDir::toNativeSeparators(here.path())));
+        QCOMPARE(QString::fromUtf8(r.err), QString(message)
+                                               .replace("{d}", QDir::toNativeSeparators(here.path()))
+                                               .replace("{given}", here.path()));
     }
 
     // A document whose records do not fill it is told as damaged, under the right password too: not as
