@@ -134,7 +134,8 @@ public:
         stream_ = &input;
         rapidjson::Reader reader;
         const rapidjson::ParseResult result =
-            reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(input, *this);
+            reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(input,
+                                                                                                 *this);
         if (result.IsError()) {
             if (result.Code() == rapidjson::kParseErrorTermination && syntax_)
                 throwAt(syntax_->second, syntax_->first);
@@ -170,7 +171,11 @@ public:
     bool Int64(std::int64_t i) { return number(static_cast<double>(i)); }
     bool Uint64(std::uint64_t u) { return number(static_cast<double>(u)); }
     bool Double(double d) { return number(d); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return true; }
+    // Numbers come as their text, read as Qt reads a number of JSON (correctly rounded), and so never
+    // through RapidJSON's own conversion.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        return number(QByteArray::fromRawData(text, static_cast<qsizetype>(length)).toDouble());
+    }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         text_ = std::string_view(text, length);
         return scalar(JsonType::String, -1);

@@ -303,6 +303,33 @@ private slots:
         QCOMPARE(RefusalOf([&] { ReadRiddles(input, Json(), QStringLiteral("in"), room); }), expected);
     }
 
+    // Numbers are read as Qt reads them, correctly rounded: an image index is whole when its value is.
+    void jsonNumbers_data() {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<QString>("expected");  // the image index, or the refusal
+        QTest::newRow("zero with an exponent") << QByteArray("0E-80") << "0";
+        QTest::newRow("a fraction of zeros") << QByteArray("-12.000") << "-12";
+        QTest::newRow("the largest, rounded") << QByteArray("2147483647.00000000001") << "2147483647";
+        QTest::newRow("a fraction")
+            << QByteArray("1.5")
+            << "in:1:57: riddles[0].imageIndex: must be a whole number from -2147483648 "
+               "to 2147483647";
+        QTest::newRow("too large for any number") << QByteArray("1e400") << "in:1:57: illegal number";
+    }
+    void jsonNumbers() {
+        QFETCH(QByteArray, number);
+        QFETCH(QString, expected);
+        const QByteArray input =
+            "{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"imageIndex\": " + number + "}]}";
+        QString got;
+        const QString thrown = RefusalOf([&] {
+            const ImportedRiddles read = Read(input, Json());
+            got = read.refusals.empty() ? QString::number(read.entries.at(0).imageIndex)
+                                        : read.refusals.front().message(QStringLiteral("in"));
+        });
+        QCOMPARE(got.isEmpty() ? thrown : got, expected);
+    }
+
     // A lone surrogate written as an escape is a character of the text like any other: refused by the
     // code page, and named.
     void jsonLoneSurrogate() {
