@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstring>
 #include <random>
 
 #include "benchdocument.h"
 #include "riddledocument.h"
+#include "riddleexchange.h"
 #include "shiftcipher.h"
 
 namespace {
@@ -165,5 +167,47 @@ void BM_PlainRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 BENCHMARK(BM_PlainRead)->Arg(65534)->Unit(benchmark::kMillisecond);
+
+// Riddles in bulk, about 98 MB of them: read whole, and with their last 100 rows refused (a riddle of a
+// blank). Refusing must cost about what accepting does: the counter refuse/accept is the ratio of the
+// two, each timed on its own in every iteration.
+QByteArray LateRefusalInput(bool csv, bool badTail) {
+    const QByteArray clue(1480, 'c');
+    QByteArray out(csv ? "riddle,clue\n" : "{\"riddles\": [\n");
+    for (std::size_t i = 0; i < kMaxRiddles; ++i) {
+        const QByteArray riddle =
+            (badTail && i + 100 >= kMaxRiddles ? "r " : "r") + QByteArray::number(quint64(i));
+        if (csv)
+            out += riddle + "," + clue + "\n";
+        else
+            out += "{\"riddle\": \"" + riddle + "\", \"clue\": \"" + clue + "\"}" +
+                   (i + 1 < kMaxRiddles ? ",\n" : "\n");
+    }
+    return csv ? out : out + "]}\n";
+}
+
+void BM_LateRefusal(benchmark::State& state, bool csv) {
+    const ExchangeFormat& format = *ExchangeFormatNamed(csv ? u"csv" : u"json");
+    const QByteArray accepted = LateRefusalInput(csv, false);
+    const QByteArray refused = LateRefusalInput(csv, true);
+    double accept = 0;
+    double refuse = 0;
+    for (auto _ : state) {
+        const auto timed = [&](const QByteArray& input) {
+            const auto start = std::chrono::steady_clock::now();
+            const ImportedRiddles read = ReadRiddles(input, format, QStringLiteral("in"));
+            benchmark::DoNotOptimize(read.entries.data());
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        accept += timed(accepted);
+        refuse += timed(refused);
+    }
+    state.counters["accept_ms"] = 1000 * accept / double(state.iterations());
+    state.counters["refuse_ms"] = 1000 * refuse / double(state.iterations());
+    state.counters["refuse/accept"] = refuse / accept;
+    state.counters["MB"] = double(refused.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK_CAPTURE(BM_LateRefusal, csv, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_LateRefusal, json, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

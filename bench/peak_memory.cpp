@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory against the size of what is read, on large documents and inputs: halvix-doc check, show
-// and create, and the window's open. Each case runs in a process of its own, whose peak resident set
-// the kernel reports when it ends (getrusage of the children); the same command on a tiny file gives
-// the fixed part (program, libraries, Qt), which is taken off before the ratio to the file's size.
+// and create, and the window's open; inputs of every shape the readers meet (ordinary ones, a CSV row
+// of twenty million fields, JSON of small values, of empty strings, of numbers, of millions of keys).
+// Each case runs in a process of its own, whose peak resident set the kernel reports when it ends
+// (getrusage of the children); the same command on a tiny file gives the fixed part (program,
+// libraries, Qt), which is taken off before the ratio to the file's size. Then the time of refusing
+// large inputs whose last 100 rows are bad, against accepting the same inputs without them.
 //
 //   halvix_peak_memory            writes the cases into a temporary folder and prints the table
 //   halvix_peak_memory --measure DIR          (the measuring, started afresh once the cases are written,
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,8 +39,10 @@
 
 namespace {
 
-// Runs `argv` with standard output and error thrown away; its peak resident set in bytes.
-long long PeakOf(const std::vector<std::string>& argv, int* status) {
+// Runs `argv` with standard output and error thrown away; its peak resident set in bytes, and in
+// `seconds` how long it ran.
+long long PeakOf(const std::vector<std::string>& argv, int* status, double* seconds = nullptr) {
+    const auto started = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
@@ -50,6 +57,7 @@ long long PeakOf(const std::vector<std::string>& argv, int* status) {
     int raw = 0;
     rusage usage{};
     ::wait4(pid, &raw, 0, &usage);
+    if (seconds) *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     return static_cast<long long>(usage.ru_maxrss) * 1024;
 }
@@ -86,21 +94,37 @@ RiddleList Normal() {
     return list;
 }
 
-QByteArray CsvOf(const RiddleList& list) {
+// The riddle of row `i`, or from the 100th last row on, with `badTail`, one of a blank, which is refused.
+QByteArray RiddleAt(const RiddleList& list, std::size_t i, bool badTail) {
+    const QByteArray riddle = RiddleOf(list[i]).toUtf8();
+    return badTail && i + 100 >= list.size() ? "r " + riddle : riddle;
+}
+
+QByteArray CsvOf(const RiddleList& list, bool badTail = false) {
     QByteArray out("riddle,clue\n");
-    for (const RiddleEntry& e : list)
-        out += RiddleOf(e).toUtf8() + ",\"" + QByteArray::fromStdString(std::string(e.subItems.front())) +
-               "\"\n";
+    for (std::size_t i = 0; i < list.size(); ++i)
+        out += RiddleAt(list, i, badTail) + ",\"" +
+               QByteArray::fromStdString(std::string(list[i].subItems.front())) + "\"\n";
     return out;
 }
 
-QByteArray JsonOf(const RiddleList& list) {
+QByteArray JsonOf(const RiddleList& list, bool badTail = false) {
     QByteArray out("{\"riddles\": [\n");
     for (std::size_t i = 0; i < list.size(); ++i) {
-        out += "{\"riddle\": \"" + RiddleOf(list[i]).toUtf8() + "\", \"clue\": \"" +
+        out += "{\"riddle\": \"" + RiddleAt(list, i, badTail) + "\", \"clue\": \"" +
                QByteArray::fromStdString(std::string(list[i].subItems.front())) + "\"}";
         out += i + 1 < list.size() ? ",\n" : "\n";
     }
+    return out + "]}\n";
+}
+
+// About 100 MB of riddles whose extra sub-items are all `item`: as many values as fit.
+QByteArray JsonOfExtraItems(const QByteArray& item) {
+    const QByteArray items = (item + ", ").repeated(65533) + item;
+    QByteArray out("{\"riddles\": [\n");
+    for (int i = 0; out.size() < 100 * 1000 * 1000; ++i)
+        out += QByteArray(i ? ",\n" : "") + "{\"riddle\": \"r" + QByteArray::number(i) +
+               "\", \"clue\": \"c\", \"extraSubItems\": [" + items + "]}";
     return out + "]}\n";
 }
 
@@ -158,6 +182,21 @@ void WriteCases(const QDir& dir) {
     Write(dir.filePath("bigclue.csv"), "riddle,clue\nabc,\"" + clue + "\"\n");
     Write(dir.filePath("bigclue.json"),
           "{\"riddles\": [{\"riddle\": \"abc\", \"clue\": \"" + clue + "\"}]}\n");
+
+    // Shapes that cost a reader more than their size: a row of many fields, many small values, many
+    // keys; and the ordinary inputs with their last 100 rows refused.
+    Write(dir.filePath("manyfields.csv"), "riddle,clue\nsun" + QByteArray(20 * 1000 * 1000, ',') + "\n");
+    Write(dir.filePath("emptystrings.json"), JsonOfExtraItems("\"\""));
+    Write(dir.filePath("smallstrings.json"), JsonOfExtraItems("\"x\""));
+    QByteArray numbers("{\"riddles\": [], \"numbers\": [");
+    numbers += QByteArray("1, ").repeated(100 * 1000 * 1000 / 3) + "1]}\n";
+    Write(dir.filePath("numbers.json"), numbers);
+    QByteArray keys("{\"riddles\": []");
+    for (int i = 0; keys.size() < 100 * 1000 * 1000; ++i)
+        keys += ", \"k" + QByteArray::number(i, 36) + "\": 0";
+    Write(dir.filePath("manykeys.json"), keys + "}\n");
+    Write(dir.filePath("latebad.csv"), CsvOf(normal, true));
+    Write(dir.filePath("latebad.json"), JsonOf(normal, true));
 }
 
 int Measure(const QDir& dir) {
@@ -217,26 +256,77 @@ int Measure(const QDir& dir) {
          {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
          "bigclue.json",
          "tiny.csv"},
+        {"create, CSV row of 20M fields (refused)",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "manyfields.csv",
+         "tiny.csv"},
+        {"create, JSON of empty strings",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "emptystrings.json",
+         "tiny.csv"},
+        {"create, JSON of one-letter strings",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "smallstrings.json",
+         "tiny.csv"},
+        {"create, JSON of numbers (refused)",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "numbers.json",
+         "tiny.csv"},
+        {"create, JSON of many keys (refused)",
+         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
+         "manykeys.json",
+         "tiny.csv"},
     };
-    std::printf("%-40s %10s %10s %10s %8s %6s\n", "case", "file MB", "peak MB", "fixed MB", "ratio", "exit");
+    const auto run = [&](const std::vector<std::string>& command, const char* file, double* seconds) {
+        std::vector<std::string> argv = command;
+        for (std::string& a : argv) {
+            if (a == "{file}") a = at(file);
+            if (a == "{out}") a = at("out.rdz");
+        }
+        int status = 0;
+        const long long peak = PeakOf(argv, &status, seconds);
+        return std::pair{peak, status};
+    };
+    const double mb = 1024.0 * 1024.0;
+    std::printf("%-40s %10s %10s %10s %8s %8s %6s\n", "case", "file MB", "peak MB", "fixed MB", "ratio",
+                "seconds", "exit");
     for (const Case& c : cases) {
-        const auto run = [&](const char* file) {
-            std::vector<std::string> argv = c.argv;
-            for (std::string& a : argv) {
-                if (a == "{file}") a = at(file);
-                if (a == "{out}") a = at("out.rdz");
-            }
-            int status = 0;
-            const long long peak = PeakOf(argv, &status);
-            return std::pair{peak, status};
-        };
-        const auto [fixed, fixedStatus] = run(c.tinyFile);
-        const auto [peak, status] = run(c.file);
+        const auto [fixed, fixedStatus] = run(c.argv, c.tinyFile, nullptr);
+        double seconds = 0;
+        const auto [peak, status] = run(c.argv, c.file, &seconds);
         const double size = static_cast<double>(QFileInfo(dir.filePath(QString::fromLatin1(c.file))).size());
-        const double mb = 1024.0 * 1024.0;
-        std::printf("%-40s %10.1f %10.1f %10.1f %8.2f %6d\n", c.what, size / mb, double(peak) / mb,
-                    double(fixed) / mb, double(peak - fixed) / size, status);
+        std::printf("%-40s %10.1f %10.1f %10.1f %8.2f %8.2f %6d\n", c.what, size / mb, double(peak) / mb,
+                    double(fixed) / mb, double(peak - fixed) / size, seconds, status);
         (void)fixedStatus;
+    }
+
+    // Refusing the last 100 rows against accepting the whole: the best of three runs each.
+    struct Late {
+        const char* what;
+        const char* accepted;
+        const char* refused;
+    };
+    const std::vector<Late> late = {{"create, CSV, last 100 rows refused", "normal.csv", "latebad.csv"},
+                                    {"create, JSON, last 100 rows refused", "normal.json", "latebad.json"}};
+    const std::vector<std::string> create{tool,     "create",          "{out}", "--from",
+                                          "{file}", "--password-file", pw,      "--force"};
+    std::printf("\n%-40s %10s %10s %10s %8s %6s\n", "late refusal", "file MB", "accept s", "refuse s",
+                "ratio", "exit");
+    for (const Late& l : late) {
+        double accept = 1e9;
+        double refuse = 1e9;
+        int status = 0;
+        for (int round = 0; round < 3; ++round) {
+            double seconds = 0;
+            run(create, l.accepted, &seconds);
+            accept = std::min(accept, seconds);
+            status = run(create, l.refused, &seconds).second;
+            refuse = std::min(refuse, seconds);
+        }
+        const double size =
+            static_cast<double>(QFileInfo(dir.filePath(QString::fromLatin1(l.refused))).size());
+        std::printf("%-40s %10.1f %10.2f %10.2f %8.2f %6d\n", l.what, size / mb, accept, refuse,
+                    refuse / accept, status);
     }
     return 0;
 }

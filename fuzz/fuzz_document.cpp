@@ -113,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (e.kind()) {
             case HalvixError::Kind::BadSignature:
             case HalvixError::Kind::Truncated:
+            case HalvixError::Kind::Damaged:
             case HalvixError::Kind::TooLarge:
                 refused = e.kind();
                 break;

@@ -54,7 +54,7 @@ halvix_can_have_packages() {
 # widths, so the title takes the room the layout gives it. The captions and the title are bold italic:
 # without the slanted and condensed DejaVu faces (fonts-dejavu-extra) Qt slants the upright ones
 # itself, and the captions come out wider than their boxes.
-HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev rapidjson-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
                        qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 # What the tests need on top: a virtual X server, xwininfo and xdotool for the smoke test and ImageMagick for its
 # screenshots, clang for the fuzzer, Google Benchmark so the benchmarks keep compiling, clang-format for the

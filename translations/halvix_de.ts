@@ -44,49 +44,49 @@
         <translation>der Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/core/csv.cpp" line="21"/>
+        <location filename="../src/core/csv.cpp" line="25"/>
         <source>the header: </source>
         <translation>die Kopfzeile: </translation>
     </message>
     <message>
-        <location filename="../src/core/csv.cpp" line="22"/>
-        <location filename="../src/core/csvriddles.cpp" line="54"/>
+        <location filename="../src/core/csv.cpp" line="26"/>
+        <location filename="../src/core/csvriddles.cpp" line="58"/>
         <source>row %1: </source>
         <translation>Datensatz %1: </translation>
     </message>
     <message>
-        <location filename="../src/core/csv.cpp" line="28"/>
+        <location filename="../src/core/csv.cpp" line="32"/>
         <source>the field that starts here is longer than %1 bytes, far more than a document can store in a text</source>
         <translation>das hier beginnende Feld ist länger als %1 Bytes, weit mehr, als ein Dokument in einem Text speichern kann</translation>
     </message>
     <message>
-        <location filename="../src/core/csv.cpp" line="66"/>
-        <location filename="../src/core/csv.cpp" line="91"/>
+        <location filename="../src/core/csv.cpp" line="74"/>
+        <location filename="../src/core/csv.cpp" line="99"/>
         <source>a closing quote must be followed by a comma or a line break</source>
         <translation>auf ein schließendes Anführungszeichen muss ein Komma oder ein Zeilenumbruch folgen</translation>
     </message>
     <message>
-        <location filename="../src/core/csv.cpp" line="74"/>
+        <location filename="../src/core/csv.cpp" line="82"/>
         <source>the quoted field that starts here never ends</source>
         <translation>das hier beginnende Feld in Anführungszeichen endet nie</translation>
     </message>
     <message>
-        <location filename="../src/core/csv.cpp" line="99"/>
+        <location filename="../src/core/csv.cpp" line="107"/>
         <source>a double quote inside a field needs the whole field in double quotes</source>
         <translation>ein Anführungszeichen innerhalb eines Feldes verlangt, dass das ganze Feld in Anführungszeichen steht</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="21"/>
+        <location filename="../src/core/safewrite.cpp" line="24"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="29"/>
+        <location filename="../src/core/safewrite.cpp" line="32"/>
         <source>Cannot write file &quot;%1&quot;. %2%3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2%3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="31"/>
+        <location filename="../src/core/safewrite.cpp" line="34"/>
         <source>. The previous file is unchanged</source>
         <translation>. Die bisherige Datei ist unverändert</translation>
     </message>
@@ -96,37 +96,42 @@
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="99"/>
+        <location filename="../src/core/safewrite.cpp" line="41"/>
+        <source>The program was told to end</source>
+        <translation>Das Programm wurde aufgefordert, sich zu beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/safewrite.cpp" line="172"/>
         <source>It is a symbolic link to &quot;%1&quot;, a file that does not exist</source>
         <translation>Der Pfad ist eine symbolische Verknüpfung auf „%1“, eine Datei, die es nicht gibt</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="108"/>
+        <location filename="../src/core/safewrite.cpp" line="181"/>
         <source>The file already exists</source>
         <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="165"/>
+        <location filename="../src/core/safewrite.cpp" line="246"/>
         <source>The previous file could not be put back</source>
         <translation>Die bisherige Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="168"/>
+        <location filename="../src/core/safewrite.cpp" line="249"/>
         <source>; it is kept as &quot;%1&quot;</source>
         <translation>; sie bleibt als „%1“ erhalten</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="172"/>
+        <location filename="../src/core/safewrite.cpp" line="253"/>
         <source>Cannot write file &quot;%1&quot;. %2. %3</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2. %3</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="201"/>
+        <location filename="../src/core/safewrite.cpp" line="292"/>
         <source>It is not a regular file (a named pipe, a device or a socket)</source>
         <translation>Dort liegt keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
-        <location filename="../src/core/safewrite.cpp" line="216"/>
+        <location filename="../src/core/safewrite.cpp" line="307"/>
         <source>The file is being used by another program</source>
         <translation>Die Datei wird von einem anderen Programm verwendet</translation>
     </message>
@@ -136,32 +141,42 @@
         <translation>%1 %2 kann nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="29"/>
+        <location filename="../src/core/inputfile.cpp" line="31"/>
+        <source>it is neither a regular file nor a pipe (a device, a socket or a folder)</source>
+        <translation>sie ist weder eine reguläre Datei noch eine Pipe (sondern ein Gerät, ein Socket oder ein Ordner)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/inputfile.cpp" line="34"/>
         <source>it is not a regular file (a named pipe, a device or a folder)</source>
         <translation>sie ist keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Ordner)</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="54"/>
+        <location filename="../src/core/inputfile.cpp" line="62"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="55"/>
+        <location filename="../src/core/inputfile.cpp" line="63"/>
         <source>%1 MB</source>
         <translation>%L1 MB</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="64"/>
+        <location filename="../src/core/inputfile.cpp" line="72"/>
         <source>%1 %2 is too large: %3, where at most %4 is read</source>
         <translation>%1 %2 ist zu groß: %3, gelesen werden höchstens %4</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="75"/>
+        <location filename="../src/core/inputfile.cpp" line="83"/>
         <source>%1 %2 is too large: more than %3</source>
         <translation>%1 %2 ist zu groß: mehr als %3</translation>
     </message>
     <message>
-        <location filename="../src/core/inputfile.cpp" line="113"/>
+        <location filename="../src/core/inputfile.cpp" line="126"/>
+        <source>nothing was written into the pipe</source>
+        <translation>in die Pipe wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../src/core/inputfile.cpp" line="131"/>
         <source>the first line of %1 %2 is longer than %3 bytes</source>
         <translation>%1 %2: die erste Zeile ist länger als %3 Bytes</translation>
     </message>
@@ -237,32 +252,32 @@
         <translation>Die Datei %1 lässt sich nicht öffnen: Ihre Autoreneinstellungen sind beschädigt. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="229"/>
+        <location filename="../src/core/riddledocument.cpp" line="230"/>
         <source>File %1 is too large to open</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="31"/>
+        <location filename="../src/core/jsonriddles.cpp" line="51"/>
         <source>a boolean</source>
         <translation>ein Wahrheitswert</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="33"/>
+        <location filename="../src/core/jsonriddles.cpp" line="53"/>
         <source>a number</source>
         <translation>eine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="35"/>
+        <location filename="../src/core/jsonriddles.cpp" line="55"/>
         <source>a string</source>
         <translation>eine Zeichenkette</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="37"/>
+        <location filename="../src/core/jsonriddles.cpp" line="57"/>
         <source>an array</source>
         <translation>ein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="39"/>
+        <location filename="../src/core/jsonriddles.cpp" line="59"/>
         <source>an object</source>
         <translation>ein Objekt</translation>
     </message>
@@ -292,87 +307,92 @@
         <translation>ein Dokument fasst höchstens %1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="81"/>
+        <location filename="../src/core/jsonriddles.cpp" line="149"/>
         <source>the document must be an object, not an array</source>
         <translation>das Dokument muss ein Objekt sein, kein Array</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="89"/>
+        <location filename="../src/core/jsonriddles.cpp" line="152"/>
         <source>the key &quot;%1&quot; appears twice in this object</source>
         <translation>der Schlüssel „%1“ kommt in diesem Objekt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="138"/>
+        <location filename="../src/core/jsonriddles.cpp" line="249"/>
+        <source>a control character inside a string must be written as an escape, such as \n</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette muss als Escape-Sequenz geschrieben werden, etwa \n</translation>
+    </message>
+    <message>
+        <location filename="../src/core/jsonriddles.cpp" line="477"/>
         <source>must be %1, not %2</source>
         <translation>muss %1 sein, nicht %2</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="145"/>
+        <location filename="../src/core/jsonriddles.cpp" line="575"/>
         <source>unknown key &quot;%1&quot; (known keys: %2)</source>
         <translation>unbekannter Schlüssel „%1“ (bekannte Schlüssel: %2)</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="168"/>
+        <location filename="../src/core/jsonriddles.cpp" line="597"/>
         <source>must hold five booleans, not %1 values</source>
         <translation>muss fünf Wahrheitswerte enthalten, nicht %1 Werte</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="183"/>
+        <location filename="../src/core/jsonriddles.cpp" line="608"/>
         <source>the key &quot;riddles&quot; is missing</source>
         <translation>der Schlüssel „riddles“ fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="276"/>
+        <location filename="../src/core/jsonriddles.cpp" line="461"/>
         <source>the extra sub-item</source>
         <translation>das zusätzliche Unterelement</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="71"/>
+        <location filename="../src/core/documentformat.cpp" line="72"/>
         <source>riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="74"/>
+        <location filename="../src/core/documentformat.cpp" line="75"/>
         <source>clue</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="248"/>
+        <location filename="../src/core/jsonriddles.cpp" line="526"/>
         <source>must be a whole number from -2147483648 to 2147483647</source>
         <translation>muss eine ganze Zahl von -2147483648 bis 2147483647 sein</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="259"/>
+        <location filename="../src/core/jsonriddles.cpp" line="537"/>
         <source>a riddle holds at most %1 extra sub-items</source>
         <translation>ein Rätsel enthält höchstens %1 zusätzliche Unterelemente</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="280"/>
+        <location filename="../src/core/jsonriddles.cpp" line="469"/>
         <source>the extra sub-item takes %1 bytes in the document, more than the %2 a text can hold</source>
         <translation>das zusätzliche Unterelement belegt im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/csvriddles.cpp" line="29"/>
+        <location filename="../src/core/csvriddles.cpp" line="30"/>
         <source>the CSV is empty; its first line must be the header riddle,clue</source>
         <translation>die CSV-Datei ist leer; ihre erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/csvriddles.cpp" line="39"/>
+        <location filename="../src/core/csvriddles.cpp" line="40"/>
         <source>the first line must be the header riddle,clue</source>
         <translation>die erste Zeile muss die Kopfzeile riddle,clue sein</translation>
     </message>
     <message>
-        <location filename="../src/core/csvriddles.cpp" line="47"/>
+        <location filename="../src/core/csvriddles.cpp" line="50"/>
         <source>row %1</source>
         <translation>Datensatz %1</translation>
     </message>
     <message>
-        <location filename="../src/core/csvriddles.cpp" line="58"/>
+        <location filename="../src/core/csvriddles.cpp" line="62"/>
         <source>expected 2 fields (riddle,clue), found %1</source>
         <translation>2 Felder (riddle,clue) erwartet, %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/jsonriddles.cpp" line="299"/>
+        <location filename="../src/core/jsonriddles.cpp" line="668"/>
         <source>the text that starts here is longer than %1 bytes, far more than a document can store in a text</source>
         <translation>der hier beginnende Text ist länger als %1 Bytes, weit mehr, als ein Dokument in einem Text speichern kann</translation>
     </message>
@@ -392,83 +412,93 @@
         <translation>mit diesem Namen belegen die Autoreneinstellungen im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="41"/>
+        <location filename="../src/core/documentformat.cpp" line="42"/>
         <source>The document holds %1 riddles, but a document can hold at most %2</source>
         <translation>Das Dokument enthält %1 Rätsel, ein Dokument kann aber höchstens %2 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="49"/>
+        <location filename="../src/core/documentformat.cpp" line="50"/>
         <source>The author settings</source>
         <translation>Die Autoreneinstellungen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="50"/>
+        <location filename="../src/core/documentformat.cpp" line="51"/>
         <source>Riddle %1</source>
         <translation>Rätsel %1</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="54"/>
+        <location filename="../src/core/documentformat.cpp" line="55"/>
         <source>%1 has %2 texts, but an entry can hold at most %3</source>
         <translation>%1: %2 Texte, ein Eintrag kann aber höchstens %3 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="63"/>
+        <location filename="../src/core/documentformat.cpp" line="64"/>
         <source>%1: the %2 is %3 characters long, but a text can hold at most %4</source>
         <translation>%1: %2 ist %3 Zeichen lang, ein Text kann aber höchstens %4 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="70"/>
+        <location filename="../src/core/documentformat.cpp" line="71"/>
         <source>signature</source>
         <translation>Signatur</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="73"/>
+        <location filename="../src/core/documentformat.cpp" line="74"/>
         <source>settings text</source>
         <translation>Einstellungstext</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="134"/>
+        <location filename="../src/core/documentformat.cpp" line="135"/>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="145"/>
+        <location filename="../src/core/documentformat.cpp" line="146"/>
         <source>File %1 ends in the middle of a record, probably file is corrupted</source>
         <translation>Die Datei %1 endet mitten in einem Datensatz, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="211"/>
+        <location filename="../src/core/documentformat.cpp" line="212"/>
         <source>File %1 has invalid signature, probably file is corrupted</source>
         <translation>Die Datei %1 hat eine ungültige Signatur, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="291"/>
-        <location filename="../src/core/documentformat.cpp" line="301"/>
+        <location filename="../src/core/documentformat.cpp" line="249"/>
+        <source>File %1 holds %2 records where its count says %3, probably file is corrupted</source>
+        <translation>Die Datei %1 enthält %2 Datensätze, laut ihrer Anzahl aber %3, wahrscheinlich ist sie beschädigt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documentformat.cpp" line="265"/>
+        <source>File %1 goes on after its last record, probably file is corrupted</source>
+        <translation>Die Datei %1 geht nach ihrem letzten Datensatz weiter, wahrscheinlich ist sie beschädigt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/documentformat.cpp" line="307"/>
         <source>File %1 is probably not exist or the file is being used</source>
         <translation>Die Datei %1 existiert wahrscheinlich nicht oder wird gerade verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="307"/>
+        <location filename="../src/core/documentformat.cpp" line="328"/>
         <source>Cannot open file &quot;%1&quot;. The file is being used by another program</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="312"/>
+        <location filename="../src/core/documentformat.cpp" line="333"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a named pipe, a device or a socket), so it holds no document</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie ist keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket) und enthält daher kein Dokument</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="319"/>
+        <location filename="../src/core/documentformat.cpp" line="315"/>
+        <location filename="../src/core/documentformat.cpp" line="340"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="220"/>
+        <location filename="../src/core/documentformat.cpp" line="221"/>
         <source>File %1 is too large to open: %2 MB, where a document Halvix opens has at most %3 MB</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen: %L2 MB, ein Dokument, das Halvix öffnet, hat höchstens %3 MB</translation>
     </message>
     <message>
-        <location filename="../src/core/sourcetext.cpp" line="81"/>
+        <location filename="../src/core/sourcetext.cpp" line="83"/>
         <source>the input is not valid UTF-8</source>
         <translation>die Eingabe ist kein gültiges UTF-8</translation>
     </message>
@@ -697,6 +727,7 @@
     <message>
         <location filename="../src/window/mainwindow.ui" line="327"/>
         <location filename="../src/window/mainwindow.cpp" line="333"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="183"/>
         <source>Load Riddle</source>
         <translation>Rätsel laden</translation>
     </message>
@@ -707,13 +738,13 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="372"/>
-        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/mainwindow.cpp" line="422"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="375"/>
-        <location filename="../src/window/mainwindow.cpp" line="414"/>
+        <location filename="../src/window/mainwindow.cpp" line="423"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
@@ -774,21 +805,21 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.cpp" line="317"/>
-        <location filename="../src/window/riddlemodel.cpp" line="47"/>
+        <location filename="../src/window/riddlemodel.cpp" line="49"/>
         <source>Riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
         <location filename="../src/window/mainwindow.cpp" line="319"/>
-        <location filename="../src/window/riddlemodel.cpp" line="48"/>
+        <location filename="../src/window/riddlemodel.cpp" line="50"/>
         <source>Clue</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="125"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="147"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="286"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="296"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="126"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="149"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="299"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="309"/>
         <source>Load Error</source>
         <translation>Fehler beim Laden</translation>
     </message>
@@ -823,31 +854,31 @@
         <translation>Halvix-Dokument (*.rdz)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="41"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="224"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="235"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="250"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="42"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="237"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="248"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="256"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="263"/>
         <source>Save Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="42"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="43"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="49"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="50"/>
         <source>Save Warning</source>
         <translation>Warnung beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="50"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="51"/>
         <source>The document has no password, so anyone can read its riddles in the file. Save it without a password?</source>
         <translation>Das Dokument hat kein Passwort, daher kann jeder seine Rätsel in der Datei lesen. Ohne Passwort speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="57"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="58"/>
         <source>Save Halvix Document</source>
         <translation>Halvix-Dokument speichern</translation>
     </message>
@@ -938,7 +969,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="369"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="189"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="202"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
@@ -953,93 +984,98 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="404"/>
+        <location filename="../src/window/mainwindow.cpp" line="413"/>
         <source>1 riddle</source>
         <translation>1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="404"/>
+        <location filename="../src/window/mainwindow.cpp" line="413"/>
         <source>%1 riddles</source>
         <translation>%1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="405"/>
+        <location filename="../src/window/mainwindow.cpp" line="414"/>
         <source>%1 of %2 riddles</source>
         <translation>%1 von %2 Rätseln</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/mainwindow.cpp" line="422"/>
         <source>Undo %1</source>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="414"/>
+        <location filename="../src/window/mainwindow.cpp" line="423"/>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="472"/>
+        <location filename="../src/window/mainwindow.cpp" line="481"/>
         <source>Save Changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="472"/>
+        <location filename="../src/window/mainwindow.cpp" line="481"/>
         <source>Save changes to the riddle document?</source>
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="66"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="67"/>
         <source>%1 was changed by another program since it was opened or last saved here. Replace it with the riddles shown here, or save them under another name?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder zuletzt gespeichert wurde. Durch die hier gezeigten Rätsel ersetzen oder diese unter einem anderen Namen speichern?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="91"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="92"/>
         <source>A copy of the document was saved as %1</source>
         <translation>Eine Kopie des Dokuments wurde als %1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="130"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="131"/>
         <source>Load Halvix Document</source>
         <translation>Halvix-Dokument laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="134"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="283"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="135"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="296"/>
         <source>Enter Password</source>
         <translation>Passwort eingeben</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="135"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="136"/>
         <source>Please Enter password to open </source>
         <translation>Bitte geben Sie das Passwort zum Öffnen ein: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="137"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="138"/>
         <source>The password has %1 characters, but a document&apos;s password has at most %2.</source>
         <translation>Das Passwort hat %1 Zeichen, das Passwort eines Dokuments hat aber höchstens %2.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="141"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="142"/>
         <source>The password holds a character that a document cannot use</source>
         <translation>Das Passwort enthält ein Zeichen, das ein Dokument nicht verwenden kann</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="151"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="153"/>
         <source>The document could not be opened: </source>
         <translation>Das Dokument konnte nicht geöffnet werden: </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="161"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="163"/>
         <source>New Document Warning</source>
         <translation>Warnung: neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="162"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="164"/>
         <source>You have made change, do you want to save it first before create a new one ?</source>
         <translation>Sie haben Änderungen vorgenommen. Möchten Sie diese speichern, bevor Sie ein neues Dokument anlegen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="190"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="180"/>
+        <source>A save of %1 was cut short. The document as it was before that save is kept in:</source>
+        <translation>Ein Speichern von %1 wurde abgebrochen. Das Dokument, wie es vor diesem Speichern war, liegt in:</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_documents.cpp" line="203"/>
         <source>Halvix %1
 Prepares riddle documents for the loader, a word-guessing game.
 
@@ -1052,57 +1088,57 @@ Lizenz: GNU General Public License, Version 3 oder später.
 Qt %2 (erstellt mit Qt %3)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="201"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="214"/>
         <source>Drop Error</source>
         <translation>Fehler beim Ablegen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="204"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="217"/>
         <source>Please finish or cancel editing the riddle first.</source>
         <translation>Bitte schließen Sie zuerst die Bearbeitung des Rätsels ab oder brechen Sie sie ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="205"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="218"/>
         <source>Please drop one document at a time.</source>
         <translation>Bitte legen Sie nur ein Dokument auf einmal ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="213"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="226"/>
         <source>Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped here; %1 is none of them.</source>
         <translation>Hier können nur ein Halvix-Dokument (.rdz) oder Rätsel in einer .csv- oder .json-Datei abgelegt werden; %1 ist nichts davon.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="225"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="238"/>
         <source>Make sure you have enter correct last used password</source>
         <translation>Bitte geben Sie das richtige zuletzt verwendete Passwort ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="236"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="249"/>
         <source>The new password holds a character that a document cannot store (its character number %1). Please type another one.</source>
         <translation>Das neue Passwort enthält ein Zeichen, das ein Dokument nicht speichern kann (das %1. Zeichen). Bitte geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="259"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="272"/>
         <source>Save Completed</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="259"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="272"/>
         <source>Setting saved successfully</source>
         <translation>Die Einstellungen wurden gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="269"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="282"/>
         <source>a new document</source>
         <translation>ein neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="271"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="284"/>
         <source>Restore Changes</source>
         <translation>Änderungen wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="272"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="285"/>
         <source>Halvix ended before the changes to %1 were saved (%2 riddles, %3). Restore them?
 
 No throws them away; Cancel keeps them for the next start.</source>
@@ -1111,12 +1147,12 @@ No throws them away; Cancel keeps them for the next start.</source>
 Nein verwirft sie; Abbrechen bewahrt sie für den nächsten Start auf.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="283"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="296"/>
         <source>Please Enter password to restore the changes to %1</source>
         <translation>Bitte geben Sie das Passwort ein, um die Änderungen an %1 wiederherzustellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="286"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="299"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
@@ -1137,7 +1173,7 @@ Nein verwirft sie; Abbrechen bewahrt sie für den nächsten Start auf.</translat
     </message>
     <message>
         <location filename="../src/window/mainwindow_exchange.cpp" line="37"/>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="116"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="136"/>
         <source>Import Riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
@@ -1156,7 +1192,7 @@ Nein verwirft sie; Abbrechen bewahrt sie für den nächsten Start auf.</translat
     </message>
     <message>
         <location filename="../src/window/mainwindow_exchange.cpp" line="68"/>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="114"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="134"/>
         <source>
 and %1 more</source>
         <translation>
@@ -1168,24 +1204,24 @@ und %1 weitere</translation>
         <translation>%1 enthält keine Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="93"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="120"/>
         <source>Row %1: already in the list (row %2)</source>
         <translation>Datensatz %1: schon in der Liste (Zeile %2)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="97"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="121"/>
         <source>Row %1: the same riddle as row %2</source>
         <translation>Datensatz %1: dasselbe Rätsel wie Datensatz %2</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="107"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="127"/>
         <source>%1 of the riddles in %2 are already in the list or come twice in the file:
 </source>
         <translation>%1 der Rätsel in %2 stehen schon in der Liste oder kommen in der Datei doppelt vor:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="115"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="135"/>
         <source>
 
 Import them all the same?</source>
@@ -1194,27 +1230,27 @@ Import them all the same?</source>
 Trotzdem alle importieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="126"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="146"/>
         <source>There are no riddles to export.</source>
         <translation>Es gibt keine Rätsel zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="129"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="149"/>
         <source>Export Warning</source>
         <translation>Warnung beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="130"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="150"/>
         <source>The exported file will hold the riddles and their clues in plain text, readable by anyone who has the file. Export them?</source>
         <translation>Die exportierte Datei enthält die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der die Datei hat. Rätsel exportieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="138"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="158"/>
         <source>Export Riddles</source>
         <translation>Rätsel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="101"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="102"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
     </message>
@@ -1250,22 +1286,22 @@ Trotzdem alle importieren?</translation>
         <translation>Fehler beim Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="87"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="86"/>
         <source>Add Riddle</source>
         <translation>Rätsel hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="88"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="87"/>
         <source>This riddle is already in the list (row %1). Add it again?</source>
         <translation>Dieses Rätsel steht schon in der Liste (Zeile %1). Noch einmal hinzufügen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="159"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="158"/>
         <source>Do you really want to delete %1 selected riddle(s) ?</source>
         <translation>Möchten Sie %1 ausgewählte(s) Rätsel wirklich löschen?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_riddles.cpp" line="161"/>
+        <location filename="../src/window/mainwindow_riddles.cpp" line="160"/>
         <source>Delete Riddle</source>
         <translation>Rätsel löschen</translation>
     </message>
@@ -1298,7 +1334,7 @@ Trotzdem alle importieren?</translation>
 <context>
     <name>halvix</name>
     <message>
-        <location filename="../src/window/main.cpp" line="21"/>
+        <location filename="../src/window/main.cpp" line="22"/>
         <source>Usage: halvix [FILE.rdz]
 Prepares riddle documents for the loader, a word-guessing game.
 
@@ -1319,12 +1355,19 @@ Qts eigene Optionen (etwa -platform oder -style) wertet Qt vor diesen aus.
 </translation>
     </message>
     <message>
-        <location filename="../src/window/main.cpp" line="71"/>
+        <location filename="../src/window/main.cpp" line="52"/>
+        <source>halvix: &apos;%1&apos; is not valid UTF-8: Halvix opens files by UTF-8 names only, so that it never opens or saves over a file of another name; rename the file
+</source>
+        <translation>halvix: „%1“ ist kein gültiges UTF-8: Halvix öffnet Dateien nur unter UTF-8-Namen, damit es nie eine Datei eines anderen Namens öffnet oder überschreibt; bitte benennen Sie die Datei um
+</translation>
+    </message>
+    <message>
+        <location filename="../src/window/main.cpp" line="90"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <location filename="../src/window/main.cpp" line="73"/>
+        <location filename="../src/window/main.cpp" line="92"/>
         <source>halvix: %1
 Try &apos;halvix --help&apos;.
 </source>
@@ -1333,7 +1376,7 @@ Weitere Informationen mit „halvix --help“.
 </translation>
     </message>
     <message>
-        <location filename="../src/window/main.cpp" line="78"/>
+        <location filename="../src/window/main.cpp" line="97"/>
         <source>halvix: one document at a time
 Try &apos;halvix --help&apos;.
 </source>
@@ -1345,176 +1388,181 @@ Weitere Informationen mit „halvix --help“.
 <context>
     <name>halvix-doc</name>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="22"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="23"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="61"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="63"/>
         <source>Take the password from the first line of PATH (- for standard input); without it the password is %1.</source>
         <translation>Das Passwort aus der ersten Zeile von PATH lesen (- für die Standardeingabe); ohne diese Option wird das Passwort %1.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="51"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="53"/>
         <source>cannot write to standard output</source>
         <translation>kann nicht in die Standardausgabe schreiben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="73"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="75"/>
         <source>--no-password and --password-file cannot go together</source>
         <translation>--no-password und --password-file schließen einander aus</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="81"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="83"/>
         <source>Password for the new document %1: </source>
         <translation>Passwort für das neue Dokument %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="83"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="85"/>
         <source>Password for %1: </source>
         <translation>Passwort für %1: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="90"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="92"/>
         <source>the password is empty, so anyone could read the riddles of the document; give --no-password to create it so all the same</source>
         <translation>das Passwort ist leer, damit könnte jeder die Rätsel des Dokuments lesen; geben Sie --no-password an, um es trotzdem so anzulegen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="120"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="119"/>
+        <source>a save of %1 was cut short; the document as it was before that save is kept in &quot;%2&quot;</source>
+        <translation>ein Speichern von %1 wurde abgebrochen; das Dokument, wie es vor diesem Speichern war, liegt in „%2“</translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/commands.cpp" line="132"/>
         <source>--format must be text, json or csv, not &apos;%1&apos;</source>
         <translation>--format muss text, json oder csv sein, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="144"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="158"/>
         <source>The password opens %1
 </source>
         <translation>Das Passwort öffnet %1
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="152"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="166"/>
         <source>create needs --from INPUT</source>
         <translation>create braucht --from INPUT</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="154"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="168"/>
         <source>--from %1: the input must be a .json or a .csv file</source>
         <translation>--from %1: die Eingabe muss eine .json- oder .csv-Datei sein</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="160"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="174"/>
         <source>--rules must be five digits 0 or 1, such as 10100, not &apos;%1&apos;</source>
         <translation>--rules muss aus fünf Ziffern 0 oder 1 bestehen, etwa 10100, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="170"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="185"/>
         <source>File %1 already exists; add --force to replace it</source>
         <translation>Die Datei %1 existiert bereits; geben Sie --force an, um sie zu ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="177"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="192"/>
         <source>Please add at least one riddle to continue saving</source>
         <translation>Bitte fügen Sie mindestens ein Rätsel hinzu, um speichern zu können</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="200"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="215"/>
         <source>Created %1 with %2 riddle
 </source>
         <translation>%1 mit %2 Rätsel angelegt
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="201"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="216"/>
         <source>Created %1 with %2 riddles
 </source>
         <translation>%1 mit %2 Rätseln angelegt
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="214"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="229"/>
         <source>print the author settings and every riddle with its clue</source>
         <translation>die Autoreneinstellungen und jedes Rätsel mit seinem Hinweis ausgeben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="216"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="231"/>
         <source>Prints the document FILE: the author name, the five rules, the riddle count stored in the author settings, and each riddle in plain text with its clue.</source>
         <translation>Gibt das Dokument FILE aus: den Autorennamen, die fünf Regeln, die in den Autoreneinstellungen gespeicherte Rätselanzahl und jedes Rätsel im Klartext mit seinem Hinweis.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="220"/>
-        <location filename="../src/halvix-doc/commands.cpp" line="240"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="235"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="255"/>
         <source>asked on the terminal</source>
         <translation>am Terminal abgefragt</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="223"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="238"/>
         <source>text (a listing, the default), json, or csv (riddle,clue rows).</source>
         <translation>text (eine Auflistung, die Vorgabe), json oder csv (Zeilen riddle,clue).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="227"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="242"/>
         <source>JSON: {&quot;author&quot;: &quot;...&quot;, &quot;riddleCount&quot;: 3, &quot;riddles&quot;: [{&quot;clue&quot;: &quot;...&quot;, &quot;extraSubItems&quot;: [], &quot;imageIndex&quot;: 0, &quot;riddle&quot;: &quot;...&quot;}], &quot;rules&quot;: [true, false, true, false, false]}, keys in alphabetical order.
 Line breaks in clues are written as \n. Output is UTF-8.</source>
         <translation>JSON: {&quot;author&quot;: &quot;...&quot;, &quot;riddleCount&quot;: 3, &quot;riddles&quot;: [{&quot;clue&quot;: &quot;...&quot;, &quot;extraSubItems&quot;: [], &quot;imageIndex&quot;: 0, &quot;riddle&quot;: &quot;...&quot;}], &quot;rules&quot;: [true, false, true, false, false]}, Schlüssel in alphabetischer Reihenfolge.
 Zeilenumbrüche in Hinweisen werden als \n geschrieben. Die Ausgabe ist UTF-8.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="235"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="250"/>
         <source>tell whether the password opens the document</source>
         <translation>prüfen, ob das Passwort das Dokument öffnet</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="236"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="251"/>
         <source>Tells whether the password opens the document FILE: exit status 0 when it does, 1 when it does not, 2 when the document cannot be read.</source>
         <translation>Prüft, ob das Passwort das Dokument FILE öffnet: Exit-Status 0, wenn ja, 1, wenn nicht, 2, wenn das Dokument nicht gelesen werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="249"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="264"/>
         <source>build a document from a JSON or CSV file</source>
         <translation>ein Dokument aus einer JSON- oder CSV-Datei erstellen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="250"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="265"/>
         <source>Builds the document FILE from INPUT, byte for byte as the window saves the same riddles, author settings and password.</source>
         <translation>Erstellt das Dokument FILE aus INPUT, Byte für Byte so, wie das Fenster dieselben Rätsel, Autoreneinstellungen und dasselbe Passwort speichert.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="255"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="270"/>
         <source>A .json file in the shape that show --format json prints (its author and rules are used unless the options give them; riddleCount is not read: the count is that of the riddles), or a .csv file with the header riddle,clue and one row per riddle.</source>
         <translation>Eine .json-Datei in der Form, die show --format json ausgibt (ihr Autor und ihre Regeln gelten, sofern die Optionen sie nicht angeben; riddleCount wird nicht gelesen: Es zählen die enthaltenen Rätsel), oder eine .csv-Datei mit der Kopfzeile riddle,clue und einer Zeile je Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="263"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="278"/>
         <source>asked twice on the terminal</source>
         <translation>zweimal am Terminal abgefragt</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="265"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="280"/>
         <source>Create the document without a password: its riddles are then stored readable by anyone. An empty password is refused without it.</source>
         <translation>Das Dokument ohne Passwort anlegen: Seine Rätsel werden dann für jeden lesbar gespeichert. Ohne diese Option wird ein leeres Passwort abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="271"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="286"/>
         <source>The author name (default: from the JSON, else empty).</source>
         <translation>Der Autorenname (Vorgabe: aus der JSON-Datei, sonst leer).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="275"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="290"/>
         <source>Five digits 0 or 1, one per rule in the window&apos;s order (default: from the JSON, else 00000).</source>
         <translation>Fünf Ziffern 0 oder 1, eine je Regel in der Reihenfolge des Fensters (Vorgabe: aus der JSON-Datei, sonst 00000).</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="281"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="296"/>
         <source>Replace FILE if it exists.</source>
         <translation>FILE ersetzen, falls es die Datei schon gibt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="283"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="298"/>
         <source>Rules:</source>
         <translation>Regeln:</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commands.cpp" line="284"/>
+        <location filename="../src/halvix-doc/commands.cpp" line="299"/>
         <source>
 
 A riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is not empty and may span lines. Texts are UTF-8 and must fit the document&apos;s code page (Windows-1252); a character that does not is refused with its line and column.</source>
@@ -1523,17 +1571,17 @@ A riddle is made of the letters A to Z, a to z and the digits 0 to 9; a clue is 
 Ein Rätsel besteht aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9; ein Hinweis ist nicht leer und darf mehrere Zeilen umfassen. Texte sind UTF-8 und müssen in die Codepage des Dokuments (Windows-1252) passen; ein Zeichen, das nicht passt, wird mit seiner Zeile und Spalte abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="48"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="49"/>
         <source>The document.</source>
         <translation>Das Dokument.</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="58"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="59"/>
         <source>Usage: </source>
         <translation>Aufruf: </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="64"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="65"/>
         <source>Usage: halvix-doc COMMAND [OPTIONS]
 Reads, checks and creates Halvix riddle documents (.rdz).
 
@@ -1546,7 +1594,7 @@ Befehle:
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="71"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="72"/>
         <source>
   halvix-doc COMMAND --help   describes a command
   halvix-doc --version        prints the version
@@ -1569,56 +1617,66 @@ gelesen oder geschrieben werden, 64 falscher Aufruf oder unbrauchbare Eingabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="106"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="107"/>
         <source>unknown option &apos;%1&apos;; the command comes first: show, check or create</source>
         <translation>unbekannte Option „%1“; zuerst kommt der Befehl: show, check oder create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="125"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="126"/>
         <source>unknown option &apos;%1&apos; for %2</source>
         <translation>unbekannte Option „%1“ für %2</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="129"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="130"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="92"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="93"/>
         <source>a password is never taken on the command line, where others can see it; use --password-file PATH or let the tool ask</source>
         <translation>ein Passwort wird nie auf der Kommandozeile angenommen, wo andere es sehen können; verwenden Sie --password-file PATH oder lassen Sie sich vom Programm danach fragen</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="137"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="138"/>
         <source>%1 is given twice</source>
         <translation>%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="142"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="143"/>
         <source>%1 needs the document FILE</source>
         <translation>%1 braucht das Dokument FILE</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="144"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="145"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="150"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="151"/>
         <source>a command is needed: show, check or create</source>
         <translation>ein Befehl fehlt: show, check oder create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="166"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="167"/>
         <source>unknown command &apos;%1&apos;; the commands are show, check and create</source>
         <translation>unbekannter Befehl „%1“; die Befehle sind show, check und create</translation>
     </message>
     <message>
-        <location filename="../src/halvix-doc/commandline.cpp" line="187"/>
+        <location filename="../src/halvix-doc/commandline.cpp" line="193"/>
+        <source>&apos;%1&apos; is not valid UTF-8: halvix-doc takes file names and texts in UTF-8 only, so that it never reads or writes a file of another name; rename the file</source>
+        <translation>„%1“ ist kein gültiges UTF-8: halvix-doc nimmt Dateinamen und Texte nur in UTF-8, damit es nie eine Datei eines anderen Namens liest oder schreibt; bitte benennen Sie die Datei um</translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/commandline.cpp" line="213"/>
         <source>Try &apos;halvix-doc %1--help&apos;.
 </source>
         <translation>Weitere Informationen mit „halvix-doc %1--help“.
 </translation>
+    </message>
+    <message>
+        <location filename="../src/halvix-doc/commandline.cpp" line="223"/>
+        <source>there is not enough memory to finish this</source>
+        <translation>der Speicher reicht nicht aus, um dies abzuschließen</translation>
     </message>
     <message>
         <location filename="../src/halvix-doc/listing.cpp" line="24"/>

@@ -6,8 +6,12 @@
 #include "halvixerror.h"
 
 CsvReader::CsvReader(const QByteArray& input, const QString& name, bool firstIsHeader,
-                     qsizetype maxFieldBytes)
-    : in_(input), name_(name), firstIsHeader_(firstIsHeader), maxFieldBytes_(maxFieldBytes) {
+                     qsizetype maxFieldBytes, std::size_t keptFields)
+    : in_(input),
+      name_(name),
+      firstIsHeader_(firstIsHeader),
+      maxFieldBytes_(maxFieldBytes),
+      keptFields_(keptFields) {
     if (in_.startsWith("\xEF\xBB\xBF")) i_ = 3;
 }
 
@@ -37,8 +41,12 @@ bool CsvReader::next(CsvRecord& record) {
     if (i_ >= size()) return false;
     record.begin = i_;
     record.fields.clear();
+    record.fieldCount = 0;
     for (;;) {
-        record.fields.push_back(readField());
+        const bool keep = record.fieldCount < keptFields_;
+        CsvField field = readField(keep);
+        if (keep) record.fields.push_back(std::move(field));
+        ++record.fieldCount;
         if (i_ < size() && ch() == ',') {
             ++i_;
             continue;
@@ -50,7 +58,7 @@ bool CsvReader::next(CsvRecord& record) {
     return true;
 }
 
-CsvField CsvReader::readField() {
+CsvField CsvReader::readField(bool keep) {
     CsvField field;
     field.begin = i_;
     if (i_ < size() && ch() == '"') {
@@ -60,7 +68,7 @@ CsvField CsvReader::readField() {
         const qsizetype closing = in_.indexOf('"', i_);
         if (closing >= 0 && (closing + 1 >= size() || in_.at(closing + 1) != '"')) {
             checkLength(opening, closing - opening);
-            takeText(field, i_, closing - i_);
+            if (keep) takeText(field, i_, closing - i_);
             i_ = closing + 1;
             if (i_ < size() && ch() != ',' && !atLineBreak())
                 refuse(i_, QCoreApplication::translate(
@@ -76,11 +84,11 @@ CsvField CsvReader::readField() {
             qsizetype quote = in_.indexOf('"', i_);
             if (quote < 0) quote = size();
             checkLength(opening, quote - opening);
-            bytes.append(in_.constData() + i_, quote - i_);
+            if (keep) bytes.append(in_.constData() + i_, quote - i_);
             i_ = quote;
             if (i_ >= size()) continue;
             if (i_ + 1 < size() && in_.at(i_ + 1) == '"') {
-                bytes.append('"');  // the first of the pair stands for the quote
+                if (keep) bytes.append('"');  // the first of the pair stands for the quote
                 i_ += 2;
                 continue;
             }
@@ -90,7 +98,7 @@ CsvField CsvReader::readField() {
         if (i_ < size() && ch() != ',' && !atLineBreak())
             refuse(i_, QCoreApplication::translate(
                            "Halvix", "a closing quote must be followed by a comma or a line break"));
-        field.text = QString::fromUtf8(bytes);
+        if (keep) field.text = QString::fromUtf8(bytes);
         return field;
     }
     const qsizetype start = i_;
@@ -102,7 +110,7 @@ CsvField CsvReader::readField() {
         if (((i_ - start) & 0xFFFF) == 0) checkLength(start, i_ - start);
     }
     checkLength(start, i_ - start);
-    takeText(field, start, i_ - start);
+    if (keep) takeText(field, start, i_ - start);
     return field;
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 #include "sourcetext.h"
@@ -25,16 +26,20 @@ struct CsvField {
 };
 
 struct CsvRecord {
-    qsizetype begin = 0;  // byte offset in the input where the record begins
-    std::vector<CsvField> fields;
+    qsizetype begin = 0;           // byte offset in the input where the record begins
+    std::vector<CsvField> fields;  // the first of its fields, as many as the reader keeps
+    std::size_t fieldCount = 0;    // all of its fields
 };
 
 class CsvReader {
 public:
     // `input` is valid UTF-8 (see CheckUtf8); `name` names it in messages. Records are separated by
     // CR LF, LF or a lone CR; empty lines hold no record. With `firstIsHeader`, rows count from 1 after
-    // the first record, in messages. A field of more than `maxFieldBytes` bytes is refused.
-    CsvReader(const QByteArray& input, const QString& name, bool firstIsHeader, qsizetype maxFieldBytes);
+    // the first record, in messages. A field of more than `maxFieldBytes` bytes is refused. Of a record,
+    // only the first `keptFields` fields are kept; the rest are read and counted, so that a row of
+    // millions of fields costs no more memory than one of three.
+    CsvReader(const QByteArray& input, const QString& name, bool firstIsHeader, qsizetype maxFieldBytes,
+              std::size_t keptFields = SIZE_MAX);
 
     // The next record into `record`; false at the end. A field in double quotes may hold commas, line
     // breaks and doubled quotes; a quote inside an unquoted field, text after a closing quote, a quoted
@@ -56,7 +61,8 @@ private:
     char ch() const { return in_.at(i_); }
     bool atLineBreak() const { return ch() == '\n' || ch() == '\r'; }
     void skipLineBreak();
-    CsvField readField();
+    // The field here; with `keep` false it is only read past, its text not taken.
+    CsvField readField(bool keep);
     // The field's text from the input's bytes [from, from + length), which hold no doubled quote.
     void takeText(CsvField& field, qsizetype from, qsizetype length) const;
     void checkLength(qsizetype fieldBegin, qsizetype length) const;
@@ -66,6 +72,7 @@ private:
     const QString name_;
     const bool firstIsHeader_;
     const qsizetype maxFieldBytes_;
+    const std::size_t keptFields_;
     qsizetype i_ = 0;
     int recordIndex_ = 0;
     bool asciiAsBytes_ = false;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "csv.h"
 #include "halvixerror.h"
@@ -17,10 +18,10 @@ constexpr qsizetype kMaxCsvFieldBytes = 3 * qsizetype(kMaxTextBytes) + 2;
 
 }  // namespace
 
-ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::size_t maxRows,
-                               const std::function<QByteArray()>&) {
+ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::size_t maxRows) {
     CheckUtf8(bytes, source);
-    CsvReader reader(bytes, source, /*firstIsHeader=*/true, kMaxCsvFieldBytes);
+    // Two fields are a row; a third only shows there are too many, and the rest are merely counted.
+    CsvReader reader(bytes, source, /*firstIsHeader=*/true, kMaxCsvFieldBytes, /*keptFields=*/3);
     CsvRecord record;
     if (!reader.next(record))
         throw HalvixError(
@@ -29,7 +30,7 @@ ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::siz
                 QCoreApplication::translate(
                     "Halvix", "the CSV is empty; its first line must be the header riddle,clue"));
     const bool headerFits =
-        record.fields.size() == 2 &&
+        record.fieldCount == 2 &&
         record.fields[0].text.compare(QStringLiteral("riddle"), Qt::CaseInsensitive) == 0 &&
         record.fields[1].text.compare(QStringLiteral("clue"), Qt::CaseInsensitive) == 0;
     if (!headerFits)
@@ -41,11 +42,14 @@ ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::siz
     // The rows' ASCII fields are made into entries straight from their bytes.
     reader.keepAsciiAsBytes();
     ImportedRiddles out;
+    // Where each kept refusal stood, as byte offsets: placed all at once at the end.
+    std::vector<qsizetype> offsets;
     const auto refuse = [&](int row, qsizetype at, QString reason) {
-        if (out.refusals.size() < kKeptRefusals)
-            out.refusals.push_back(ImportRefusal{row, PositionOfByte(bytes, at),
-                                                 QCoreApplication::translate("Halvix", "row %1").arg(row),
-                                                 std::move(reason)});
+        if (out.refusals.size() < kKeptRefusals) {
+            out.refusals.push_back(ImportRefusal{
+                row, {}, QCoreApplication::translate("Halvix", "row %1").arg(row), std::move(reason)});
+            offsets.push_back(at);
+        }
         ++out.refusedRows;
     };
     for (int row = 1; reader.next(record); ++row) {
@@ -53,10 +57,10 @@ ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::siz
             RefuseTooManyRows(
                 reader.where(record.begin) + QCoreApplication::translate("Halvix", "row %1: ").arg(row),
                 maxRows);
-        if (record.fields.size() != 2) {
+        if (record.fieldCount != 2) {
             refuse(row, record.begin,
                    QCoreApplication::translate("Halvix", "expected 2 fields (riddle,clue), found %1")
-                       .arg(record.fields.size()));
+                       .arg(record.fieldCount));
             continue;
         }
         const CsvField& riddle = record.fields[0];
@@ -75,5 +79,7 @@ ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::siz
         }
         out.entries.push_back(std::get<RiddleEntry>(std::move(made)));
     }
+    const std::vector<TextPos> places = PositionsOfBytes(bytes, offsets);
+    for (std::size_t k = 0; k < places.size(); ++k) out.refusals[k].at = places[k];
     return out;
 }

@@ -8,6 +8,7 @@
 #include "filelock.h"
 #include "halvixerror.h"
 #include "nativepath.h"
+#include "platformfile.h"
 #include "shiftcipher.h"
 
 namespace {
@@ -109,7 +110,7 @@ public:
     Cursor(const char* data, std::size_t size, const QString& fileName)
         : data_(data), size_(size), fileName_(fileName) {}
     // The document in `file`, read as it is taken.
-    Cursor(ExclusiveFile& file, const QString& path, const QString& fileName)
+    Cursor(SharedReadFile& file, const QString& path, const QString& fileName)
         : file_(&file), path_(path), fileName_(fileName) {
         buffer_.resize(kBufferSize);
         data_ = buffer_.data();
@@ -199,7 +200,7 @@ private:
     const char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t pos_ = 0;
-    ExclusiveFile* file_ = nullptr;
+    SharedReadFile* file_ = nullptr;
     std::vector<char> buffer_;
     QString path_;
     QString fileName_;
@@ -233,13 +234,23 @@ void CheckSignature(Cursor& in) {
     if (std::string_view(bytes, length) != kSignature) ThrowBadSignature(in.fileName());
 }
 
-// The records after the signature.
+// The records after the signature. The password plays no part in where a record ends, so a file whose
+// records do not fill it exactly is damaged, whatever the password: it is told so, not taken for a
+// wrong password.
 RiddleList ReadRecords(Cursor& in, const std::string& password) {
     const std::size_t records = in.u16();
     const ShiftCipher cipher(password, static_cast<int>(password.size()));
     RiddleList list;
     list.reserve(records);
     for (std::size_t r = 0; r < records; ++r) {
+        if (!in.has(1))
+            throw HalvixError(
+                HalvixError::Kind::Truncated,
+                QCoreApplication::translate(
+                    "Halvix", "File %1 holds %2 records where its count says %3, probably file is corrupted")
+                    .arg(in.fileName())
+                    .arg(r)
+                    .arg(records));
         RiddleEntry& e = list.emplace_back();
         const std::size_t subItems = in.u16();
         e.imageIndex = in.i32();
@@ -249,6 +260,11 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
         e.subItems.reserve(subItems, 0);
         for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, cipher);
     }
+    if (in.has(1))
+        throw HalvixError(HalvixError::Kind::Damaged,
+                          QCoreApplication::translate(
+                              "Halvix", "File %1 goes on after its last record, probably file is corrupted")
+                              .arg(in.fileName()));
     return list;
 }
 
@@ -276,45 +292,50 @@ void SaveRiddleList(const RiddleList& list, const QString& path, const std::stri
 
 RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,
                                const QString& fileName) {
-    Cursor in(data, size, fileName);
+    const QString name = PrintableName(fileName);
+    Cursor in(data, size, name);
     CheckSignature(in);
-    CheckOpenSize(size, fileName);
+    CheckOpenSize(size, name);
     return ReadRecords(in, password);
 }
 
 void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password) {
-    const QString fileName = FileNameWithoutFolder(path);
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
-        throw HalvixError(
+    const QString fileName = PrintableName(FileNameWithoutFolder(path));
+    const auto missing = [&] {
+        return HalvixError(
             HalvixError::Kind::FileMissing,
             QCoreApplication::translate("Halvix", "File %1 is probably not exist or the file is being used")
                 .arg(fileName));
-    }
-    ExclusiveFile file;
+    };
+    // A folder counts as no file; a name the system cannot take (too long for it) is told in its words.
+    PathKind kind = PathKind::Missing;
+    FileFailure failure;
+    if (!KindOfPath(path, &kind, &failure))
+        throw HalvixError(HalvixError::Kind::CannotOpen,
+                          QCoreApplication::translate("Halvix", "Cannot open file \"%1\". %2")
+                              .arg(NativeAbsolute(path), failure.reason));
+    if (kind != PathKind::File) throw missing();
+    SharedReadFile file;
     QString reason;
     switch (file.openForReading(path, &reason)) {
-        case ExclusiveFile::Result::Ok:
+        case SharedReadFile::Result::Ok:
             break;
-        case ExclusiveFile::Result::Missing:
-            throw HalvixError(HalvixError::Kind::FileMissing,
-                              QCoreApplication::translate(
-                                  "Halvix", "File %1 is probably not exist or the file is being used")
-                                  .arg(fileName));
-        case ExclusiveFile::Result::Held:
+        case SharedReadFile::Result::Missing:
+            throw missing();
+        case SharedReadFile::Result::Held:
             throw HalvixError(
                 HalvixError::Kind::CannotOpen,
                 QCoreApplication::translate(
                     "Halvix", "Cannot open file \"%1\". The file is being used by another program")
                     .arg(NativeAbsolute(path)));
-        case ExclusiveFile::Result::NotRegular:
+        case SharedReadFile::Result::NotRegular:
             throw HalvixError(HalvixError::Kind::CannotOpen,
                               QCoreApplication::translate(
                                   "Halvix",
                                   "Cannot open file \"%1\". It is not a regular file (a named pipe, a "
                                   "device or a socket), so it holds no document")
                                   .arg(NativeAbsolute(path)));
-        case ExclusiveFile::Result::Failed:
+        case SharedReadFile::Result::Failed:
             throw HalvixError(HalvixError::Kind::CannotOpen,
                               QCoreApplication::translate("Halvix", "Cannot open file \"%1\". %2")
                                   .arg(NativeAbsolute(path), reason));
@@ -343,5 +364,7 @@ QString FileNameWithoutFolder(const QString& path) {
             break;
         }
     }
-    return path.mid(cut + 1);
+    // A path that ends in a separator names no file: it is given as it is, so that a message names
+    // what the author gave.
+    return cut + 1 == path.size() ? path : path.mid(cut + 1);
 }

@@ -36,8 +36,10 @@ void SaveRiddleList(const RiddleList& list, const QString& path, const std::stri
 // Reads the file at `path` into `list`, deciphering with `password`. The list is replaced only on
 // success; after any failure it holds what it held before. Missing file, bad signature, a file that
 // ends early, a file that cannot be opened, one that is no regular file (a named pipe, a device) and
-// one larger than kMaxOpenBytes are thrown as HalvixError. Bytes after the last record are not read;
-// the file is read a piece at a time, never held whole.
+// one larger than kMaxOpenBytes are thrown as HalvixError, and so is a file whose records do not fill
+// it exactly (fewer than its count says, or bytes after the last): the structure shows it damaged,
+// whatever the password. The file is read a piece at a time, never held whole, and shared with other
+// readers.
 void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password);
 
 // The same reader over bytes already in memory, with the same refusals but those of opening a file;
@@ -52,7 +54,7 @@ std::string SerializeDocument(const RiddleList& riddles, const RiddleEntry& trai
                               const std::string& password);
 
 // The name of a file without its folder (the part after the last "/", "\" or ":"), as messages and
-// the password prompt name a document.
+// the password prompt name a document; a path that ends in one of them, whole.
 QString FileNameWithoutFolder(const QString& path);
 
 // True when the last entry is a trailer: its caption equals the signature byte for byte.

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filelock.h"
 
-ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString* reason) {
+SharedReadFile::Result SharedReadFile::openForReading(const QString& path, QString* reason) {
     close();
     FileFailure failure;
     const auto failed = [&] {
         if (reason) *reason = failure.reason;
         return Result::Failed;
     };
-    // On Windows the share mode takes the file for this process alone; another that has it is told by
-    // the open.
-    if (!file_.openToRead(path, Sharing::Nobody, &failure)) {
+    // On Windows the share mode lets other readers in and keeps writers out; a writer that has it is
+    // told by the open.
+    if (!file_.openToRead(path, Sharing::ReadersOnly, &failure)) {
         if (failure.missing) return Result::Missing;
         if (failure.held) return Result::Held;
         return failed();
@@ -20,7 +20,7 @@ ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString
         close();
         return Result::NotRegular;
     }
-    if (!file_.lock(&failure)) {
+    if (!file_.lock(&failure, /*shared=*/true)) {
         close();
         return failure.held ? Result::Held : failed();
     }
@@ -28,7 +28,7 @@ ExclusiveFile::Result ExclusiveFile::openForReading(const QString& path, QString
     return Result::Ok;
 }
 
-std::int64_t ExclusiveFile::read(char* out, std::size_t max, QString* reason) {
+std::int64_t SharedReadFile::read(char* out, std::size_t max, QString* reason) {
     FileFailure failure;
     const std::int64_t got = file_.read(out, max, &failure);
     if (got < 0 && reason) *reason = failure.reason;
@@ -38,8 +38,9 @@ std::int64_t ExclusiveFile::read(char* out, std::size_t max, QString* reason) {
 bool ReplaceGuard::hold(const QString& path) {
     FileFailure failure;
     // A file that cannot be opened (missing, or not readable to us) cannot be held, by us or by
-    // anybody who would read it; but one that another Halvix process has open is refused.
-    if (!file_.openToRead(path, Sharing::ReadersOnly, &failure)) return !failure.held;
+    // anybody who would read it; but one that another Halvix process has open is refused. On Windows
+    // sharing with nobody is what finds a reader.
+    if (!file_.openToRead(path, Sharing::Nobody, &failure)) return !failure.held;
     if (!file_.lock(&failure)) {
         file_.close();
         return !failure.held;

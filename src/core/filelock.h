@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exclusive use of a document file while it is read or written: an advisory lock on POSIX (flock),
-// share mode 0 on Windows. Another Halvix process that meets a held file fails instead of reading
-// half-written data or writing under a reader.
+// A document file in use while it is read or written: an advisory lock on POSIX (flock), the share mode
+// on Windows. Readers share a document; a writer needs it to itself. A Halvix process that meets a
+// document being written fails instead of reading half-written data, and a writer that meets a reader
+// fails instead of writing under it.
 #pragma once
 
 #include <QString>
@@ -9,13 +10,13 @@
 
 #include "platformfile.h"
 
-class ExclusiveFile {
+class SharedReadFile {
 public:
     enum class Result { Ok, Missing, Held, NotRegular, Failed };
 
-    // Opens an existing file for reading and takes it for exclusive use. Only a regular file: a named
-    // pipe, a device or a socket is NotRegular (the open never waits for a writer to appear). On Failed,
-    // `reason` holds the system's description.
+    // Opens an existing file for reading, shared with other readers; Held while a writer has it. Only a
+    // regular file: a named pipe, a device or a socket is NotRegular (the open never waits for a writer
+    // to appear). On Failed, `reason` holds the system's description.
     Result openForReading(const QString& path, QString* reason);
     // The file's size when it was opened.
     std::uint64_t size() const { return size_; }
@@ -29,7 +30,8 @@ private:
 };
 
 // Holds an existing file for exclusive use while it is being replaced, so that no other Halvix
-// process reads it half-way through the replacement. A missing file needs no holding.
+// process reads it half-way through the replacement. A missing file needs no holding; one that is being
+// read or written cannot be held.
 class ReplaceGuard {
 public:
     // False when another process holds the file.

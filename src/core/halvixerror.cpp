@@ -22,6 +22,37 @@ QString Printable(const QString& text) {
     return out;
 }
 
+QString PrintableName(const QString& name) {
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            out.append(u'<' + CharacterCode(u) + u'>');
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+QString PrintableBytes(const QByteArray& bytes) {
+    QString out;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes.at(i));
+        const qsizetype length = lead < 0xC2 || lead > 0xF4 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const QByteArray piece = bytes.mid(i, length);
+        if (lead < 0x80 ||
+            (length > 1 && piece.size() == length && QString::fromUtf8(piece).toUtf8() == piece)) {
+            out += QString::fromUtf8(piece);
+            i += length;
+        } else {
+            out += QStringLiteral("\\x") + QString::number(lead, 16).toUpper().rightJustified(2, u'0');
+            ++i;
+        }
+    }
+    return PrintableName(out);
+}
+
 QString TrimReason(QString reason) {
     while (!reason.isEmpty() && (reason.back().isSpace() || reason.back() == u'.')) reason.chop(1);
     return reason;

@@ -13,25 +13,32 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& what, const QString& path, const QString& reason) {
     throw HalvixError(HalvixError::Kind::BadInput,
-                      QCoreApplication::translate("Halvix", "cannot read %1 %2: %3").arg(what, path, reason));
+                      QCoreApplication::translate("Halvix", "cannot read %1 %2: %3")
+                          .arg(what, PrintableName(path), reason));
 }
 
-// An open input file: regular, with its size.
+// An open input file: regular (or, where `pipes` allows it, a pipe), with its size.
 class InputFile {
 public:
-    InputFile(const QString& path, const QString& what) : path_(path), what_(what) {
+    InputFile(const QString& path, const QString& what, bool pipes = false) : path_(path), what_(what) {
         FileFailure failure;
         if (!file_.openToRead(path, Sharing::Everyone, &failure)) Refuse(what, path, failure.reason);
         FileStatus status;
         if (!file_.inspect(&status, &failure)) Refuse(what, path, failure.reason);
-        if (!status.regular)
+        pipe_ = pipes && status.pipe;
+        if (!status.regular && !pipe_)
             Refuse(what, path,
-                   QCoreApplication::translate(
-                       "Halvix", "it is not a regular file (a named pipe, a device or a folder)"));
+                   pipes ? QCoreApplication::translate(
+                               "Halvix",
+                               "it is neither a regular file nor a pipe (a device, a socket or a folder)")
+                         : QCoreApplication::translate(
+                               "Halvix", "it is not a regular file (a named pipe, a device or a folder)"));
         size_ = status.size;
     }
 
     std::uint64_t size() const { return size_; }
+    bool isPipe() const { return pipe_; }
+    [[noreturn]] void refuse(const QString& reason) const { Refuse(what_, path_, reason); }
 
     // Up to `max` bytes; 0 at the end.
     std::size_t read(char* out, std::size_t max) {
@@ -46,6 +53,7 @@ private:
     QString what_;
     PlatformFile file_;
     std::uint64_t size_ = 0;
+    bool pipe_ = false;
 };
 
 }  // namespace
@@ -62,7 +70,7 @@ QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t
         throw HalvixError(
             HalvixError::Kind::BadInput,
             QCoreApplication::translate("Halvix", "%1 %2 is too large: %3, where at most %4 is read")
-                .arg(what, path, DescribeSize(file.size()), DescribeSize(maxBytes)));
+                .arg(what, PrintableName(path), DescribeSize(file.size()), DescribeSize(maxBytes)));
     // Sized from the file; a file that grows while it is read is cut at the limit and refused.
     QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
     std::size_t used = 0;
@@ -73,7 +81,7 @@ QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t
                 if (file.read(&probe, 1) == 0) break;
                 throw HalvixError(HalvixError::Kind::BadInput,
                                   QCoreApplication::translate("Halvix", "%1 %2 is too large: more than %3")
-                                      .arg(what, path, DescribeSize(maxBytes)));
+                                      .arg(what, PrintableName(path), DescribeSize(maxBytes)));
             }
             bytes.resize(static_cast<qsizetype>(std::min<std::uint64_t>(maxBytes, used + (1 << 16))));
         }
@@ -107,9 +115,19 @@ QByteArray TakeFirstLine(const std::function<std::size_t(char*, std::size_t)>& r
 }
 
 QByteArray ReadFirstLineOfFile(const QString& path, const QString& what, std::size_t maxLineBytes) {
-    InputFile file(path, what);
+    InputFile file(path, what, /*pipes=*/true);
+    bool any = false;
     return TakeFirstLine(
-        [&](char* out, std::size_t max) { return file.read(out, max); }, maxLineBytes,
+        [&](char* out, std::size_t max) {
+            const std::size_t got = file.read(out, max);
+            // A pipe that ends before its first byte has no program writing into it (a named pipe
+            // nobody opened to write, or a program that failed): that is no password, not an empty one.
+            if (got == 0 && !any && file.isPipe())
+                file.refuse(QCoreApplication::translate("Halvix", "nothing was written into the pipe"));
+            any = true;
+            return got;
+        },
+        maxLineBytes,
         QCoreApplication::translate("Halvix", "the first line of %1 %2 is longer than %3 bytes")
-            .arg(what, path, QString::number(maxLineBytes)));
+            .arg(what, PrintableName(path), QString::number(maxLineBytes)));
 }

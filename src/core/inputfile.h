@@ -18,7 +18,9 @@ inline constexpr std::uint64_t kMaxInputBytes = 1024ull * 1024 * 1024;
 QByteArray ReadInputFile(const QString& path, const QString& what, std::uint64_t maxBytes = kMaxInputBytes);
 
 // The first line of `path` (LF or CR LF cut off), with the same checks; only the first line is read,
-// and a first line longer than `maxLineBytes` is refused.
+// and a first line longer than `maxLineBytes` is refused. Besides a regular file, a pipe is read (the
+// way a program hands over a secret without a file on disk: --password-file <(pass show x)); one that
+// no program writes into is refused at once, never waited for.
 QByteArray ReadFirstLineOfFile(const QString& path, const QString& what, std::size_t maxLineBytes);
 
 // The first line of what `read` hands out a piece at a time (`read(out, max)` puts up to `max` bytes at

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QString>
 
-// The absolute path of `path` with the system's own separators.
+#include "halvixerror.h"
+
+// The absolute path of `path` with the system's own separators, as a message shows it (PrintableName).
 inline QString NativeAbsolute(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return PrintableName(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 #ifdef _WIN32

@@ -29,7 +29,8 @@ std::intptr_t FromHandle(HANDLE handle) { return reinterpret_cast<std::intptr_t>
 
 // The codes the C runtime's open reads as "no such file" (ENOENT) and as "not allowed" (EACCES). The
 // lock and the input reader opened files through it before, and told a missing file and one held by
-// another program by them; they still do.
+// another program by them; they still do. A name too long for the system is not among them: it is
+// told as the system words it, not as a file that is missing.
 bool IsMissingCode(DWORD code) {
     switch (code) {
         case ERROR_FILE_NOT_FOUND:
@@ -39,7 +40,6 @@ bool IsMissingCode(DWORD code) {
         case ERROR_BAD_NETPATH:
         case ERROR_BAD_NET_NAME:
         case ERROR_BAD_PATHNAME:
-        case ERROR_FILENAME_EXCED_RANGE:
             return true;
         default:
             return false;
@@ -121,6 +121,7 @@ bool Fail(FileFailure* failure) { return FailWith(errno, failure); }
 
 void Take(const struct stat& info, FileStatus* status) {
     status->regular = S_ISREG(info.st_mode);
+    status->pipe = S_ISFIFO(info.st_mode);
     status->size = static_cast<std::uint64_t>(info.st_size);
     status->links = static_cast<std::uint64_t>(info.st_nlink);
     status->owner = static_cast<std::uint64_t>(info.st_uid);
@@ -161,7 +162,10 @@ bool PlatformFile::createNew(const QString& path, bool ownerOnly, FileFailure* f
     close();
 #ifdef _WIN32
     (void)ownerOnly;  // the folder's access rules apply
-    handle_ = FromHandle(Open(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW));
+    // Others may not read or write it while it is open, only move or remove it: the writer itself gives
+    // it the document's name before it lets go of it, and ProbeLeftFile, which asks to read it, finds it
+    // in use.
+    handle_ = FromHandle(Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, CREATE_NEW));
 #else
     handle_ =
         ::open(Encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
@@ -187,7 +191,9 @@ bool PlatformFile::inspect(FileStatus* status, FileFailure* failure) {
     *status = FileStatus{};
 #ifdef _WIN32
     // A console, a printer or a pipe is no disk file, and the system keeps no file information of it.
-    if (GetFileType(AsHandle(handle_)) != FILE_TYPE_DISK) return true;
+    const DWORD type = GetFileType(AsHandle(handle_));
+    status->pipe = type == FILE_TYPE_PIPE;
+    if (type != FILE_TYPE_DISK) return true;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(AsHandle(handle_), &info)) return Fail(failure);
     status->regular = !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -197,8 +203,10 @@ bool PlatformFile::inspect(FileStatus* status, FileFailure* failure) {
     struct stat info {};
     if (::fstat(static_cast<int>(handle_), &info) != 0) return Fail(failure);
     Take(info, status);
-    // A regular file reads the same either way; reads that wait keep the readers' loops simple.
-    if (status->regular && !waitsOnReads_) {
+    // A regular file reads the same either way; reads that wait keep the readers' loops simple. A pipe
+    // that no program writes into ends at once either way, and one that a program writes into is
+    // waited for as standard input would be.
+    if ((status->regular || status->pipe) && !waitsOnReads_) {
         const int fd = static_cast<int>(handle_);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         waitsOnReads_ = true;
@@ -230,16 +238,37 @@ bool StatusOfPath(const QString& path, FileStatus* status, FileFailure* failure)
 #endif
 }
 
-bool PlatformFile::lock(FileFailure* failure) {
+bool PlatformFile::lock(FileFailure* failure, bool shared) {
 #ifdef _WIN32
     (void)failure;
+    (void)shared;
     return true;
 #else
-    while (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(static_cast<int>(handle_), (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         const int error = errno;
         FailWith(error, failure);
         if (failure) failure->held = error == EWOULDBLOCK;
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool PlatformFile::claim(FileFailure* failure) {
+#ifdef _WIN32
+    // Its share mode lets no one else read it while it is open.
+    (void)failure;
+    return true;
+#else
+    // A search for left files takes each it finds for itself before it removes it: one that has this
+    // file now, or had it and removed it, found it before this lock. Where the file system has no
+    // locks at all, the search cannot take the file either, and leaves it be.
+    const int fd = static_cast<int>(handle_);
+    FileFailure locking;
+    struct stat info {};
+    if ((!lock(&locking) && locking.held) || ::fstat(fd, &info) != 0 || info.st_nlink == 0) {
+        FailWith(ENOENT, failure);
         return false;
     }
     return true;
@@ -279,11 +308,12 @@ bool PlatformFile::readAll(std::string& out, FileFailure* failure) {
     }
 }
 
-bool PlatformFile::writeAtStart(const char* data, std::size_t size, std::size_t* written,
-                                FileFailure* failure) {
+bool PlatformFile::writeAt(std::uint64_t offset, const char* data, std::size_t size, std::size_t* written,
+                           FileFailure* failure) {
     *written = 0;
 #ifdef _WIN32
     LARGE_INTEGER start{};
+    start.QuadPart = static_cast<LONGLONG>(offset);
     if (!SetFilePointerEx(AsHandle(handle_), start, nullptr, FILE_BEGIN)) return Fail(failure);
     while (*written < size) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - *written, 1u << 30));
@@ -294,7 +324,7 @@ bool PlatformFile::writeAtStart(const char* data, std::size_t size, std::size_t*
 #else
     while (*written < size) {
         const ssize_t done = ::pwrite(static_cast<int>(handle_), data + *written, size - *written,
-                                      static_cast<off_t>(*written));
+                                      static_cast<off_t>(offset + *written));
         if (done < 0) {
             if (errno == EINTR) continue;
             return Fail(failure);
@@ -361,6 +391,75 @@ bool PlatformFile::takeOwnerAndMode(const FileStatus& old, FileFailure* failure)
 }
 
 // --- Names ---------------------------------------------------------------------------------------
+
+bool KindOfPath(const QString& path, PathKind* kind, FileFailure* failure) {
+#ifdef _WIN32
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (GetFileAttributesExW(WindowsPath(path).c_str(), GetFileExInfoStandard, &data)) {
+        *kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
+        return true;
+    }
+    const DWORD code = GetLastError();
+    if (IsMissingCode(code) || code == ERROR_INVALID_NAME || code == ERROR_DIRECTORY) {
+        *kind = PathKind::Missing;
+        return true;
+    }
+    if (failure) *failure = FailureOf(code);
+    return false;
+#else
+    struct stat info {};
+    if (::stat(Encoded(path).constData(), &info) == 0) {
+        *kind = S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
+        return true;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        *kind = PathKind::Missing;
+        return true;
+    }
+    return Fail(failure);
+#endif
+}
+
+bool ProbeLeftFile(const QString& path, bool remove) {
+#ifdef _WIN32
+    // Asking to read it fails while its writer has it open (PlatformFile::createNew's share mode).
+    const HANDLE handle = CreateFileW(WindowsPath(path).c_str(), GENERIC_READ | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool left = GetFileInformationByHandle(handle, &info) &&
+                      !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    if (left && remove) {
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = TRUE;
+        SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    CloseHandle(handle);
+    return left;
+#else
+    const QByteArray name = Encoded(path);
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0 || !S_ISREG(found.st_mode) || found.st_uid != ::geteuid())
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened {};
+    // The writer holds a lock on its file for as long as it lives; the kernel lets go of it when the
+    // writer is gone, however it ended.
+    bool left = ::fstat(fd, &opened) == 0 && opened.st_dev == found.st_dev && opened.st_ino == found.st_ino &&
+                ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (left && remove) {
+        // Only the very file that was probed, should the name have been given to another meanwhile.
+        struct stat now {};
+        if (::lstat(name.constData(), &now) == 0 && now.st_dev == opened.st_dev &&
+            now.st_ino == opened.st_ino)
+            ::unlink(name.constData());
+    }
+    ::close(fd);
+    return left;
+#endif
+}
 
 bool RemoveFile(const QString& path) {
 #ifdef _WIN32

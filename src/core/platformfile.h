@@ -22,6 +22,7 @@ struct FileFailure {
 // What a file is.
 struct FileStatus {
     bool regular = false;  // a regular file: no folder, named pipe, device or socket
+    bool pipe = false;     // a pipe, named or not
     std::uint64_t size = 0;
     std::uint64_t links = 1;  // its names (hard links); 1 where the system cannot tell
     // POSIX: the owner, group and permission bits a replacement takes over.
@@ -58,23 +59,34 @@ public:
     bool openToUpdate(const QString& path, FileFailure* failure);
     // Makes a file under a name nothing has, to write, for no one else: with `ownerOnly` readable by
     // its maker alone (until it is given the mode it is meant to have), else with the mode a new file
-    // gets by default.
+    // gets by default. It may take another name or go while it is open (on Windows, others may only
+    // do that).
     bool createNew(const QString& path, bool ownerOnly, FileFailure* failure);
 
     bool isOpen() const { return handle_ != kNone; }
 
     // What the open file is.
     bool inspect(FileStatus* status, FileFailure* failure);
-    // Takes the open file for exclusive use among Halvix processes without waiting (`held` when another
-    // has it): an advisory lock on POSIX; on Windows the open's share mode has done it already.
-    bool lock(FileFailure* failure);
+    // Takes the open file for use among Halvix processes without waiting (`held` when another has it):
+    // for itself alone, or `shared` with others that only read it. An advisory lock on POSIX; on
+    // Windows the open's share mode has done it already.
+    bool lock(FileFailure* failure, bool shared = false);
+    // Marks a file this process has just made (createNew) as in use, for as long as it stays open, so
+    // that a search for files left by writers that died passes it by (ProbeLeftFile). False (`missing`)
+    // when such a search took the file away between its making and now: make another.
+    bool claim(FileFailure* failure);
 
     // Up to `max` bytes into `out`: the number read, 0 at the end, -1 on a failure.
     std::int64_t read(char* out, std::size_t max, FileFailure* failure);
     // Everything from where the file stands to its end.
     bool readAll(std::string& out, FileFailure* failure);
     // Writes `size` bytes at the start of the file; `written` tells how many of them are there.
-    bool writeAtStart(const char* data, std::size_t size, std::size_t* written, FileFailure* failure);
+    bool writeAtStart(const char* data, std::size_t size, std::size_t* written, FileFailure* failure) {
+        return writeAt(0, data, size, written, failure);
+    }
+    // The same `offset` bytes into the file.
+    bool writeAt(std::uint64_t offset, const char* data, std::size_t size, std::size_t* written,
+                 FileFailure* failure);
     // Cuts or extends the file to `size` bytes.
     bool resize(std::size_t size, FileFailure* failure);
     // Flushes what was written to the disk.
@@ -95,6 +107,18 @@ private:
 // What the file at `path` is, its symbolic links followed. On Windows only its names are told (as 1
 // when the file cannot be asked), and that never fails.
 bool StatusOfPath(const QString& path, FileStatus* status, FileFailure* failure);
+
+// What is at `path`, its symbolic links followed: nothing (no such name, or a file where the path goes
+// on as if through a folder), a file, a folder. False, with the system's reason, when the system
+// cannot tell (a name too long for it, a folder on the way the user may not enter, a loop of links).
+enum class PathKind { Missing, File, Folder };
+bool KindOfPath(const QString& path, PathKind* kind, FileFailure* failure);
+
+// Whether the file at `path`, one of the names the writer gives its own files, was left behind by a
+// writer that is gone (killed, or the machine stopped): true when no process has it in use. With
+// `remove` such a file is removed, and only a regular file of the user's own. A symbolic link is never
+// followed.
+bool ProbeLeftFile(const QString& path, bool remove);
 
 bool RemoveFile(const QString& path);
 // `from` takes the name `to`, replacing what had it, in one step.

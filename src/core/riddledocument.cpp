@@ -220,7 +220,8 @@ OpenedDocument ProveDocument(RiddleList list, const QString& fileName) {
 
 // `read` reads the records; running out of memory on the way is told as a document too large.
 template <typename Read>
-OpenedDocument Open(const QString& fileName, const Read& read) {
+OpenedDocument Open(const QString& name, const Read& read) {
+    const QString fileName = PrintableName(name);
     try {
         return ProveDocument(read(), fileName);
     } catch (const std::bad_alloc&) {

@@ -80,7 +80,7 @@ struct OpenedDocument {
 };
 
 // Reads the document at `path` under `password` and proves the password by the trailer. Throws
-// HalvixError: FileMissing, CannotOpen, BadSignature, Truncated and NoRecords for a file that cannot
+// HalvixError: FileMissing, CannotOpen, BadSignature, Truncated, Damaged and NoRecords for a file that cannot
 // be read as a document; WrongPassword ("Password is incorrect") when the trailer does not decipher to
 // the signature; BadSettings for a trailer whose author settings cannot be applied.
 OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password);

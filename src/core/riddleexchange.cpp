@@ -22,7 +22,7 @@ constexpr std::array kFormats{
 
 QString NoReaderFor(const QString& source) {
     return QCoreApplication::translate("Halvix", "%1: riddles are read from a .csv or a .json file")
-        .arg(source);
+        .arg(PrintableName(source));
 }
 
 }  // namespace
@@ -93,15 +93,14 @@ void RefuseTooManyRows(const QString& where, std::size_t maxRows) {
 ImportedRiddles ReadRiddles(const QByteArray& bytes, const ExchangeFormat& format, const QString& source,
                             std::size_t maxRows) {
     if (!format.read) throw HalvixError(HalvixError::Kind::BadInput, NoReaderFor(source));
-    return format.read(bytes, source, maxRows, {});
+    return format.read(bytes, source, maxRows);
 }
 
 ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows) {
     const ExchangeFormat* format = ExchangeFormatOf(path);
     if (!format || !format->read) throw HalvixError(HalvixError::Kind::BadInput, NoReaderFor(path));
-    const QString what = QCoreApplication::translate("Halvix", "the input");
-    return format->read(ReadInputFile(path, what), path, maxRows,
-                        [path, what] { return ReadInputFile(path, what); });
+    return format->read(ReadInputFile(path, QCoreApplication::translate("Halvix", "the input")), path,
+                        maxRows);
 }
 
 void WriteRiddles(const ExchangeFormat& format, const ExportHeader& header, const RiddleList& riddles,

@@ -60,10 +60,9 @@ struct ImportedRiddles {
 // so that every refusal can be told at once. Input that holds no riddles of this shape at all (not
 // UTF-8, a syntax fault, a CSV without the header riddle,clue, a JSON document of another shape)
 // throws HalvixError(BadInput) naming the line and column. More than `maxRows` rows are refused as a
-// whole, at the first row too many. With `reload`, the reader may let go of the bytes while it builds
-// the riddles, and fetch them again only when a refusal needs a place.
-using RiddleReader = ImportedRiddles (*)(QByteArray bytes, const QString& source, std::size_t maxRows,
-                                         const std::function<QByteArray()>& reload);
+// whole, at the first row too many. Reading costs the input, the entries made of it and a little
+// more, whatever its shape, and a refused row no more time than an accepted one.
+using RiddleReader = ImportedRiddles (*)(QByteArray bytes, const QString& source, std::size_t maxRows);
 // A format's writer (riddleexport.h).
 using RiddleWriter = void (*)(const ExportHeader& header, const RiddleList& riddles, const RiddleSink& sink);
 
@@ -103,8 +102,7 @@ ImportedRiddles ReadRiddles(const QByteArray& bytes, const ExchangeFormat& forma
                             std::size_t maxRows = kMaxRiddles);
 
 // The same for the file at `path`, its format named by its suffix, read as ReadInputFile reads input
-// (a regular file, not too large). A JSON file's text is let go once Qt's reader has made its document,
-// so that the riddles are built without the text beside them.
+// (a regular file, not too large).
 ImportedRiddles ReadRiddlesFile(const QString& path, std::size_t maxRows = kMaxRiddles);
 
 // The riddles in plain text in `format`, whole or handed to `sink` a piece at a time.
@@ -114,10 +112,8 @@ void WriteRiddles(const ExchangeFormat& format, const ExportHeader& header, cons
 
 // --- The readers of the table, each in its own file --------------------------------------------
 
-ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::size_t maxRows,
-                               const std::function<QByteArray()>& reload);
-ImportedRiddles ReadJsonRiddles(QByteArray bytes, const QString& source, std::size_t maxRows,
-                                const std::function<QByteArray()>& reload);
+ImportedRiddles ReadCsvRiddles(QByteArray bytes, const QString& source, std::size_t maxRows);
+ImportedRiddles ReadJsonRiddles(QByteArray bytes, const QString& source, std::size_t maxRows);
 
 // The refusal of the row after `maxRows`, which `where` places: "a document holds at most 65534
 // riddles", or how many more the window's list still takes.

@@ -30,6 +30,11 @@ void TextList::push_back(std::string_view text) {
     addEnd(static_cast<std::uint32_t>(bytes_.size()));
 }
 
+void TextList::shrink() {
+    bytes_.shrink_to_fit();
+    moreEnds_.shrink_to_fit();
+}
+
 void TextList::setFront(std::string_view text) {
     if (empty()) {
         push_back(text);

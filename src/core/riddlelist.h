@@ -45,6 +45,9 @@ public:
     // Replaces the first text (adds it to an empty list).
     void setFront(std::string_view text);
     void reserve(std::size_t texts, std::size_t bytes);
+    // Gives back what the list reserved beyond its texts: one grown a text at a time holds up to twice
+    // what it needs.
+    void shrink();
     void clear();
 
     class const_iterator {

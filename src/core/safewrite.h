@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -33,12 +34,28 @@ enum class WriteMode {
 //
 // A failure part way is WriteFailed, with the system's reason; no temporary file remains, an old
 // document is unchanged ("The previous file is unchanged") and a new one is not left behind.
+//
+// A request to end the program (Ctrl+C, SIGTERM, SIGHUP; Windows' console events) that comes during
+// the write is held back (terminationhold.h): before the point of no return the write gives up, after
+// it the write completes; either way the program then ends as the request said, with no temporary
+// file left and the document whole, old or new. A save also removes the temporary files that earlier
+// saves of the same document left when they were killed outright (their own naming only, and only
+// those no running save has in use). A backup of a write in place that was killed outright is kept;
+// LeftBackups finds it.
 void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode = WriteMode::Replace);
+
+// The backups beside the document at `path` that writes in place left when they were killed outright
+// (or the machine stopped) before they could remove them: each holds the document as it was before
+// that write. A write running now keeps its own, which are not among them.
+QStringList LeftBackups(const QString& path);
 
 // The moments of a write that a test can step into.
 enum class WriteStep {
-    FinalStep,    // next the new file takes the document's name, or the bytes are written in place
-    PuttingBack,  // a write in place failed; next the old bytes are put back
+    WritingNewFile,  // a piece of the new bytes is in the temporary file; the document is untouched
+    WritingBackup,   // a piece of the old bytes is in the backup of a write in place; nothing else changed
+    FinalStep,       // next the new file takes the document's name, or the bytes are written in place
+    WritingInPlace,  // a piece of the new bytes is in the document itself (a write in place)
+    PuttingBack,     // a write in place failed; next the old bytes are put back
 };
 // WriteDocumentFile calling `hook` at each of those moments, so that a test can change the world
 // exactly there (make a file under the name, say) without waiting for it to happen by chance.

@@ -2,6 +2,8 @@
 #include "sourcetext.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -24,7 +26,7 @@ void Advance(TextPos& pos, char32_t c, char32_t next) {
 }  // namespace
 
 QString Where(const QString& name, TextPos pos) {
-    return QStringLiteral("%1:%2:%3: ").arg(name).arg(pos.line).arg(pos.column);
+    return QStringLiteral("%1:%2:%3: ").arg(PrintableName(name)).arg(pos.line).arg(pos.column);
 }
 
 namespace {
@@ -141,17 +143,83 @@ TextPos SourceText::position(qsizetype index) const {
     return pos;
 }
 
-TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset) {
-    TextPos pos;
-    qsizetype i = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype end = std::min(offset, utf8.size());
-    for (; i < end; ++i) {
-        const auto b = static_cast<unsigned char>(utf8.at(i));
-        if ((b & 0xC0) == 0x80) continue;  // a continuation byte is part of the character before
-        const char32_t next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8.at(i + 1)) : 0;
-        Advance(pos, b, next);
+namespace {
+
+// How many characters the UTF-8 bytes [p, end) begin: every byte but a continuation byte (10xxxxxx),
+// eight at a time.
+qsizetype CharacterCount(const unsigned char* p, const unsigned char* end) {
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t continuation = word & ~(word << 1) & 0x8080808080808080ull;
+        count += 8 - std::popcount(continuation);
     }
-    return pos;
+    for (; p < end; ++p) count += (*p & 0xC0) != 0x80;
+    return count;
+}
+
+// Walks a UTF-8 text forwards, keeping the position of the byte it stands at. Lines are found with
+// memchr and only the last line's characters are counted, so that a walk costs little beside reading
+// the text.
+class ByteWalk {
+public:
+    explicit ByteWalk(const QByteArray& utf8)
+        : p_(reinterpret_cast<const unsigned char*>(utf8.constData())), size_(utf8.size()) {
+        if (utf8.startsWith("\xEF\xBB\xBF")) i_ = 3;
+    }
+
+    // The position of byte `offset`, which is not before the last one asked for.
+    TextPos to(qsizetype offset) {
+        const qsizetype end = std::min(offset, size_);
+        if (end <= i_) return pos_;
+        const unsigned char* const from = p_ + i_;
+        const unsigned char* const to = p_ + end;
+        // The lines that end in [from, to): at an LF, or at a CR that no LF follows.
+        const unsigned char* lineStart = nullptr;
+        int breaks = 0;
+        for (const unsigned char* q = from;
+             (q = static_cast<const unsigned char*>(std::memchr(q, '\n', to - q)));) {
+            ++breaks;
+            lineStart = ++q;
+        }
+        for (const unsigned char* q = from;
+             (q = static_cast<const unsigned char*>(std::memchr(q, '\r', to - q)));) {
+            ++q;
+            if (q < p_ + size_ && *q == '\n') continue;  // one break with the LF, counted there
+            ++breaks;
+            if (!lineStart || q > lineStart) lineStart = q;
+        }
+        if (lineStart) {
+            pos_.line += breaks;
+            pos_.column = 1 + static_cast<int>(CharacterCount(lineStart, to));
+        } else {
+            pos_.column += static_cast<int>(CharacterCount(from, to));
+        }
+        i_ = end;
+        return pos_;
+    }
+
+private:
+    const unsigned char* p_;
+    qsizetype size_;
+    qsizetype i_ = 0;
+    TextPos pos_;
+};
+
+}  // namespace
+
+TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset) { return ByteWalk(utf8).to(offset); }
+
+std::vector<TextPos> PositionsOfBytes(const QByteArray& utf8, const std::vector<qsizetype>& offsets) {
+    std::vector<std::size_t> order(offsets.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return offsets[a] < offsets[b]; });
+    std::vector<TextPos> out(offsets.size());
+    ByteWalk walk(utf8);
+    for (const std::size_t k : order) out[k] = walk.to(offsets[k]);
+    return out;
 }
 
 std::string ToCodePage(const SourceText& text, const QString& what, bool secret) {

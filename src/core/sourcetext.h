@@ -12,6 +12,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 // 1-based; a line ends at LF, at CR LF or at a lone CR, and a column is one character (a code point).
 struct TextPos {
@@ -56,6 +57,9 @@ qsizetype AsciiPrefixLength(const char* p, qsizetype size);
 // The position of byte `offset` of the UTF-8 text `utf8` (a byte-order mark at its start counts as no
 // column), in the same terms as SourceText::position.
 TextPos PositionOfByte(const QByteArray& utf8, qsizetype offset);
+// The positions of many byte offsets (in any order) in one pass over the text: a reader that refuses
+// many rows places them all for the cost of one walk, not one walk each.
+std::vector<TextPos> PositionsOfBytes(const QByteArray& utf8, const std::vector<qsizetype>& offsets);
 
 // The text in the document's code page. A character the code page cannot hold, and U+0000 (a document
 // never stores byte 0), is refused (HalvixError BadInput) with its line and column; `what` names the

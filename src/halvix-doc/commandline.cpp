@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
+#include <new>
 
 #include "commandrecord.h"
 #include "commands.h"
@@ -175,10 +176,35 @@ void Complain(const QString& message) {
     std::fprintf(stderr, "halvix-doc: %s\n", Printable(message).toUtf8().constData());
 }
 
+// On Linux a name is bytes, and one that is not UTF-8 reaches the program's text only with its odd
+// bytes replaced: the tool would then read, write or replace a file of another name. Such an argument
+// is refused before anything is done. The value of a password option is never shown.
+void RefuseArgumentsNotInUtf8(const QList<QByteArray>& raw) {
+    for (qsizetype i = 1; i < raw.size(); ++i) {
+        const QByteArray& argument = raw.at(i);
+        if (QString::fromUtf8(argument).toUtf8() == argument) continue;
+        const QByteArray before = raw.at(i - 1);
+        const bool secret = before == "-p" || before == "--password" || before == "--p" ||
+                            argument.startsWith("--password=") || argument.startsWith("--p=") ||
+                            (argument.startsWith("-p") && !argument.startsWith("--"));
+        if (secret) usage(PasswordOnTheCommandLine());
+        throw HalvixError(
+            HalvixError::Kind::BadInput,
+            QCoreApplication::translate("halvix-doc",
+                                        "'%1' is not valid UTF-8: halvix-doc takes file names and "
+                                        "texts in UTF-8 only, so that it never reads or writes "
+                                        "a file of another name; rename the file")
+                .arg(PrintableBytes(argument)));
+    }
+}
+
 }  // namespace
 
-int Run(const QStringList& arguments) {
+void Notice(const QString& message) { Complain(message); }
+
+int Run(const QStringList& arguments, const QList<QByteArray>& raw) {
     try {
+        RefuseArgumentsNotInUtf8(raw);
         return Dispatch(arguments);
     } catch (const UsageError& e) {
         const QString command =
@@ -193,6 +219,9 @@ int Run(const QStringList& arguments) {
     } catch (const HalvixError& e) {
         Complain(e.message());
         return ExitStatusOf(e.kind());
+    } catch (const std::bad_alloc&) {
+        Complain(QCoreApplication::translate("halvix-doc", "there is not enough memory to finish this"));
+        return kExitDocument;
     } catch (const std::exception& e) {
         Complain(QString::fromLocal8Bit(e.what()));
         return kExitDocument;

@@ -61,4 +61,8 @@ const Command* FindCommand(const QString& name);
 // Writes to standard output at once; a failure is thrown (HalvixError WriteFailed).
 void writeOut(const QByteArray& bytes);
 
+// Tells the author something on standard error that is no failure ("halvix-doc: ..."), its control
+// characters shown by their codes.
+void Notice(const QString& message);
+
 }  // namespace halvixdoc

@@ -15,9 +15,11 @@
 
 #include "commandrecord.h"
 #include "listing.h"
+#include "nativepath.h"
 #include "password.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
+#include "safewrite.h"
 #include "sourcetext.h"
 
 namespace halvixdoc {
@@ -67,7 +69,7 @@ Option PasswordFileOption(const QString& withoutIt) {
 
 std::string passwordFor(const Invocation& in, bool creating) {
     // The prompt goes to the terminal as it is: a control character in the name must not.
-    const QString name = Printable(FileNameWithoutFolder(in.file()));
+    const QString name = PrintableName(FileNameWithoutFolder(in.file()));
     if (creating && in.isSet(QStringLiteral("no-password"))) {
         if (in.isSet(QStringLiteral("password-file")))
             usage(QCoreApplication::translate("halvix-doc",
@@ -110,6 +112,16 @@ bool OutputIsTerminal() {
 #endif
 }
 
+// A write in place of the document that was killed outright left the document as it was before in a
+// backup beside it: said on every run that names the document, until the author has dealt with it.
+void TellOfLeftBackups(const QString& file) {
+    for (const QString& backup : LeftBackups(file))
+        Notice(QCoreApplication::translate(
+                   "halvix-doc",
+                   "a save of %1 was cut short; the document as it was before that save is kept in \"%2\"")
+                   .arg(PrintableName(file), NativeAbsolute(backup)));
+}
+
 int runShow(const Invocation& in) {
     const QString name = in.value(QStringLiteral("format")).value_or(QStringLiteral("text"));
     // "text" is the listing; any other name is that of a format the riddles are written in.
@@ -120,6 +132,7 @@ int runShow(const Invocation& in) {
             usage(QCoreApplication::translate("halvix-doc", "--format must be text, json or csv, not '%1'")
                       .arg(name));
     }
+    TellOfLeftBackups(in.file());
     const OpenedDocument doc = OpenRiddleDocument(in.file(), passwordFor(in, false));
     const ExportHeader header = ExportHeaderOf(doc.settings);
     if (!format) {
@@ -140,9 +153,10 @@ int runShow(const Invocation& in) {
 }
 
 int runCheck(const Invocation& in) {
+    TellOfLeftBackups(in.file());
     OpenRiddleDocument(in.file(), passwordFor(in, false));
     writeOut(QCoreApplication::translate("halvix-doc", "The password opens %1\n")
-                 .arg(Printable(FileNameWithoutFolder(in.file())))
+                 .arg(PrintableName(FileNameWithoutFolder(in.file())))
                  .toUtf8());
     return kExitOk;
 }
@@ -152,7 +166,7 @@ int runCreate(const Invocation& in) {
     if (!from) usage(QCoreApplication::translate("halvix-doc", "create needs --from INPUT"));
     if (const ExchangeFormat* format = ExchangeFormatOf(*from); !format || !format->read)
         usage(QCoreApplication::translate("halvix-doc", "--from %1: the input must be a .json or a .csv file")
-                  .arg(*from));
+                  .arg(PrintableName(*from)));
     std::optional<RuleFlags> rules;
     if (const auto digits = in.value(QStringLiteral("rules"))) {
         rules = ParseRuleDigits(*digits);
@@ -162,13 +176,14 @@ int runCreate(const Invocation& in) {
                       .arg(*digits));
     }
     const bool force = in.isSet(QStringLiteral("force"));
+    TellOfLeftBackups(in.file());
     // Said early, before the input is read and a password asked for; the write itself checks again
     // at its very last step, for a file that appears meanwhile.
     if (QFileInfo::exists(in.file()) && !force)
         throw HalvixError(
             HalvixError::Kind::CannotCreate,
             QCoreApplication::translate("halvix-doc", "File %1 already exists; add --force to replace it")
-                .arg(in.file()));
+                .arg(PrintableName(in.file())));
 
     ImportedRiddles input = ReadRiddlesFile(*from);
     if (input.rows() == 0)
@@ -199,7 +214,7 @@ int runCreate(const Invocation& in) {
     const QString created =
         (riddles == 1 ? QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddle\n")
                       : QCoreApplication::translate("halvix-doc", "Created %1 with %2 riddles\n"))
-            .arg(Printable(in.file()), QString::number(riddles));
+            .arg(PrintableName(in.file()), QString::number(riddles));
     writeOut(created.toUtf8());
     return kExitOk;
 }

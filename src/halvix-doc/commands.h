@@ -6,6 +6,8 @@
 // QCommandLineParser, so that the help is generated from the same definitions that are parsed.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,9 +26,10 @@ inline constexpr int kExitUsage = 64;    // wrong usage, including input the too
 // The one mapping from a failure to the tool's exit status.
 int ExitStatusOf(HalvixError::Kind kind);
 
-// Runs halvix-doc: `arguments` as the program got them, its own name first. Output goes to standard
-// output, messages to standard error; returns the exit status.
-int Run(const QStringList& arguments);
+// Runs halvix-doc: `arguments` as the program got them, its own name first, and `raw` the same as the
+// system handed them over, as bytes (where those are what names a file: Linux). Output goes to
+// standard output, messages to standard error; returns the exit status.
+int Run(const QStringList& arguments, const QList<QByteArray>& raw = {});
 
 // "10100" as five rule flags, or nothing when the text is not five digits 0 or 1.
 std::optional<RuleFlags> ParseRuleDigits(const QString& digits);

@@ -54,5 +54,9 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("halvix-doc"));
     InstallTranslations();
-    return halvixdoc::Run(QCoreApplication::arguments());
+    QList<QByteArray> raw;
+#ifndef _WIN32
+    for (int i = 0; i < argc; ++i) raw.append(QByteArray(argv[i]));
+#endif
+    return halvixdoc::Run(QCoreApplication::arguments(), raw);
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "halvixbuild.h"
+#include "halvixerror.h"
 #include "mainwindow.h"
 #include "pictures.h"
 #include "termination.h"
@@ -38,6 +39,24 @@ void Print(std::FILE* to, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifndef _WIN32
+    // On Linux a name is bytes, and one that is not UTF-8 would reach the program with its odd bytes
+    // replaced: the window would then open, and save over, a file of another name. Refused before
+    // anything starts.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (QString::fromUtf8(arg).toUtf8() == arg) continue;
+        QCoreApplication core(argc, argv);
+        InstallTranslations();
+        Print(stderr,
+              QCoreApplication::translate("halvix",
+                                          "halvix: '%1' is not valid UTF-8: Halvix opens files by UTF-8 "
+                                          "names only, so that it never opens or saves over a file of "
+                                          "another name; rename the file\n")
+                  .arg(PrintableBytes(arg)));
+        return kExitUsage;
+    }
+#endif
     // --help and --version answer before the application starts, so that they need no display.
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);

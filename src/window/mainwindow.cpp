@@ -404,7 +404,7 @@ void MainWindow::updateTitle() {
     const QString file = document_->filePath();
     setWindowTitle(file.isEmpty()
                        ? QStringLiteral("Halvix[*]")
-                       : QStringLiteral("%1[*] - Halvix").arg(Printable(FileNameWithoutFolder(file))));
+                       : QStringLiteral("%1[*] - Halvix").arg(PrintableName(FileNameWithoutFolder(file))));
     setWindowModified(document_->isModified());
 }
 

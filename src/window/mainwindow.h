@@ -148,6 +148,8 @@ private:
     void refuseEntry(const EntryRefusal& refusal, const QString& riddle, const QString& clue);
     // The open command: the file from the open dialog, or the one given, then the password prompt.
     void runOpenCommand(const QString* given);
+    // Tells where backups left by killed saves in place of the document at `path` are.
+    void tellOfLeftBackups(const QString& path);
     // A save that a failure to write ends with the application's error report. True when written.
     bool runSaveCommand(SaveMode mode);
     // Starts the program's own executable afresh and ends this one; nothing is asked or saved.

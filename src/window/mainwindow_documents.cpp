@@ -19,6 +19,7 @@
 #include "recovery.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
+#include "safewrite.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -66,7 +67,7 @@ bool MainWindow::requestSave(SaveMode mode) {
                                  tr("%1 was changed by another program since it was opened or last saved "
                                     "here. Replace it with the "
                                     "riddles shown here, or save them under another name?")
-                                     .arg(Printable(FileNameWithoutFolder(current))),
+                                     .arg(PrintableName(FileNameWithoutFolder(current))),
                                  BoxIcon::Warning, BoxButtons::ReplaceSaveAsCancel);
         if (answer == BoxAnswer::SaveAs)
             askForName = true;
@@ -99,7 +100,7 @@ bool MainWindow::requestSave(SaveMode mode) {
 bool MainWindow::mayReplace(const QString& path, const QString& title) {
     return desktop().messageBox(this, title,
                                 tr("%1 already exists. Do you want to replace it?")
-                                    .arg(Printable(FileNameWithoutFolder(path))),
+                                    .arg(PrintableName(FileNameWithoutFolder(path))),
                                 BoxIcon::Warning, BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
@@ -132,7 +133,7 @@ void MainWindow::runOpenCommand(const QString* given) {
         // The prompt cuts nothing: a password too long for any document is refused below, not shortened.
         const QString answer = desktop().passwordBox(
             this, tr("Enter Password"),
-            tr("Please Enter password to open ") + Printable(FileNameWithoutFolder(*path)));
+            tr("Please Enter password to open ") + PrintableName(FileNameWithoutFolder(*path)));
         if (static_cast<std::size_t>(answer.size()) > kMaxPasswordLength)
             return loadError(tr("The password has %1 characters, but a document's password has at most %2.")
                                  .arg(answer.size())
@@ -141,6 +142,7 @@ void MainWindow::runOpenCommand(const QString* given) {
         if (!password) return loadError(tr("The password holds a character that a document cannot use"));
         try {
             document_->open(*path, *password);
+            tellOfLeftBackups(*path);
         } catch (const HalvixError& e) {
             // Owned by the window, as the program's boxes are; only the wrong password is the application's.
             desktop().messageBox(e.kind() == HalvixError::Kind::WrongPassword ? nullptr : this,
@@ -168,6 +170,17 @@ void MainWindow::newDocument() {
         document_->discardChanges();
         restartProgram();
     }
+}
+
+// A save in place of the document that was killed outright (the program, or the machine stopping) left
+// the document as it was before that save in a backup beside it; the author should know where.
+void MainWindow::tellOfLeftBackups(const QString& path) {
+    const QStringList backups = LeftBackups(path);
+    if (backups.isEmpty()) return;
+    QString text = tr("A save of %1 was cut short. The document as it was before that save is kept in:")
+                       .arg(PrintableName(FileNameWithoutFolder(path)));
+    for (const QString& backup : backups) text += u'\n' + NativeAbsolute(backup);
+    desktop().messageBox(this, tr("Load Riddle"), text, BoxIcon::Warning, BoxButtons::Ok);
 }
 
 void MainWindow::openDocument() { runOpenCommand(nullptr); }
@@ -266,7 +279,7 @@ void MainWindow::offerRecovery() {
     // The newest; any older one is offered at a later start.
     const RecoveryCopy::LeftBehind& left = found.front();
     const QString name =
-        left.filePath.isEmpty() ? tr("a new document") : Printable(FileNameWithoutFolder(left.filePath));
+        left.filePath.isEmpty() ? tr("a new document") : PrintableName(FileNameWithoutFolder(left.filePath));
     const BoxAnswer answer = desktop().messageBox(
         this, tr("Restore Changes"),
         tr("Halvix ended before the changes to %1 were saved (%2 riddles, %3). Restore them?\n\nNo throws "

@@ -61,7 +61,7 @@ void MainWindow::importRiddlesFrom(const QString& path) {
                 "MainWindow", "%1 of the %2 rows of %3 cannot be imported, so nothing was imported:\n")
                 .arg(read.refusedRows)
                 .arg(read.rows())
-                .arg(Printable(FileNameWithoutFolder(path)));
+                .arg(PrintableName(FileNameWithoutFolder(path)));
         const std::size_t shown = std::min(read.refusals.size(), kListedRefusals);
         for (std::size_t i = 0; i < shown; ++i) text += u'\n' + RefusalLine(read.refusals[i]);
         if (read.refusedRows > shown)
@@ -70,7 +70,7 @@ void MainWindow::importRiddlesFrom(const QString& path) {
     }
     if (read.entries.empty())
         return refuse(QCoreApplication::translate("MainWindow", "%1 holds no riddles.")
-                          .arg(Printable(FileNameWithoutFolder(path))));
+                          .arg(PrintableName(FileNameWithoutFolder(path))));
     if (!mayImportDuplicates(read.entries, FileNameWithoutFolder(path))) return;
     // As an open does: after the riddles listed before; one step to undo.
     document_->importRiddles(std::move(read.entries));
@@ -128,7 +128,7 @@ bool MainWindow::mayImportDuplicates(const RiddleList& entries, const QString& f
                                     "%1 of the riddles in %2 are already in the list or come twice "
                                     "in the file:\n")
             .arg(duplicates)
-            .arg(Printable(fileName));
+            .arg(PrintableName(fileName));
     for (const QString& line : lines) text += u'\n' + line;
     if (duplicates > kListedRefusals)
         text += QCoreApplication::translate("MainWindow", "\nand %1 more").arg(duplicates - kListedRefusals);

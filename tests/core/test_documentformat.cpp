@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "authorsettings.h"
 #include "documentformat.h"
 #include "filelock.h"
 #include "halvixerror.h"
+#include "platformfile.h"
+#include "riddledocument.h"
 #include "shiftcipher.h"
 #include "testsupport.h"
 
@@ -133,11 +136,46 @@ private slots:
         QCOMPARE(list[0].subItems.toVector(), (std::vector<std::string>{"xyz", ""}));
     }
 
-    void bytesAfterLastRecordIgnored() {
+    // Where a record ends does not depend on the password: records that do not fill the file exactly
+    // show it damaged, and that is what the author is told, under the right password or a wrong one,
+    // not that the password is incorrect.
+    void recordsThatDoNotFillTheFile_data() {
+        QTest::addColumn<int>("countChange");   // added to the record count
+        QTest::addColumn<QByteArray>("added");  // appended to the file
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bytes after the trailer")
+            << 0 << QByteArray("trailing garbage \x01\x02") << int(HalvixError::Kind::Damaged)
+            << "File a.rdz goes on after its last record, probably file is corrupted";
+        QTest::newRow("a count one short")
+            << -1 << QByteArray() << int(HalvixError::Kind::Damaged)
+            << "File a.rdz goes on after its last record, probably file is corrupted";
+        QTest::newRow("a count one over")
+            << 1 << QByteArray() << int(HalvixError::Kind::Truncated)
+            << "File a.rdz holds 3 records where its count says 4, probably file is corrupted";
+        QTest::newRow("a count one over, a record cut")
+            << 1 << QByteArray("\x01\x00\x00") << int(HalvixError::Kind::Truncated)
+            << "File a.rdz ends in the middle of a record, probably file is corrupted";
+    }
+    void recordsThatDoNotFillTheFile() {
+        QFETCH(int, countChange);
+        QFETCH(QByteArray, added);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
         std::string bytes = SerializeRiddleList(SampleDocument(), "pw");
-        const RiddleList expected = ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz");
-        bytes += "trailing garbage \x01\x02";
-        QCOMPARE(ParseRiddleDocument(bytes.data(), bytes.size(), "pw", "a.rdz"), expected);
+        QCOMPARE(SampleDocument().size(), std::size_t(3));
+        const int count = static_cast<unsigned char>(bytes[12]) + countChange;
+        bytes[12] = static_cast<char>(count);
+        bytes += added.toStdString();
+        for (const char* password : {"pw", "wrong"}) {
+            try {
+                OpenRiddleDocument(bytes.data(), bytes.size(), password, "a.rdz");
+                QFAIL("opened");
+            } catch (const HalvixError& e) {
+                QCOMPARE(int(e.kind()), kind);
+                QCOMPARE(e.message(), message);
+            }
+        }
     }
 
     void badSignature_data() {
@@ -188,6 +226,82 @@ private slots:
             }
             QCOMPARE(list, before);
         }
+    }
+
+    // A name is shown as given when it ends in a separator, and with its line breaks as codes; a name
+    // the system cannot take is told as the system words it, not as a missing file.
+    void namesInMessages_data() {
+        QTest::addColumn<QString>("name");  // in the test's folder
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");  // {path}: the absolute native path, {given}: the path given
+#ifndef _WIN32
+        // (Windows' paths lose a separator at their end before the system sees them.)
+        QTest::newRow("a file named as a folder")
+            << "doc.rdz/" << int(HalvixError::Kind::FileMissing)
+            << "File {given} is probably not exist or the file is being used";
+#endif
+        QTest::newRow("a line break in the name")
+            << "two\nlines.rdz" << int(HalvixError::Kind::FileMissing)
+            << "File two<U+000A>lines.rdz is probably not exist or the file is being used";
+#ifndef _WIN32
+        QTest::newRow("a name of 300 characters")
+            << QString(296, u'n') + ".rdz" << int(HalvixError::Kind::CannotOpen)
+            << "Cannot open file \"{path}\". File name too long";
+#endif
+    }
+    void namesInMessages() {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(WriteBytes(dir.filePath("doc.rdz"), SerializeRiddleList(SampleDocument(), "")));
+        const QString path = dir.filePath(name);
+        RiddleList list;
+        try {
+            LoadRiddleList(list, path, "");
+            QFAIL("read");
+        } catch (const HalvixError& e) {
+            QCOMPARE(int(e.kind()), kind);
+            QCOMPARE(e.message(),
+                     QString(message)
+                         .replace("{path}", QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
+                         .replace("{given}", path));
+        }
+    }
+
+    // Readers share a document: many may read it at once. A writer needs it to itself, so neither a
+    // reader meets a document half-written nor a writer one being read.
+    void readersShareWritersDoNot() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("shared.rdz");
+        SaveRiddleList(SampleDocument(), path, "");
+        std::vector<std::unique_ptr<SharedReadFile>> readers;
+        for (int i = 0; i < 10; ++i) {
+            readers.push_back(std::make_unique<SharedReadFile>());
+            QString reason;
+            QCOMPARE(readers.back()->openForReading(path, &reason), SharedReadFile::Result::Ok);
+        }
+        RiddleList list;
+        LoadRiddleList(list, path, "");
+        QCOMPARE(list, SampleDocument());
+        try {
+            SaveRiddleList(SampleDocument(), path, "other");
+            QFAIL("wrote a document being read");
+        } catch (const HalvixError& e) {
+            QCOMPARE(e.kind(), HalvixError::Kind::CannotCreate);
+            QVERIFY(e.message().contains("being used"));
+        }
+        readers.clear();
+
+        // A write in place has it to itself.
+        PlatformFile writer;
+        QVERIFY(writer.openToUpdate(path, nullptr));
+        QVERIFY(writer.lock(nullptr));
+        SharedReadFile reader;
+        QString reason;
+        QCOMPARE(reader.openForReading(path, &reason), SharedReadFile::Result::Held);
+        writer.close();
+        QCOMPARE(reader.openForReading(path, &reason), SharedReadFile::Result::Ok);
     }
 
     // What is no regular file holds no document, and is refused at once: a named pipe without a writer

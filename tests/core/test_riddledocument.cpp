@@ -348,6 +348,9 @@ private slots:
                                  << "week1.rdz";
         QTest::newRow("bare") << "week1.rdz"
                               << "week1.rdz";
+        // Naming no file, it is named whole: a message must name what was given.
+        QTest::newRow("ends in a separator") << "week1.rdz/"
+                                             << "week1.rdz/";
     }
     void fileNamesWithoutFolder() {
         QFETCH(QString, path);

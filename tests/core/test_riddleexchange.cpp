@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Riddles in bulk read: the JSON and CSV shapes into entries, with every refusal named by row,
 // line and column; and the table of formats.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
+#include "csv.h"
 #include "exchangesupport.h"
 
 class TestRiddleExchange : public QObject {
@@ -252,6 +256,163 @@ private slots:
             RefusalOf([&] { ReadRiddles("{\"riddles\": [{}, {}]}", Json(), QStringLiteral("in"), 1); }),
             QStringLiteral(
                 "in:1:18: riddles[1]: the document can take only 1 more riddles (at most 65534 in all)"));
+    }
+
+    // What the streaming JSON reader tells beyond the cases above: every object is checked for a key
+    // given twice, however deep or wherever; unknown keys are told in the order of their texts; the
+    // document is an object; RFC 8259's strings.
+    void jsonRefusedAsAWhole_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a key twice deep inside a value that is refused anyway")
+            << QByteArray(
+                   "{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"extraSubItems\": "
+                   "[[{\"x\": 1, \"y\": {}, \"x\": 2}]]}]}")
+            << QStringLiteral("in:1:80: the key \"x\" appears twice in this object");
+        QTest::newRow("a key twice, once escaped")
+            << QByteArray("{\"riddles\": [], \"\\u0061uthor\": \"x\", \"author\": \"y\"}")
+            << QStringLiteral("in:1:37: the key \"author\" appears twice in this object");
+        QTest::newRow("two unknown keys: the first by its text")
+            << QByteArray("{\"zeta\": 1, \"riddles\": [], \"alpha\": 2}")
+            << QStringLiteral(
+                   "in:1:28: unknown key \"alpha\" (known keys: author, rules, riddleCount, riddles)");
+        QTest::newRow("a text as the document")
+            << QByteArray("\"riddles\"") << QStringLiteral("in:1:1: illegal value");
+        QTest::newRow("a line break written as it is inside a string")
+            << QByteArray("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"one\ntwo\"}]}")
+            << QStringLiteral(
+                   "in:1:42: a control character inside a string must be written as an escape, such as \\n");
+        QTest::newRow("a byte 0 after the document")
+            << QByteArray("{\"riddles\": []}\n\0{}", 19)
+            << QStringLiteral("in:2:1: garbage at the end of the document");
+        QTest::newRow("nested too deep")
+            << "{\"riddles\": " + QByteArray(1100, '[') + QByteArray(1100, ']') + "}"
+            << QStringLiteral("in:1:1036: too deeply nested document");
+        QTest::newRow("a trailing comma in an object")
+            << QByteArray("{\"riddles\": [],}") << QStringLiteral("in:1:17: object is missing after a comma");
+        QTest::newRow("the riddle after the most a document holds, a string")
+            << "{\"riddles\": [" + QByteArray("{}, ").repeated(2) + "\n  \"x\"]}"
+            << QStringLiteral(
+                   "in:2:3: riddles[2]: the document can take only 2 more riddles (at most 65534 in all)");
+    }
+    void jsonRefusedAsAWhole() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, expected);
+        const std::size_t room =
+            QByteArray(QTest::currentDataTag()).contains("most a document") ? 2 : kMaxRiddles;
+        QCOMPARE(RefusalOf([&] { ReadRiddles(input, Json(), QStringLiteral("in"), room); }), expected);
+    }
+
+    // Numbers are read as Qt reads them, correctly rounded: an image index is whole when its value is.
+    void jsonNumbers_data() {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<QString>("expected");  // the image index, or the refusal
+        QTest::newRow("zero with an exponent") << QByteArray("0E-80") << "0";
+        QTest::newRow("a fraction of zeros") << QByteArray("-12.000") << "-12";
+        QTest::newRow("the largest, rounded") << QByteArray("2147483647.00000000001") << "2147483647";
+        QTest::newRow("a fraction")
+            << QByteArray("1.5")
+            << "in:1:57: riddles[0].imageIndex: must be a whole number from -2147483648 "
+               "to 2147483647";
+        QTest::newRow("too large for any number") << QByteArray("1e400") << "in:1:57: illegal number";
+    }
+    void jsonNumbers() {
+        QFETCH(QByteArray, number);
+        QFETCH(QString, expected);
+        const QByteArray input =
+            "{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"b\", \"imageIndex\": " + number + "}]}";
+        QString got;
+        const QString thrown = RefusalOf([&] {
+            const ImportedRiddles read = Read(input, Json());
+            got = read.refusals.empty() ? QString::number(read.entries.at(0).imageIndex)
+                                        : read.refusals.front().message(QStringLiteral("in"));
+        });
+        QCOMPARE(got.isEmpty() ? thrown : got, expected);
+    }
+
+    // A lone surrogate written as an escape is a character of the text like any other: refused by the
+    // code page, and named.
+    void jsonLoneSurrogate() {
+        QCOMPARE(
+            FirstRefusal("{\"riddles\": [{\"riddle\": \"a\", \"clue\": \"x\\udc00y\"}]}", Json()),
+            QStringLiteral("in:1:40: riddles[0].clue: the clue holds \"%1\" (U+DC00), which the document's "
+                           "code page cannot hold")
+                .arg(QChar(0xDC00)));
+    }
+
+    // A key given twice is found as fast among a hundred thousand keys as among three.
+    void jsonKeyTwiceAmongVeryMany() {
+        QByteArray input("{\"riddles\": [], \"author\": \"a\"");
+        for (int i = 0; i < 100000; ++i) input += ", \"k" + QByteArray::number(i) + "\": 0";
+        input += ", \"k99999\": 1}";
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(RefusalOf([&] {
+                    Read(input, Json());
+                }).endsWith("the key \"k99999\" appears twice in this object"));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // A CSV row of a great many fields is refused without a string for each.
+    void csvRowOfManyFields() {
+        const QByteArray row = "sun" + QByteArray(1000000, ',');
+        QCOMPARE(FirstRefusal("riddle,clue\n" + row + "\n", Csv()),
+                 QStringLiteral("in:2:1: row 1: expected 2 fields (riddle,clue), found 1000001"));
+        CsvReader reader(row, QStringLiteral("in"), false, 1000, 3);
+        CsvRecord record;
+        QVERIFY(reader.next(record));
+        QCOMPARE(record.fieldCount, std::size_t(1000001));
+        QCOMPARE(record.fields.size(), std::size_t(3));
+        QCOMPARE(record.fields[0].text, QStringLiteral("sun"));
+    }
+
+    // Refusing rows at the end of a large input costs about what accepting it does: every refusal is
+    // placed in one walk over the text, not a walk each.
+    void lateRefusalsCostAboutWhatAcceptingDoes_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("CSV") << QStringLiteral("csv");
+        QTest::newRow("JSON") << QStringLiteral("json");
+    }
+    void lateRefusalsCostAboutWhatAcceptingDoes() {
+        QFETCH(QString, format);
+        const bool csv = format == "csv";
+        // 20,000 rows with clues of 1,000 bytes, the last 100 with a riddle of a blank.
+        const QByteArray clue(1000, 'c');
+        QByteArray good(csv ? "riddle,clue\n" : "{\"riddles\": [\n");
+        QByteArray bad = good;
+        for (int i = 0; i < 20000; ++i) {
+            const QByteArray riddle = "r" + QByteArray::number(i);
+            const QByteArray refused = i >= 19900 ? "r " + QByteArray::number(i) : riddle;
+            const auto row = [&](const QByteArray& r) {
+                return csv ? r + "," + clue + "\n"
+                           : "{\"riddle\": \"" + r + "\", \"clue\": \"" + clue + "\"}" +
+                                 (i + 1 < 20000 ? ",\n" : "\n");
+            };
+            good += row(riddle);
+            bad += row(refused);
+        }
+        if (!csv) {
+            good += "]}";
+            bad += "]}";
+        }
+        const auto fastest = [&](const QByteArray& input, std::size_t refused) {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int round = 0; round < 3; ++round) {
+                QElapsedTimer timer;
+                timer.start();
+                const ImportedRiddles read = Read(input, Format(format));
+                best = std::min(best, timer.nsecsElapsed());
+                if (read.refusedRows != refused) return qint64(-1);
+            }
+            return best;
+        };
+        const qint64 accepting = fastest(good, 0);
+        const qint64 refusing = fastest(bad, 100);
+        QVERIFY(accepting > 0 && refusing > 0);
+        // Walking the text once for each refusal would take some fifty times as long.
+        QVERIFY2(refusing < 3 * accepting, qPrintable(QStringLiteral("accepting %1 ms, refusing %2 ms")
+                                                          .arg(accepting / 1000000)
+                                                          .arg(refusing / 1000000)));
     }
 
     void authorNames_data() {

@@ -11,16 +11,20 @@
 
 #include "documentformat.h"
 #include "halvixerror.h"
+#include "platformfile.h"
+#include "terminationhold.h"
 #include "testsupport.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -142,6 +146,69 @@ private:
     QTemporaryDir dir_;
     bool mounted_ = false;
 };
+#endif
+
+// Where a test sets the document up for a write, and how it is written.
+enum class Setup { Replace, CreateNew, HardLinks, ReadOnlyFolder };
+
+// The document's file set up in `dir` for `setup`, holding `old` where there is one.
+QString SetUpDocument(const QTemporaryDir& dir, Setup setup, const std::string& old) {
+    const QString path = dir.filePath("doc.rdz");
+    if (setup == Setup::CreateNew) return path;
+    WriteBytes(path, old);
+    if (setup == Setup::HardLinks) HardLink(path, dir.filePath("link.rdz"));
+#ifndef _WIN32
+    if (setup == Setup::ReadOnlyFolder) {
+        if (::geteuid() == 0) (void)!::chown(QFile::encodeName(path).constData(), 65534, 65534);
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
+    }
+#endif
+    return path;
+}
+
+// The names the document's folder should hold once a write is over, whatever its end: the document
+// (where there is one) and its other names, none of the writer's own files.
+QStringList FinalEntries(Setup setup, bool documentThere) {
+    QStringList names;
+    if (documentThere) names << "doc.rdz";
+    if (setup == Setup::HardLinks) names << "link.rdz";
+    names.sort();
+    return names;
+}
+
+std::string NewBytes() {
+    std::string bytes(300 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('A' + i % 19);
+    return bytes;
+}
+
+#ifndef _WIN32
+// What a window does with the signals it takes into its event loop: notes them, for later.
+volatile std::sig_atomic_t seenByOwnHandler = 0;
+extern "C" void OwnHandler(int signal) { seenByOwnHandler = signal; }
+
+// Runs `body` in a child process, with the signals' default actions (as a program starts: the test
+// framework catches some for its reports); its exit status, or 128 + the signal that ended it.
+int InChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(signal, SIG_DFL);
+        int status = 99;
+        try {
+            status = body();
+        } catch (...) {
+            status = 98;
+        }
+        ::_exit(status);
+    }
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
 #endif
 
 }  // namespace
@@ -581,6 +648,7 @@ private slots:
             if (!hardLinks) user.emplace();
             failure = FailureOf([&] {
                 WriteDocumentFile(path, BigBytes(), WriteMode::Replace, [&](WriteStep step) {
+                    if (step != WriteStep::FinalStep && step != WriteStep::PuttingBack) return;
                     limited.reset();
                     limited.emplace(step == WriteStep::FinalStep ? 300 : 0);
                 });
@@ -606,6 +674,225 @@ private slots:
             QCOMPARE(failure->message(), lost);
             QCOMPARE(Entries(dir.path()), QStringList{"doc.rdz"});
         }
+#endif
+    }
+
+    // --- A request to end the program mid-write ------------------------------------------------
+
+    // SIGINT, SIGTERM, SIGHUP or SIGQUIT at each step of each kind of write: before the point of no
+    // return the write gives up and the document stays as it was, after it the write completes; either
+    // way no file of the writer's own remains, and the program then ends by the very signal.
+    void signalMidWrite_data() {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("document");  // "old", "new" or "none" afterwards
+#ifndef _WIN32
+        struct Case {
+            const char* name;
+            Setup setup;
+            WriteStep step;
+            const char* document;
+        };
+        const Case cases[] = {
+            {"replace, writing the new file", Setup::Replace, WriteStep::WritingNewFile, "old"},
+            {"replace, at the final step", Setup::Replace, WriteStep::FinalStep, "new"},
+            {"new document, writing the new file", Setup::CreateNew, WriteStep::WritingNewFile, "none"},
+            {"new document, at the final step", Setup::CreateNew, WriteStep::FinalStep, "new"},
+            {"hard links, writing the backup", Setup::HardLinks, WriteStep::WritingBackup, "old"},
+            {"hard links, at the final step", Setup::HardLinks, WriteStep::FinalStep, "new"},
+            {"hard links, writing in place", Setup::HardLinks, WriteStep::WritingInPlace, "new"},
+            {"read-only folder, at the final step", Setup::ReadOnlyFolder, WriteStep::FinalStep, "new"},
+            {"read-only folder, writing in place", Setup::ReadOnlyFolder, WriteStep::WritingInPlace, "new"},
+        };
+        for (const Case& c : cases) {
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+                QTest::addRow("%s, signal %d", c.name, signal)
+                    << int(c.setup) << int(c.step) << signal << QString::fromLatin1(c.document);
+        }
+#endif
+    }
+    void signalMidWrite() {
+#ifdef _WIN32
+        QSKIP("POSIX signals (the console's events: requestToEndAsTheWriterSeesIt)");
+#else
+        QFETCH(int, setup);
+        QFETCH(int, step);
+        QFETCH(int, signal);
+        QFETCH(QString, document);
+        QTemporaryDir dir;
+        const std::string old(5000, 'o');
+        const QString path = SetUpDocument(dir, Setup(setup), old);
+        const int status = InChild([&] {
+            std::optional<AsOrdinaryUser> user;
+            if (Setup(setup) == Setup::ReadOnlyFolder) user.emplace();
+            bool sent = false;
+            WriteDocumentFile(path, NewBytes(),
+                              Setup(setup) == Setup::CreateNew ? WriteMode::CreateNew : WriteMode::Replace,
+                              [&](WriteStep at) {
+                                  if (at != WriteStep(step) || sent) return;
+                                  sent = true;
+                                  ::kill(::getpid(), signal);
+                              });
+            return sent ? 0 : 1;  // the write returned: the signal did not end the program
+        });
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QCOMPARE(status, 128 + signal);
+        if (document == "none")
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QVERIFY(ReadBytes(path) == (document == "new" ? NewBytes() : old));
+        if (Setup(setup) == Setup::HardLinks) QVERIFY(ReadBytes(dir.filePath("link.rdz")) == ReadBytes(path));
+        QCOMPARE(Entries(dir.path()), FinalEntries(Setup(setup), document != "none"));
+#endif
+    }
+
+    // Where someone else handles the signal (the window, which takes it into its event loop and acts
+    // after the save returns), or it is ignored (nohup), the writer leaves that as it is: the write
+    // completes, the handler sees the signal, and the program lives on.
+    void signalHandledByOthersMidWrite_data() {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("replace, own handler") << int(Setup::Replace) << false;
+        QTest::newRow("hard links, own handler") << int(Setup::HardLinks) << false;
+        QTest::newRow("replace, ignored") << int(Setup::Replace) << true;
+    }
+    void signalHandledByOthersMidWrite() {
+#ifdef _WIN32
+        QSKIP("POSIX signals");
+#else
+        QFETCH(int, setup);
+        QFETCH(bool, ignored);
+        QTemporaryDir dir;
+        const QString path = SetUpDocument(dir, Setup(setup), "old");
+        const int status = InChild([&] {
+            struct sigaction own {};
+            own.sa_handler = ignored ? SIG_IGN : OwnHandler;
+            sigemptyset(&own.sa_mask);
+            own.sa_flags = SA_RESTART;
+            for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &own, nullptr);
+            WriteDocumentFile(path, NewBytes(), WriteMode::Replace, [&](WriteStep at) {
+                if (at == WriteStep::WritingNewFile || at == WriteStep::WritingBackup)
+                    ::kill(::getpid(), SIGTERM);
+            });
+            struct sigaction after {};
+            ::sigaction(SIGTERM, nullptr, &after);
+            if (after.sa_handler != own.sa_handler) return 2;  // the writer left someone else's handler
+            return ignored || seenByOwnHandler == SIGTERM ? 0 : 3;
+        });
+        QCOMPARE(status, 0);
+        QVERIFY(ReadBytes(path) == NewBytes());
+        QCOMPARE(Entries(dir.path()), FinalEntries(Setup(setup), true));
+#endif
+    }
+
+    // What the writer does with a request to end, seen from inside (a test's own ending instead of the
+    // program's end): on POSIX a signal, on Windows a console event (Ctrl+C, Ctrl+Break).
+    void requestToEndAsTheWriterSeesIt() {
+        static int ended = -1;
+        const auto previous = TerminationHold::setEnding([](int request) { ended = request; });
+        QTemporaryDir dir;
+        const QString path = SetUpDocument(dir, Setup::Replace, "old");
+#ifdef _WIN32
+        const int request = CTRL_BREAK_EVENT;
+        const auto send = [] { QVERIFY(TerminationHold::takeConsoleEvent(CTRL_BREAK_EVENT)); };
+#else
+        const int request = SIGINT;
+        const auto send = [] { ::raise(SIGINT); };
+        // As a program starts: the test framework catches SIGINT for its reports.
+        struct sigaction framework {};
+        ::sigaction(SIGINT, nullptr, &framework);
+        ::signal(SIGINT, SIG_DFL);
+#endif
+        const auto failure = FailureOf([&] {
+            WriteDocumentFile(path, NewBytes(), WriteMode::Replace, [&](WriteStep at) {
+                if (at == WriteStep::WritingNewFile) send();
+            });
+        });
+        TerminationHold::setEnding(previous);
+        QCOMPARE(ended, request);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HalvixError::Kind::WriteFailed);
+        QCOMPARE(failure->message(),
+                 QStringLiteral("Cannot write file \"%1\". The program was told to end. The previous file is "
+                                "unchanged")
+                     .arg(Native(path)));
+        QCOMPARE(ReadBytes(path), std::string("old"));
+        QCOMPARE(Entries(dir.path()), QStringList{"doc.rdz"});
+        QVERIFY(!TerminationHold::requested());
+#ifndef _WIN32
+        // The default is back: the signal would end the program again.
+        struct sigaction now {};
+        ::sigaction(SIGINT, nullptr, &now);
+        QVERIFY(now.sa_handler == SIG_DFL);
+        ::sigaction(SIGINT, &framework, nullptr);
+#endif
+    }
+
+    // --- Files killed saves left ------------------------------------------------------------------
+
+    // A save removes the temporary files that earlier saves of the same document left when they were
+    // killed outright: only those of its own naming, and none that a running save has in use. A
+    // backup of a killed write in place stays, and is found.
+    void filesLeftByKilledSaves_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("replacing the document") << true;
+        QTest::newRow("a new document") << false;
+    }
+    void filesLeftByKilledSaves() {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.rdz");
+        if (existing) QVERIFY(WriteBytes(path, "old"));
+        const QStringList left{"doc.rdz.new-a8Zq3k", "doc.rdz.new-000000"};
+        const QStringList kept{"doc.rdz.new-a8Zq3kk",  "doc.rdz.new-a8Zq3",    "doc.rdz.new-a8_q3k",
+                               "doc.rdz.newer-a8Zq3k", "other.rdz.new-a8Zq3k", "doc.rdz.old-b7Yp2j"};
+        for (const QString& name : left + kept) QVERIFY(WriteBytes(dir.filePath(name), "left"));
+        // A save running now: its files are in use.
+        PlatformFile running;
+        QVERIFY(running.createNew(dir.filePath("doc.rdz.new-Runnin"), true, nullptr));
+        QVERIFY(running.claim(nullptr));
+        PlatformFile runningBackup;
+        QVERIFY(runningBackup.createNew(dir.filePath("doc.rdz.old-c6Xo1i"), true, nullptr));
+        QVERIFY(runningBackup.claim(nullptr));
+
+        QCOMPARE(LeftBackups(path), QStringList{dir.filePath("doc.rdz.old-b7Yp2j")});
+        WriteDocumentFile(path, "new", existing ? WriteMode::Replace : WriteMode::CreateNew);
+        QCOMPARE(ReadBytes(path), std::string("new"));
+        QStringList expected = kept;
+        expected << "doc.rdz"
+                 << "doc.rdz.new-Runnin"
+                 << "doc.rdz.old-c6Xo1i";
+        expected.sort();
+        QCOMPARE(Entries(dir.path()), expected);
+        // The backup is still there and still found; the running write's is not among them.
+        QCOMPARE(LeftBackups(path), QStringList{dir.filePath("doc.rdz.old-b7Yp2j")});
+        running.close();
+        runningBackup.close();
+        QCOMPARE(LeftBackups(path).size(), 2);
+    }
+
+    // A name the system cannot take is refused with the system's reason, not as a missing folder.
+    void namesTooLongForTheSystem_data() {
+        QTest::addColumn<QString>("name");  // under the test's folder
+        QTest::newRow("a name of 300 characters") << QString(296, u'n') + ".rdz";
+        QString deep;
+        for (int i = 0; i < 20; ++i) deep += QString(250, QChar(u'a' + i)) + u'/';
+        QTest::newRow("a path of more than 4096 bytes") << deep + "doc.rdz";
+    }
+    void namesTooLongForTheSystem() {
+#ifdef _WIN32
+        QSKIP("the system's words differ on Windows");
+#else
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const auto failure = FailureOf([&] { WriteDocumentFile(path, "new"); });
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), HalvixError::Kind::CannotCreate);
+        QCOMPARE(failure->message(),
+                 QStringLiteral("Cannot create file \"%1\". File name too long").arg(Native(path)));
+        QCOMPARE(Entries(dir.path()), QStringList{});
 #endif
     }
 

@@ -53,6 +53,38 @@ private slots:
         QCOMPARE(byte, input.size());
     }
 
+    // Many offsets placed in one walk, asked for in any order, come out as each alone would: across
+    // CR LF pairs, lone CRs, characters of several bytes and long runs between line breaks.
+    void manyBytePositionsInOneWalk() {
+        QByteArray input("\xef\xbb\xbf");
+        for (int i = 0; i < 40; ++i) {
+            input += QByteArray(i * 7, 'x') + "\xc3\xa9\xe2\x82\xac";
+            input += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n";
+            input += "\xf0\x9f\x98\x80" + QByteArray(i, 'y');
+        }
+        const SourceText text = Decoded(input);
+        std::vector<qsizetype> offsets;
+        std::vector<TextPos> expected;
+        qsizetype byte = 3;
+        for (qsizetype i = 0; i < text.text().size(); ++i) {
+            if (text.text().at(i).isLowSurrogate()) continue;
+            offsets.push_back(byte);
+            expected.push_back(text.position(i));
+            byte += QString(text.text().mid(i, text.text().at(i).isHighSurrogate() ? 2 : 1)).toUtf8().size();
+        }
+        offsets.push_back(input.size());
+        expected.push_back(text.position(text.text().size()));
+        // Backwards, and every offset twice.
+        std::vector<qsizetype> asked(offsets.rbegin(), offsets.rend());
+        asked.insert(asked.end(), offsets.begin(), offsets.end());
+        const std::vector<TextPos> got = PositionsOfBytes(input, asked);
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            QCOMPARE(got[offsets.size() - 1 - k], expected[k]);
+            QCOMPARE(got[offsets.size() + k], expected[k]);
+            QCOMPARE(PositionOfByte(input, offsets[k]), expected[k]);
+        }
+    }
+
     void malformedUtf8IsRefusedWhereItStands_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("where");

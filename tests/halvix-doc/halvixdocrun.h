@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "authorsettings.h"
 #include "documentformat.h"
@@ -27,6 +28,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -176,6 +178,115 @@ private:
     pid_t pid_ = -1;
     int status_ = -1;
     QByteArray seen_;
+};
+#endif
+
+#ifndef _WIN32
+// The tool started with its arguments as bytes, exactly (a name that is not UTF-8 reaches it as it is),
+// in a session of its own: `environment` is added to the test's own ("NAME=value"), `input` goes to
+// its standard input, and `inChild` runs in the new process just before the tool starts (to set a
+// limit or hand it a descriptor).
+class RawRun {
+public:
+    explicit RawRun(const QList<QByteArray>& args, const QList<QByteArray>& environment = {},
+                    const QByteArray& input = {}, const std::function<void()>& inChild = {}) {
+        int in[2], out[2], err[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return;
+        QList<QByteArray> argv{QByteArrayLiteral(HALVIXDOC_PATH)};
+        argv.append(args);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setsid();
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::dup2(err[1], 2);
+            for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
+            for (const QByteArray& e : environment) ::putenv(const_cast<char*>(e.constData()));
+            if (inChild) inChild();
+            std::vector<char*> raw;
+            for (QByteArray& a : argv) raw.push_back(a.data());
+            raw.push_back(nullptr);
+            ::execv(raw[0], raw.data());
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        ::close(err[1]);
+        if (!input.isEmpty()) (void)!::write(in[1], input.constData(), std::size_t(input.size()));
+        ::close(in[1]);
+        out_ = out[0];
+        err_ = err[0];
+    }
+    ~RawRun() {
+        if (pid_ > 0 && status_ < 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) ::close(out_);
+        if (err_ >= 0) ::close(err_);
+    }
+    RawRun(const RawRun&) = delete;
+    RawRun& operator=(const RawRun&) = delete;
+
+    pid_t pid() const { return pid_; }
+    void send(int sig) const { ::kill(pid_, sig); }
+    // True once the tool has stopped itself (SIGSTOP), within `ms` milliseconds.
+    bool waitStopped(int ms = 30000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            int raw = 0;
+            const pid_t got = ::waitpid(pid_, &raw, WNOHANG | WUNTRACED);
+            if (got == pid_ && WIFSTOPPED(raw)) return true;
+            if (got == pid_) {
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+                return false;
+            }
+            drain(20);
+        }
+        return false;
+    }
+    // The exit status, or 128 + the signal that ended the tool; -1 when it does not end in `ms`.
+    int finish(int ms = 120000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms && status_ < 0) {
+            drain(20);
+            int raw = 0;
+            if (::waitpid(pid_, &raw, WNOHANG) == pid_)
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        }
+        while (drain(0)) {
+        }
+        return status_;
+    }
+    QByteArray out;
+    QByteArray err;
+
+private:
+    // Takes what the tool wrote; whether anything came. Waits up to `ms` for it.
+    bool drain(int ms) {
+        pollfd p[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        if (::poll(p, 2, ms) <= 0) return false;
+        bool any = false;
+        char buffer[4096];
+        for (int k = 0; k < 2; ++k) {
+            if (!(p[k].revents & (POLLIN | POLLHUP))) continue;
+            const ssize_t n = ::read(p[k].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                (k == 0 ? out : err).append(buffer, n);
+                any = true;
+            }
+        }
+        // Both ends closed by the tool: nothing more will come, and poll would not wait again.
+        if (!any) ::usleep(useconds_t(ms) * 1000);
+        return any;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    int status_ = -1;
 };
 #endif
 

@@ -231,18 +231,24 @@ private slots:
 #endif
 
     // Files handed to the tool that are no regular files are refused at once, whatever they are; none
-    // blocks the tool or feeds it for ever.
+    // blocks the tool or feeds it for ever. A password file may be a pipe, but a named pipe that no
+    // program writes into ends at once.
     void inputsThatAreNoRegularFile_data() {
         QTest::addColumn<QString>("what");  // fifo, zero
         QTest::addColumn<QString>("as");    // the input, the password file
+        QTest::addColumn<QString>("reason");
         QTest::newRow("input, named pipe") << "fifo"
-                                           << "input";
+                                           << "input"
+                                           << "it is not a regular file";
         QTest::newRow("input, link to /dev/zero") << "zero"
-                                                  << "input";
-        QTest::newRow("password file, named pipe") << "fifo"
-                                                   << "password";
+                                                  << "input"
+                                                  << "it is not a regular file";
+        QTest::newRow("password file, named pipe nobody writes into") << "fifo"
+                                                                      << "password"
+                                                                      << "nothing was written into the pipe";
         QTest::newRow("password file, link to /dev/urandom") << "urandom"
-                                                             << "password";
+                                                             << "password"
+                                                             << "it is neither a regular file nor a pipe";
     }
     void inputsThatAreNoRegularFile() {
 #ifdef _WIN32
@@ -250,6 +256,7 @@ private slots:
 #else
         QFETCH(QString, what);
         QFETCH(QString, as);
+        QFETCH(QString, reason);
         const QString odd = path(QStringLiteral("odd-%1.csv").arg(what));
         QFile::remove(odd);
         if (what == "fifo")
@@ -266,8 +273,8 @@ private slots:
         const Result r = RunTool({"create", doc, "--from", from, "--password-file", pw});
         QCOMPARE(r.status, 64);
         QVERIFY2(QString::fromUtf8(r.err).contains(
-                     QStringLiteral("cannot read the %1 %2: it is not a regular file")
-                         .arg(as == "input" ? "input" : "password file", odd)),
+                     QStringLiteral("cannot read the %1 %2: %3")
+                         .arg(as == "input" ? "input" : "password file", odd, reason)),
                  r.err.constData());
         QVERIFY(timer.elapsed() < 10000);
         QVERIFY(!QFileInfo::exists(doc));
@@ -331,7 +338,11 @@ private slots:
             << QStringLiteral("\x1b[31mred.rdz") << QStringLiteral("<U+001B>[31mred.rdz");
         QTest::newRow("CR, backspace and DEL") << QStringLiteral("over\rwrite\x08\x7f.rdz")
                                                << QStringLiteral("over<U+000D>write<U+0008><U+007F>.rdz");
-        QTest::newRow("a tab stays") << QStringLiteral("tab\there.rdz") << QStringLiteral("tab\there.rdz");
+        // A tab and a line break too: a name shown as it is would break the message's line or the
+        // prompt's.
+        QTest::newRow("a tab") << QStringLiteral("tab\there.rdz") << QStringLiteral("tab<U+0009>here.rdz");
+        QTest::newRow("a line break")
+            << QStringLiteral("two\nlines.rdz") << QStringLiteral("two<U+000A>lines.rdz");
         // Not a placeholder of the message the name goes into.
         QTest::newRow("percent signs") << QStringLiteral("50%2 %1.rdz") << QStringLiteral("50%2 %1.rdz");
     }

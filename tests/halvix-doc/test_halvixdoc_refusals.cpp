@@ -141,11 +141,11 @@ private slots:
         // after the capitals), in the window as here. A password of another length does not.
         WriteBytes(here.filePath("bad.txt"), "wrong!\n");
 
-        ExclusiveFile holder;
+        // Held as a write in place holds it: readers share a document, a writer has it to itself.
+        PlatformFile holder;
         if (fixture == "good" || fixture == "held") {
             WriteBytes(doc, good);
-            QString reason;
-            if (fixture == "held") QCOMPARE(holder.openForReading(doc, &reason), ExclusiveFile::Result::Ok);
+            if (fixture == "held") QVERIFY(holder.openToUpdate(doc, nullptr) && holder.lock(nullptr));
         } else if (fixture == "folder") {
             QVERIFY(QDir(here.path()).mkdir("doc.rdz"));
         } else if (fixture == "dangling link") {

@@ -3,6 +3,11 @@
 // and the guide and About box.
 #include "documentstest.h"
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 class TestDocumentsOpen : public DocumentsTest {
     Q_OBJECT
 
@@ -153,7 +158,7 @@ private slots:
         QFETCH(QString, message);
         MainWindow& w = f->w();
         const QString file = path("week1.rdz");
-        std::unique_ptr<ExclusiveFile> holder;
+        std::unique_ptr<PlatformFile> holder;
         if (kind == QLatin1String("signature")) {
             RiddleList list = docRiddles();
             list.push_back(MakeTrailer(kDocSettings));
@@ -167,9 +172,9 @@ private slots:
             QVERIFY(WriteBytes(file, bytes.substr(0, bytes.size() - 5)));
         } else if (kind == QLatin1String("held")) {
             writeDocument(file, docRiddles(), kDocSettings, "pw");
-            holder = std::make_unique<ExclusiveFile>();
-            QString reason;
-            QCOMPARE(holder->openForReading(file, &reason), ExclusiveFile::Result::Ok);
+            // Held as a write in place holds it: readers share a document, a writer has it to itself.
+            holder = std::make_unique<PlatformFile>();
+            QVERIFY(holder->openToUpdate(file, nullptr) && holder->lock(nullptr));
         } else if (kind == QLatin1String("empty")) {
             QVERIFY(WriteBytes(file, std::string("VORNEKRIDDLE\0\0", 14)));
         } else if (kind == QLatin1String("nosettings")) {
@@ -280,6 +285,60 @@ private slots:
         const QString error = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(error.right(err.size()), err);
         QVERIFY(!error.contains("secret"));
+    }
+
+    // A name that is not UTF-8 would reach the window with its odd bytes replaced, and it would open,
+    // and later save over, a file of another name: it is refused before the window starts.
+    void commandLineNameThatIsNotUtf8() {
+#ifdef _WIN32
+        QSKIP("Windows names are UTF-16");
+#else
+        const QByteArray name = QFile::encodeName(path("R")) + "\xe4tsel.rdz";
+        int err[2];
+        QCOMPARE(::pipe(err), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(err[1], 2);
+            ::close(err[0]);
+            ::close(err[1]);
+            ::execl(HALVIX_PATH, HALVIX_PATH, "-platform", "offscreen", name.constData(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(err[1]);
+        QByteArray error;
+        char buffer[1024];
+        for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) error.append(buffer, n);
+        ::close(err[0]);
+        int raw = 0;
+        QCOMPARE(::waitpid(pid, &raw, 0), pid);
+        QVERIFY(WIFEXITED(raw));
+        QCOMPARE(WEXITSTATUS(raw), 64);
+        QCOMPARE(QString::fromUtf8(error),
+                 QStringLiteral(
+                     "halvix: '%1\\xE4tsel.rdz' is not valid UTF-8: Halvix opens files by UTF-8 names only, "
+                     "so that it never opens or saves over a file of another name; rename the file\n")
+                     .arg(path("R")));
+#endif
+    }
+
+    // A save in place that was killed outright left the document as it was in a backup beside it: an
+    // open of the document says where.
+    void openTellsOfLeftBackups() {
+        MainWindow& w = f->w();
+        writeDocument(path("week1.rdz"), docRiddles(), kDocSettings, "pw");
+        QVERIFY(WriteBytes(path("week1.rdz.old-k1lLed"), "the document before"));
+        f->startNewDocument();
+        open("openButton", path("week1.rdz"), QStringLiteral("pw"));
+        QVERIFY(w.riddleModel()->entries() == docRiddles());
+        QCOMPARE(d().boxes.size(), 1);
+        QCOMPARE(d().boxes[0].title, QStringLiteral("Load Riddle"));
+        QCOMPARE(d().boxes[0].text,
+                 QStringLiteral("A save of week1.rdz was cut short. The document as it was before "
+                                "that save is kept in:\n%1")
+                     .arg(QDir::toNativeSeparators(path("week1.rdz.old-k1lLed"))));
+        QCOMPARE(d().boxes[0].icon, BoxIcon::Warning);
+        QFile::remove(path("week1.rdz.old-k1lLed"));
     }
 
     // Files dropped on the window: one .rdz opens as Load Riddle would; anything else is refused.
