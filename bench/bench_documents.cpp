@@ -16,6 +16,7 @@
 #include "riddledocument.h"
 #include "riddleexchange.h"
 #include "riddlemodel.h"
+#include "sheetpdf.h"
 
 namespace {
 
@@ -87,5 +88,26 @@ void BM_ImportIntoWindow(benchmark::State& state) {
         state, riddles, [&](MainWindow& window) { window.importRiddlesFrom(path); }, [](MainWindow&) {});
 }
 BENCHMARK(BM_ImportIntoWindow)->Arg(65534)->Unit(benchmark::kMillisecond);
+
+// The answer sheet of the same riddles as a PDF, in memory: finding the faces, laying the pages out and
+// writing the file's bytes. Compare with BM_OpenDocumentIntoWindow; BM_AnswerSheetPdfFile adds the
+// safe write into a file.
+void BM_AnswerSheetPdf(benchmark::State& state) {
+    ensureApplication();
+    const auto riddles = static_cast<std::size_t>(state.range(0));
+    const RiddleList list = MakeBenchRiddles(riddles);
+    const SheetContent content{
+        QStringLiteral("bench.rdz"), QStringLiteral("Author"), {true, false, true, false, true}, &list};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        SheetFonts fonts;
+        const std::optional<std::string> pdf = WriteSheetPdf(content, fonts, QPageSize(QPageSize::A4));
+        bytes = pdf ? pdf->size() : 0;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
+}
+BENCHMARK(BM_AnswerSheetPdf)->Arg(65534)->Unit(benchmark::kMillisecond);
 
 }  // namespace

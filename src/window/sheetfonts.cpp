@@ -138,13 +138,6 @@ const SheetFonts::Shown& SheetFonts::shownBeyondBmp(char32_t c, SheetStyle style
 
 std::uint64_t SheetFonts::widthOf(QStringView text, SheetStyle style) {
     std::uint64_t width = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
-            ++i;
-        }
-        width += shown(c, style).width;
-    }
+    for (qsizetype i = 0; i < text.size();) width += shown(NextCodePoint(text, i), style).width;
     return width;
 }

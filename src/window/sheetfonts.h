@@ -9,12 +9,23 @@
 
 #include <QRawFont>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 enum class SheetStyle { Regular, Bold };
+
+// The code point at `i` of `text`, which moves past it: a pair of surrogates is one, a lone surrogate
+// stands for itself.
+inline char32_t NextCodePoint(QStringView text, qsizetype& i) {
+    const char16_t unit = text[i].unicode();
+    ++i;
+    if (QChar::isHighSurrogate(unit) && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[i++].unicode());
+    return unit;
+}
 
 // One face of a font file, as the sheet uses it.
 struct SheetFace {

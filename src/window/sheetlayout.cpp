@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "ansitext.h"
 #include "document.h"
 #include "documentformat.h"
 #include "riddledocument.h"
@@ -42,19 +43,13 @@ std::uint64_t Thousandths(qreal points, qreal size) {
     return points <= 0 ? 0 : static_cast<std::uint64_t>(std::floor(points * 1000.0 / size));
 }
 
-// The code point at `i`, which moves past it (a lone surrogate stands for itself).
-char32_t TakeCodePoint(QStringView text, qsizetype& i) {
-    const char16_t unit = text[i].unicode();
-    if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-        const char32_t c = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
-        i += 2;
-        return c;
-    }
-    ++i;
-    return unit;
-}
-
 QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+// The clue of an entry with its line breaks as the document stores them (CR LF), which the lines break
+// at as they do at LF: no search and replace for a few hundred thousand clues.
+QString ClueText(const RiddleEntry& entry) {
+    return entry.subItems.empty() ? QString() : FromAnsi(FromStoredClue(entry.subItems.front()));
+}
 
 }  // namespace
 
@@ -76,53 +71,52 @@ QPageSize SheetPageSizeFor(const QLocale& locale) {
 
 void BreakSheetLines(QStringView text, SheetStyle style, std::uint64_t width, SheetFonts& fonts,
                      std::vector<SheetLine>& lines) {
+    const char16_t* units = text.utf16();
     const qsizetype size = text.size();
-    qsizetype paragraph = 0;
+    qsizetype start = 0;       // the line's first character
+    qsizetype ink = 0;         // where its text ends, before blanks
+    qsizetype breakAt = -1;    // after its last blank so far: where the next line would start
+    qsizetype inkAtBreak = 0;  // where the line would end if it broke there
+    std::uint64_t used = 0;
+    qsizetype i = 0;
     for (;;) {
-        qsizetype stop = text.indexOf(u'\n', paragraph);
-        if (stop < 0) stop = size;
-        if (paragraph == stop) lines.push_back({paragraph, paragraph});
-        qsizetype start = paragraph;
-        while (start < stop) {
-            std::uint64_t used = 0;
-            qsizetype ink = start;         // where the line's text ends, before blanks
-            qsizetype breakAt = -1;        // after the last blank so far: where the next line would start
-            qsizetype inkAtBreak = start;  // where this line would end if it broke there
-            qsizetype i = start;
-            bool overrun = false;
-            while (i < stop) {
-                qsizetype next = i;
-                const SheetFonts::Shown& shown = fonts.shown(TakeCodePoint(text, next), style);
-                if (shown.space) {
-                    // Blanks never push a line over: they hang past its end, where it breaks.
-                    used += shown.width;
-                    i = next;
-                    breakAt = i;
-                    inkAtBreak = ink;
-                    continue;
-                }
-                if (used + shown.width > width && i > start) {
-                    overrun = true;
-                    break;
-                }
-                used += shown.width;
-                i = next;
-                ink = i;
-            }
-            if (!overrun) {
-                lines.push_back({start, ink});
-                break;
-            }
-            if (breakAt > start) {
-                lines.push_back({start, inkAtBreak});
-                start = breakAt;
-            } else {
-                lines.push_back({start, i});
-                start = i;
-            }
+        if (i == size) {
+            lines.push_back({start, ink});
+            return;
         }
-        if (stop >= size) return;
-        paragraph = stop + 1;
+        const char16_t unit = units[i];
+        if (unit == u'\n' || unit == u'\r') {
+            lines.push_back({start, ink});
+            i += unit == u'\r' && i + 1 < size && units[i + 1] == u'\n' ? 2 : 1;
+            start = ink = i;
+            breakAt = -1;
+            used = 0;
+            continue;
+        }
+        // Nearly every character is one unit of UTF-16.
+        qsizetype next = i + 1;
+        const SheetFonts::Shown& shown = QChar::isSurrogate(unit)
+                                             ? fonts.shown(NextCodePoint(text, next = i), style)
+                                             : fonts.shown(unit, style);
+        if (shown.space) {
+            // Blanks never push a line over: they hang past its end, where it breaks.
+            used += shown.width;
+            i = next;
+            breakAt = i;
+            inkAtBreak = ink;
+            continue;
+        }
+        if (used + shown.width > width && i > start) {
+            // After the last blank; inside the word when there is none. The next line is measured afresh.
+            lines.push_back({start, breakAt > start ? inkAtBreak : i});
+            start = ink = i = breakAt > start ? breakAt : i;
+            breakAt = -1;
+            used = 0;
+            continue;
+        }
+        used += shown.width;
+        i = next;
+        ink = i;
     }
 }
 
@@ -195,13 +189,8 @@ private:
     }
 
     void drawText(QStringView text, SheetLine line, SheetStyle style, qreal size, QPointF baseline) {
-        glyphs_.clear();
-        for (qsizetype i = line.begin; i < line.end;) {
-            const SheetFonts::Shown& shown = fonts_.shown(TakeCodePoint(text, i), style);
-            const std::span<const SheetGlyph> more = fonts_.glyphs(shown);
-            glyphs_.insert(glyphs_.end(), more.begin(), more.end());
-        }
-        if (!glyphs_.empty()) canvas_->text(baseline, size, glyphs_);
+        if (line.end > line.begin)
+            canvas_->text(baseline, size, style, text.mid(line.begin, line.end - line.begin));
     }
 
     // A text of the heading, wrapped to the page's width less `indent`.
@@ -275,12 +264,20 @@ private:
     }
 
     void tableRow(std::size_t row, const RiddleEntry& entry) {
-        const QString riddle = RiddleOf(entry);
-        const QString clue = ClueOf(entry);
-        riddleLines_.clear();
-        clueLines_.clear();
-        BreakSheetLines(riddle, SheetStyle::Regular, riddleColumn_, fonts_, riddleLines_);
-        BreakSheetLines(clue, SheetStyle::Regular, clueColumn_, fonts_, clueLines_);
+        // Counting the pages breaks the lines, drawing takes them as they were broken.
+        std::vector<SheetLine>& lines = layout_.rowLines_;
+        if (!canvas_) {
+            layout_.rowFirstLine_.push_back(lines.size());
+            BreakSheetLines(RiddleOf(entry), SheetStyle::Regular, riddleColumn_, fonts_, lines);
+            layout_.riddleLineCount_.push_back(
+                static_cast<std::uint32_t>(lines.size() - layout_.rowFirstLine_.back()));
+            BreakSheetLines(ClueText(entry), SheetStyle::Regular, clueColumn_, fonts_, lines);
+        }
+        const std::size_t first = layout_.rowFirstLine_[row];
+        const std::size_t end =
+            row + 1 < layout_.rowFirstLine_.size() ? layout_.rowFirstLine_[row + 1] : lines.size();
+        riddleLines_ = std::span(lines).subspan(first, layout_.riddleLineCount_[row]);
+        clueLines_ = std::span(lines).subspan(first + riddleLines_.size(), end - first - riddleLines_.size());
         const std::size_t count = std::max(riddleLines_.size(), clueLines_.size());
         const qreal full = 2 * kRowPadding + static_cast<qreal>(count) * lineHeight_;
         // A row that fits on a fresh page is not split.
@@ -297,7 +294,7 @@ private:
                                                     (bottom_ - y_ - 2 * kRowPadding) / lineHeight_ + 1e-9)));
             }
             const std::size_t upTo = std::min(count, line + room);
-            if (drawing()) drawRowPart(row, riddle, clue, line, upTo);
+            if (drawing()) drawRowPart(row, entry, line, upTo);
             y_ += 2 * kRowPadding + static_cast<qreal>(upTo - line) * lineHeight_;
             line = upTo;
             if (line < count) nextPage();
@@ -305,8 +302,9 @@ private:
         }
     }
 
-    void drawRowPart(std::size_t row, const QString& riddle, const QString& clue, std::size_t from,
-                     std::size_t to) {
+    void drawRowPart(std::size_t row, const RiddleEntry& entry, std::size_t from, std::size_t to) {
+        const QString riddle = RiddleOf(entry);
+        const QString clue = ClueText(entry);
         const qreal top = y_ + kRowPadding + ascent_;
         if (from == 0) {
             const QString number = QString::number(row + 1);
@@ -351,9 +349,8 @@ private:
     std::uint64_t clueColumn_ = 0;
 
     std::vector<SheetLine> lines_;
-    std::vector<SheetLine> riddleLines_;
-    std::vector<SheetLine> clueLines_;
-    std::vector<SheetGlyph> glyphs_;
+    std::span<const SheetLine> riddleLines_;
+    std::span<const SheetLine> clueLines_;
 };
 
 SheetLayout::SheetLayout(const SheetContent& content, SheetFonts& fonts, QSizeF area)
@@ -361,6 +358,9 @@ SheetLayout::SheetLayout(const SheetContent& content, SheetFonts& fonts, QSizeF 
 
 bool SheetLayout::paginate(const SheetProgress& progress) {
     pages_ = 0;
+    rowLines_.clear();
+    rowFirstLine_.clear();
+    riddleLineCount_.clear();
     return Flow(*this, nullptr, 0, 0, progress).run();
 }
 

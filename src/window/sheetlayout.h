@@ -46,8 +46,9 @@ class SheetCanvas {
 public:
     virtual ~SheetCanvas() = default;
     virtual void beginPage() = 0;
-    // One line of text from the left end of its baseline, set `size` points high.
-    virtual void text(QPointF baseline, qreal size, std::span<const SheetGlyph> glyphs) = 0;
+    // One line of text from the left end of its baseline, set in `style` `size` points high; its
+    // characters show as SheetFonts::shown says.
+    virtual void text(QPointF baseline, qreal size, SheetStyle style, QStringView line) = 0;
     // A straight line `width` points wide, in a grey from 0 (black) to 1 (white).
     virtual void rule(QPointF from, QPointF to, qreal width, qreal grey) = 0;
     virtual void endPage() = 0;
@@ -62,8 +63,8 @@ struct SheetLine {
     qsizetype end = 0;
 };
 // Appends the lines `text` takes in a column `width` thousandths of an em wide: a line for each line of
-// the text (an empty one too), wrapped after a blank where it can and before the character that would
-// overrun where it cannot; every line holds at least one character.
+// the text (an empty one too; CR LF, LF and CR each end one), wrapped after a blank where it can and before
+// the character that would overrun where it cannot; every line holds at least one character.
 void BreakSheetLines(QStringView text, SheetStyle style, std::uint64_t width, SheetFonts& fonts,
                      std::vector<SheetLine>& lines);
 
@@ -72,7 +73,8 @@ public:
     // The layout of `content` (which must outlive it) in an area `area` points large.
     SheetLayout(const SheetContent& content, SheetFonts& fonts, QSizeF area);
 
-    // Lays the sheet out to count its pages. False when `progress` stopped it.
+    // Lays the sheet out to count its pages, and keeps where every riddle's lines break for the drawing.
+    // False when `progress` stopped it.
     bool paginate(const SheetProgress& progress = {});
     // After paginate: the number of pages.
     int pageCount() const { return pages_; }
@@ -91,4 +93,9 @@ private:
     SheetFonts& fonts_;
     QSizeF area_;
     int pages_ = 0;
+    // Each riddle's lines, then its clue's, riddle after riddle; where a riddle's start, and how many of
+    // them are its riddle's.
+    std::vector<SheetLine> rowLines_;
+    std::vector<std::size_t> rowFirstLine_;
+    std::vector<std::uint32_t> riddleLineCount_;
 };

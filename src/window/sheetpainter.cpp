@@ -10,31 +10,37 @@ namespace {
 
 class PainterSheetCanvas final : public SheetCanvas {
 public:
-    PainterSheetCanvas(QPagedPaintDevice& device, QPainter& painter, const SheetFonts& fonts)
+    PainterSheetCanvas(QPagedPaintDevice& device, QPainter& painter, SheetFonts& fonts)
         : device_(device), painter_(painter), fonts_(fonts), scale_(device.logicalDpiX() / 72.0) {}
 
     void beginPage() override {
         if (pages_++ > 0) device_.newPage();
     }
 
-    void text(QPointF baseline, qreal size, std::span<const SheetGlyph> glyphs) override {
+    void text(QPointF baseline, qreal size, SheetStyle style, QStringView line) override {
+        glyphs_.clear();
+        for (qsizetype i = 0; i < line.size();) {
+            const std::span<const SheetGlyph> more =
+                fonts_.glyphs(fonts_.shown(NextCodePoint(line, i), style));
+            glyphs_.insert(glyphs_.end(), more.begin(), more.end());
+        }
         qreal x = baseline.x();
         std::size_t i = 0;
-        while (i < glyphs.size()) {
+        while (i < glyphs_.size()) {
             // A run of one face, drawn by Qt from its characters so that a printed file's text reads
             // back; at the place the layout measured for it.
-            const std::uint8_t face = glyphs[i].face;
+            const std::uint8_t face = glyphs_[i].face;
             QString run;
             qreal advance = 0;
-            for (; i < glyphs.size() && glyphs[i].face == face; ++i) {
-                const char32_t c = glyphs[i].character;
+            for (; i < glyphs_.size() && glyphs_[i].face == face; ++i) {
+                const char32_t c = glyphs_[i].character;
                 if (QChar::requiresSurrogates(c)) {
                     run.append(QChar(QChar::highSurrogate(c)));
                     run.append(QChar(QChar::lowSurrogate(c)));
                 } else {
                     run.append(QChar(static_cast<char16_t>(c)));
                 }
-                advance += glyphs[i].advance * size / 1000.0;
+                advance += glyphs_[i].advance * size / 1000.0;
             }
             painter_.setFont(fontOf(face, size));
             painter_.setPen(Qt::black);
@@ -73,8 +79,9 @@ private:
 
     QPagedPaintDevice& device_;
     QPainter& painter_;
-    const SheetFonts& fonts_;
+    SheetFonts& fonts_;
     qreal scale_;
+    std::vector<SheetGlyph> glyphs_;
     int pages_ = 0;
     std::map<std::pair<std::uint8_t, int>, QFont> qtFonts_;
 };

@@ -43,7 +43,10 @@ void AppendHundredths(std::string& out, long long value) {
     if (fraction % 10) out += static_cast<char>('0' + fraction % 10);
 }
 
-long long Hundredths(qreal points) { return std::llround(points * 100.0); }
+long long Hundredths(qreal points) {
+    const qreal scaled = points * 100.0;
+    return static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
 
 void AppendNumber(std::string& out, qreal value) { AppendHundredths(out, Hundredths(value)); }
 
@@ -95,12 +98,12 @@ public:
         text_ += "BT\n";
         lineX_ = lineY_ = 0;
         font_ = -1;
-        size_ = -1;
+        fontSize_ = -1;
         ruleWidth_ = -1;
         ruleGrey_ = -1;
     }
 
-    void text(QPointF baseline, qreal size, std::span<const SheetGlyph> glyphs) override {
+    void text(QPointF baseline, qreal size, SheetStyle style, QStringView line) override {
         const long long x = Hundredths(kSheetMargin + baseline.x());
         const long long y = Hundredths(page_.height() - kSheetMargin - baseline.y());
         // Relative to the last line's start, as the text's line matrix moves.
@@ -110,27 +113,39 @@ public:
         text_ += " Td\n";
         lineX_ = x;
         lineY_ = y;
-        const long long points = Hundredths(size);
-        std::size_t i = 0;
-        while (i < glyphs.size()) {
-            const int font = fontFor(glyphs[i]);
-            if (font != font_ || points != size_) {
-                text_ += "/F";
-                AppendInteger(text_, font);
-                text_ += ' ';
-                AppendHundredths(text_, points);
-                text_ += " Tf\n";
-                font_ = font;
-                size_ = points;
+        size_ = Hundredths(size);
+        open_ = false;
+        std::vector<std::uint32_t>& known = style == SheetStyle::Bold ? boldCodes_ : regularCodes_;
+        for (qsizetype i = 0; i < line.size();) {
+            // The common case in a loop of its own: characters of one glyph, met before, in the font in
+            // force, straight into the string.
+            if (open_ && fontSize_ == size_) {
+                const std::uint32_t inFont = (static_cast<std::uint32_t>(font_) << 8) + 1;
+                text_.reserve(text_.size() + static_cast<std::size_t>(line.size() - i) + 8);
+                while (i < line.size()) {
+                    // Unknown characters and surrogates (0), several glyphs and other fonts fall out.
+                    const std::uint32_t code = known[line[i].unicode()] - inFont;
+                    if (code > 0xFF) break;
+                    text_.push_back(static_cast<char>(code));
+                    ++i;
+                }
+                if (i == line.size()) break;
             }
-            text_ += '(';
-            for (; i < glyphs.size(); ++i) {
-                const std::uint32_t code = codeFor(glyphs[i]);
-                if (static_cast<int>(code >> 8) != font) break;
-                text_ += static_cast<char>(code & 0xFF);
+            const char16_t unit = line[i].unicode();
+            if (!QChar::isSurrogate(unit)) {
+                if (const std::uint32_t code = known[unit]; code != 0 && code != kSeveralGlyphs) {
+                    show(code - 1);
+                    ++i;
+                    continue;
+                }
             }
-            text_ += ")Tj\n";
+            // A character met for the first time, or one of several glyphs (a control character's code).
+            const SheetFonts::Shown& shown = fonts_.shown(NextCodePoint(line, i), style);
+            for (const SheetGlyph& g : fonts_.glyphs(shown)) show(codeFor(g));
+            if (!QChar::isSurrogate(unit))
+                known[unit] = shown.count == 1 ? codeFor(fonts_.glyphs(shown).front()) + 1 : kSeveralGlyphs;
         }
+        if (open_) text_ += ")Tj\n";
     }
 
     void rule(QPointF from, QPointF to, qreal width, qreal grey) override {
@@ -219,6 +234,25 @@ public:
     }
 
 private:
+    // Adds a glyph's code to the line's string, in its font (a new string when the font changes).
+    void show(std::uint32_t code) {
+        const int font = static_cast<int>(code >> 8);
+        if (font != font_ || size_ != fontSize_) {
+            if (open_) text_ += ")Tj\n";
+            open_ = false;
+            text_ += "/F";
+            AppendInteger(text_, font);
+            text_ += ' ';
+            AppendHundredths(text_, size_);
+            text_ += " Tf\n";
+            font_ = font;
+            fontSize_ = size_;
+        }
+        if (!open_) text_ += '(';
+        open_ = true;
+        text_ += static_cast<char>(code & 0xFF);
+    }
+
     int newObject() {
         offsets_.push_back(0);
         return static_cast<int>(offsets_.size() - 1);
@@ -257,7 +291,6 @@ private:
         codes[g.glyph] = both + 1;
         return both;
     }
-    int fontFor(const SheetGlyph& g) { return static_cast<int>(codeFor(g) >> 8); }
 
     // Writes font `index` (its dictionary, descriptor, file and character map); its object's number.
     int writeFont(int index) {
@@ -372,8 +405,14 @@ private:
     std::string text_;
     long long lineX_ = 0;
     long long lineY_ = 0;
-    int font_ = -1;
-    long long size_ = -1;
+    int font_ = -1;  // the font and size in force
+    long long fontSize_ = -1;
+    long long size_ = 0;  // the line's size
+    bool open_ = false;   // a string of the line is open
+    // For each character of each style met so far: 1 + its code, or kSeveralGlyphs.
+    static constexpr std::uint32_t kSeveralGlyphs = 0xFFFFFFFF;
+    std::vector<std::uint32_t> regularCodes_ = std::vector<std::uint32_t>(0x10000, 0);
+    std::vector<std::uint32_t> boldCodes_ = std::vector<std::uint32_t>(0x10000, 0);
     long long ruleWidth_ = -1;
     long long ruleGrey_ = -1;
 };

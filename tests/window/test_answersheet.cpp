@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("line breaks kept, empty lines too")
             << "first\n\nthird\n"
             << "first line" << QStringList{"first", "", "third", ""};
+        QTest::newRow("CR LF, LF and CR")
+            << "one\r\ntwo\nthree\rfour\r\n\r\nsix"
+            << "first line" << QStringList{"one", "two", "three", "four", "", "six"};
         QTest::newRow("empty") << ""
                                << "abc" << QStringList{""};
         QTest::newRow("narrower than a character") << "abc"
