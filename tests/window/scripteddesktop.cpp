@@ -96,6 +96,7 @@ std::unique_ptr<ProgressReport> ScriptedDesktop::progress(QWidget* parent, const
 
 bool ScriptedDesktop::printDialog(QWidget*, QPrinter& printer) {
     printDialogs.append(&printer);
+    if (whilePrintDialogShown) whilePrintDialogShown(printer);
     bool answer = false;
     if (!takeNext(printAnswers, answer)) ++unanswered;
 #ifdef HALVIX_HAS_PRINTING

@@ -60,6 +60,8 @@ public:
     int cancelProgressAt = 0;
     // The print dialog's answers: true prints, false cancels; none left cancels and counts as unanswered.
     std::deque<bool> printAnswers;
+    // Run while the print dialog "is shown", before it answers: the author's choices in it (a page range).
+    std::function<void(QPrinter&)> whilePrintDialogShown;
     // Where an accepted print dialog sends the pages when set: a PDF file, as the dialog's "Print to
     // file" does, so that a test reads what was printed.
     QString printToFile;

@@ -5,12 +5,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ansitext.h"
+#include "popplertools.h"
 #include "riddledocument.h"
 #include "sheetfonts.h"
 #include "sheetlayout.h"
@@ -19,23 +19,6 @@
 #include "testsupport.h"
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 // An entry as a document holds it, from texts as the author typed them (line breaks as LF).
 RiddleEntry Entry(const QString& riddle, const QString& clue) {
@@ -59,43 +42,12 @@ class TestAnswerSheet : public QObject {
     std::unique_ptr<SheetFonts> fonts;
     QTemporaryDir dir;
 
-    // Skips where poppler's tools cannot run (the Windows build's tests run under wine).
-    void needPoppler() {
-#ifdef _WIN32
-        QSKIP("poppler's tools are Linux programs");
-#else
-        QVERIFY2(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-v")}).exitCode == 0,
-                 "pdftotext is missing (Debian package poppler-utils)");
-#endif
-    }
-
     QString writePdf(const QString& name, const SheetContent& content,
                      const QPageSize& paper = QPageSize(QPageSize::A4)) {
         const std::optional<std::string> pdf = WriteSheetPdf(content, *fonts, paper);
         if (!pdf) return {};
         const QString path = dir.filePath(name);
         return WriteBytes(path, *pdf) ? path : QString();
-    }
-
-    // The text of the PDF at `path`: with `layout`, each line of the page as one line.
-    QString textOf(const QString& path, bool layout = true) {
-        QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-        if (layout) arguments.append(QStringLiteral("-layout"));
-        const Run run =
-            RunTool(QStringLiteral("pdftotext"), arguments + QStringList{path, QStringLiteral("-")});
-        if (run.exitCode != 0 || !run.err.isEmpty()) qWarning("pdftotext: %s", run.err.constData());
-        return QString::fromUtf8(run.out);
-    }
-
-    // The lines of a page's text, blanks at their ends dropped, empty ones left out.
-    static QStringList LinesOf(const QString& text) {
-        QStringList lines;
-        for (QString line : text.split(u'\n')) {
-            line.remove(u'\f');
-            while (line.endsWith(u' ')) line.chop(1);
-            if (!line.isEmpty()) lines.append(line);
-        }
-        return lines;
     }
 
 private slots:
@@ -203,10 +155,10 @@ private slots:
         QFETCH(QString, pdfinfo);
         const QPageSize size = SheetPageSizeFor(QLocale(locale));
         QCOMPARE(int(size.id()), paper);
-        needPoppler();
+        NEED_POPPLER();
         const RiddleList riddles{Entry("Sun", "bright")};
         const QString pdf = writePdf("paper.pdf", {"paper.rdz", "A", {}, &riddles}, size);
-        const Run info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+        const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {pdf});
         QCOMPARE(info.exitCode, 0);
         QVERIFY2(
             QRegularExpression(QStringLiteral("\nPage size: +") + QRegularExpression::escape(pdfinfo) + u'\n')
@@ -217,13 +169,13 @@ private slots:
 
     // A small document's sheet read back: the heading, then every riddle beside its clue, in order.
     void pdfReadsBack() {
-        needPoppler();
+        NEED_POPPLER();
         const RiddleList riddles{Entry("Sun", "It shines by day"), Entry("Moon7", "It shines by night"),
                                  Entry("ZZtop", "A band")};
         const QString pdf =
             writePdf("small.pdf", {"week1.rdz", "Ann Author", {true, false, true, false, true}, &riddles});
         QVERIFY(!pdf.isEmpty());
-        const QStringList lines = LinesOf(textOf(pdf));
+        const QStringList lines = PdfLines(pdf);
         const QStringList expected{
             "week1.rdz",
             "Author: Ann Author",
@@ -240,16 +192,14 @@ private slots:
             "3 ZZtop A band",
             "Page 1 of 1",
         };
-        QStringList simplified;
-        for (const QString& line : lines) simplified.append(line.simplified());
-        QCOMPARE(simplified, expected);
+        QCOMPARE(lines, expected);
     }
 
     // Letters beyond ASCII (every printable character of Windows-1252), clues of several lines, a file
     // name beyond the code page and a control character come out as themselves (the control character
     // as its code).
     void pdfKeepsAccentsAndLineBreaks() {
-        needPoppler();
+        NEED_POPPLER();
         QString accents;
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             const QString c = FromAnsi(std::string(1, char(byte)));
@@ -270,8 +220,7 @@ private slots:
             "accents.pdf",
             {title, QString::fromUtf8("J\xc3\xb6rg M\xc3\xbcller \xe2\x80\x93 \xc5\x92uvre"), {}, &riddles});
         QVERIFY(!pdf.isEmpty());
-        QStringList lines;
-        for (const QString& line : LinesOf(textOf(pdf))) lines.append(line.simplified());
+        const QStringList lines = PdfLines(pdf);
         QCOMPARE(lines.value(0), title);
         QCOMPARE(lines.value(1),
                  QString::fromUtf8("Author: J\xc3\xb6rg M\xc3\xbcller \xe2\x80\x93 \xc5\x92uvre"));
@@ -296,7 +245,7 @@ private slots:
     // A clue longer than a page goes on over the next pages, whole; every page repeats the table's
     // header and tells its number of the whole.
     void longCluesGoOnOverPages() {
-        needPoppler();
+        NEED_POPPLER();
         QString clue;
         for (int i = 0; i < 3000; ++i) clue += QStringLiteral("w%1 ").arg(i);
         RiddleList riddles{Entry("First", "short")};
@@ -306,7 +255,7 @@ private slots:
                 Entry(QStringLiteral("R%1").arg(i), QStringLiteral("clue %1\nline two").arg(i)));
         const QString pdf = writePdf("long.pdf", {"long.rdz", "A", {}, &riddles});
         QVERIFY(!pdf.isEmpty());
-        const QStringList pages = textOf(pdf, false).split(u'\f', Qt::SkipEmptyParts);
+        const QStringList pages = PdfText(pdf, false).split(u'\f', Qt::SkipEmptyParts);
         QVERIFY(pages.size() >= 3);
         QStringList words;
         for (qsizetype p = 0; p < pages.size(); ++p) {
@@ -320,28 +269,28 @@ private slots:
                 if (QRegularExpression(QStringLiteral("^w\\d+$")).match(word).hasMatch()) words.append(word);
         }
         QCOMPARE(words, clue.split(u' ', Qt::SkipEmptyParts));
-        const QString all = textOf(pdf, false);
+        const QString all = PdfText(pdf, false);
         for (int i = 0; i < 60; ++i) QVERIFY(all.contains(QStringLiteral("clue %1\n").arg(i)));
     }
 
     // The file is whole: poppler reads it without a complaint, the faces are embedded subsets that map
     // back to Unicode, and the first page renders with ink on it.
     void pdfIsWellFormed() {
-        needPoppler();
+        NEED_POPPLER();
         RiddleList riddles;
         for (int i = 0; i < 200; ++i)
             riddles.push_back(Entry(QStringLiteral("Riddle%1").arg(i),
                                     QStringLiteral("clue (%1) with \\ and )( and \xe9").arg(i)));
         const QString pdf =
             writePdf("whole.pdf", {"whole.rdz", "A", {true, true, true, true, true}, &riddles});
-        const Run info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+        const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {pdf});
         QCOMPARE(info.exitCode, 0);
         QCOMPARE(info.err, QByteArray());
         QVERIFY2(QRegularExpression(QStringLiteral("(^|\n)Title: +whole.rdz\n"))
                      .match(QString::fromUtf8(info.out))
                      .hasMatch(),
                  info.out.constData());
-        const Run fontsRun = RunTool(QStringLiteral("pdffonts"), {pdf});
+        const ToolRun fontsRun = RunTool(QStringLiteral("pdffonts"), {pdf});
         QCOMPARE(fontsRun.exitCode, 0);
         QCOMPARE(fontsRun.err, QByteArray());
         const QList<QByteArray> fontLines = fontsRun.out.split('\n').mid(2);
@@ -355,7 +304,7 @@ private slots:
                      line.constData());
         }
         QVERIFY(faces >= 2);  // the regular and the bold face
-        const Run render =
+        const ToolRun render =
             RunTool(QStringLiteral("pdftoppm"),
                     {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"),
                      QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
@@ -368,13 +317,13 @@ private slots:
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
         QVERIFY2(dark > 500, qPrintable(QString::number(dark)));
-        QCOMPARE(textOf(pdf, false).count(QStringLiteral("clue (7) with \\ and )( and \u00e9")), 1);
+        QCOMPARE(PdfText(pdf, false).count(QStringLiteral("clue (7) with \\ and )( and \u00e9")), 1);
     }
 
     // Painted through Qt (as the printer gets it), the sheet is the PDF's: the same text on the same lines
     // of the same pages, and the same picture within a few pixels' anti-aliasing.
     void paintedIsThePdf() {
-        needPoppler();
+        NEED_POPPLER();
         RiddleList riddles;
         for (int i = 0; i < 70; ++i)
             riddles.push_back(
@@ -394,11 +343,11 @@ private slots:
             QPainter painter(&writer);
             QVERIFY(PaintSheet(writer, painter, content, *fonts));
         }
-        const QString text = textOf(ours);
+        const QString text = PdfText(ours);
         QVERIFY(text.count(u'\f') >= 2);
-        QCOMPARE(textOf(painted), text);
+        QCOMPARE(PdfText(painted), text);
         for (const QString& which : {QStringLiteral("ours"), QStringLiteral("painted")}) {
-            const Run render = RunTool(
+            const ToolRun render = RunTool(
                 QStringLiteral("pdftoppm"),
                 {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"), QStringLiteral("-f"),
                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
