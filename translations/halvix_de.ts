@@ -531,7 +531,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="54"/>
-        <location filename="../src/window/mainwindow.cpp" line="320"/>
+        <location filename="../src/window/mainwindow.cpp" line="329"/>
         <source>Add</source>
         <translation>Einfügen</translation>
     </message>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="61"/>
-        <location filename="../src/window/mainwindow.cpp" line="321"/>
+        <location filename="../src/window/mainwindow.cpp" line="330"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="171"/>
-        <location filename="../src/window/mainwindow.cpp" line="331"/>
+        <location filename="../src/window/mainwindow.cpp" line="340"/>
         <source>Find in the clues</source>
         <translation>In den Hinweisen suchen</translation>
     </message>
@@ -685,13 +685,13 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="300"/>
-        <location filename="../src/window/mainwindow.cpp" line="332"/>
+        <location filename="../src/window/mainwindow.cpp" line="341"/>
         <source>New Riddle</source>
         <translation>Neues Rätsel</translation>
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="327"/>
-        <location filename="../src/window/mainwindow.cpp" line="333"/>
+        <location filename="../src/window/mainwindow.cpp" line="342"/>
         <source>Load Riddle</source>
         <translation>Rätsel laden</translation>
     </message>
@@ -701,59 +701,79 @@
         <translation>Vorhandenes Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="372"/>
-        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/mainwindow.ui" line="375"/>
+        <location filename="../src/window/mainwindow.cpp" line="422"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="375"/>
-        <location filename="../src/window/mainwindow.cpp" line="414"/>
+        <location filename="../src/window/mainwindow.ui" line="378"/>
+        <location filename="../src/window/mainwindow.cpp" line="423"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="378"/>
+        <location filename="../src/window/mainwindow.ui" line="381"/>
         <source>Find…</source>
         <translation>Suchen …</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="379"/>
+        <location filename="../src/window/mainwindow.ui" line="382"/>
         <source>Show only the riddles whose clue holds a text</source>
         <translation>Nur die Rätsel zeigen, deren Hinweis einen Text enthält</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="382"/>
+        <location filename="../src/window/mainwindow.ui" line="385"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="386"/>
+        <location filename="../src/window/mainwindow.ui" line="389"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="390"/>
+        <location filename="../src/window/mainwindow.ui" line="393"/>
         <source>Import riddles…</source>
         <translation>Rätsel importieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="392"/>
+        <location filename="../src/window/mainwindow.ui" line="395"/>
         <source>Add the riddles of a CSV or JSON file to the riddle list</source>
         <translation>Die Rätsel einer CSV- oder JSON-Datei in die Rätselliste aufnehmen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="395"/>
+        <location filename="../src/window/mainwindow.ui" line="398"/>
         <source>Export riddles…</source>
         <translation>Rätsel exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="397"/>
-        <source>Write the listed riddles, readable by anyone, to a CSV or JSON file</source>
-        <translation>Die aufgelisteten Rätsel für jeden lesbar in eine CSV- oder JSON-Datei schreiben</translation>
+        <location filename="../src/window/mainwindow.ui" line="400"/>
+        <source>Write the listed riddles, readable by anyone, to a CSV or JSON file or a PDF answer sheet</source>
+        <translation>Die aufgelisteten Rätsel für jeden lesbar in eine CSV- oder JSON-Datei oder einen PDF-Lösungsbogen schreiben</translation>
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="403"/>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="405"/>
+        <source>Print an answer sheet: every riddle in plain text beside its clue</source>
+        <translation>Einen Lösungsbogen drucken: jedes Rätsel im Klartext neben seinem Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="408"/>
+        <source>Print preview…</source>
+        <translation>Druckvorschau…</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="409"/>
+        <source>Show the answer sheet as it will be printed</source>
+        <translation>Den Lösungsbogen so zeigen, wie er gedruckt wird</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="415"/>
         <source>Halvix %1, riddle documents for the loader</source>
         <translation>Halvix %1, Rätseldokumente für den Loader</translation>
     </message>
@@ -768,22 +788,24 @@
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="317"/>
+        <location filename="../src/window/mainwindow.cpp" line="326"/>
         <location filename="../src/window/riddlemodel.cpp" line="47"/>
+        <location filename="../src/window/sheetlayout.cpp" line="244"/>
         <source>Riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="319"/>
+        <location filename="../src/window/mainwindow.cpp" line="328"/>
         <location filename="../src/window/riddlemodel.cpp" line="48"/>
+        <location filename="../src/window/sheetlayout.cpp" line="246"/>
         <source>Clue</source>
         <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../src/window/mainwindow_documents.cpp" line="110"/>
         <location filename="../src/window/mainwindow_documents.cpp" line="132"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="270"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="280"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="271"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="281"/>
         <source>Load Error</source>
         <translation>Fehler beim Laden</translation>
     </message>
@@ -814,10 +836,10 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow_documents.cpp" line="26"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="208"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="219"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="227"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="234"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="209"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="220"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="228"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="235"/>
         <source>Save Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
@@ -842,138 +864,140 @@
         <translation>Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="279"/>
+        <location filename="../src/window/mainwindow.cpp" line="288"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="283"/>
+        <location filename="../src/window/mainwindow.cpp" line="292"/>
         <source>%1 (Find: %2)</source>
         <translation>%1 (Suchen: %2)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="318"/>
+        <location filename="../src/window/mainwindow.cpp" line="327"/>
         <source>Peek at the riddle</source>
         <translation>Rätsel kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="322"/>
+        <location filename="../src/window/mainwindow.cpp" line="331"/>
         <source>Cancel editing</source>
         <translation>Bearbeitung abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="323"/>
+        <location filename="../src/window/mainwindow.cpp" line="332"/>
         <source>Author name</source>
         <translation>Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="324"/>
+        <location filename="../src/window/mainwindow.cpp" line="333"/>
         <source>Rules</source>
         <translation>Regeln</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="325"/>
+        <location filename="../src/window/mainwindow.cpp" line="334"/>
         <source>New password</source>
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="326"/>
+        <location filename="../src/window/mainwindow.cpp" line="335"/>
         <source>Peek at the new password</source>
         <translation>Neues Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="327"/>
+        <location filename="../src/window/mainwindow.cpp" line="336"/>
         <source>Last used password</source>
         <translation>Zuletzt verwendetes Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="328"/>
+        <location filename="../src/window/mainwindow.cpp" line="337"/>
         <source>Peek at the last used password</source>
         <translation>Zuletzt verwendetes Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="329"/>
+        <location filename="../src/window/mainwindow.cpp" line="338"/>
         <source>Save the author settings</source>
         <translation>Autoreneinstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="330"/>
+        <location filename="../src/window/mainwindow.cpp" line="339"/>
         <source>Riddle list</source>
         <translation>Rätselliste</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="354"/>
+        <location filename="../src/window/mainwindow.ui" line="357"/>
         <source>New document</source>
         <translation>Neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="357"/>
+        <location filename="../src/window/mainwindow.ui" line="360"/>
         <source>Open document</source>
         <translation>Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="360"/>
+        <location filename="../src/window/mainwindow.ui" line="363"/>
         <source>Save document</source>
         <translation>Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="363"/>
+        <location filename="../src/window/mainwindow.ui" line="366"/>
         <source>Save document as</source>
         <translation>Dokument speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="366"/>
+        <location filename="../src/window/mainwindow.ui" line="369"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="369"/>
+        <location filename="../src/window/mainwindow.ui" line="372"/>
         <location filename="../src/window/mainwindow_documents.cpp" line="174"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="334"/>
+        <location filename="../src/window/mainwindow.cpp" line="343"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="335"/>
+        <location filename="../src/window/mainwindow.cpp" line="344"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="404"/>
+        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/sheetlayout.cpp" line="231"/>
         <source>1 riddle</source>
         <translation>1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="404"/>
+        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/sheetlayout.cpp" line="232"/>
         <source>%1 riddles</source>
         <translation>%1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="405"/>
+        <location filename="../src/window/mainwindow.cpp" line="414"/>
         <source>%1 of %2 riddles</source>
         <translation>%1 von %2 Rätseln</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/mainwindow.cpp" line="422"/>
         <source>Undo %1</source>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="414"/>
+        <location filename="../src/window/mainwindow.cpp" line="423"/>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="472"/>
+        <location filename="../src/window/mainwindow.cpp" line="482"/>
         <source>Save Changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="472"/>
+        <location filename="../src/window/mainwindow.cpp" line="482"/>
         <source>Save changes to the riddle document?</source>
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
@@ -994,7 +1018,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow_documents.cpp" line="119"/>
-        <location filename="../src/window/mainwindow_documents.cpp" line="267"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="268"/>
         <source>Enter Password</source>
         <translation>Passwort eingeben</translation>
     </message>
@@ -1057,42 +1081,42 @@ Qt %2 (erstellt mit Qt %3)</translation>
         <translation>Bitte legen Sie nur ein Dokument auf einmal ab.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="197"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="198"/>
         <source>Only a Halvix document (.rdz) or riddles in a .csv or .json file can be dropped here; %1 is none of them.</source>
         <translation>Hier können nur ein Halvix-Dokument (.rdz) oder Rätsel in einer .csv- oder .json-Datei abgelegt werden; %1 ist nichts davon.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="209"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="210"/>
         <source>Make sure you have enter correct last used password</source>
         <translation>Bitte geben Sie das richtige zuletzt verwendete Passwort ein</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="220"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="221"/>
         <source>The new password holds a character that a document cannot store (its character number %1). Please type another one.</source>
         <translation>Das neue Passwort enthält ein Zeichen, das ein Dokument nicht speichern kann (das %1. Zeichen). Bitte geben Sie ein anderes ein.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="244"/>
         <source>Save Completed</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="243"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="244"/>
         <source>Setting saved successfully</source>
         <translation>Die Einstellungen wurden gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="253"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="254"/>
         <source>a new document</source>
         <translation>ein neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="255"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="256"/>
         <source>Restore Changes</source>
         <translation>Änderungen wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="256"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="257"/>
         <source>Halvix ended before the changes to %1 were saved (%2 riddles, %3). Restore them?
 
 No throws them away; Cancel keeps them for the next start.</source>
@@ -1101,81 +1125,81 @@ No throws them away; Cancel keeps them for the next start.</source>
 Nein verwirft sie; Abbrechen bewahrt sie für den nächsten Start auf.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="267"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="268"/>
         <source>Please Enter password to restore the changes to %1</source>
         <translation>Bitte geben Sie das Passwort ein, um die Änderungen an %1 wiederherzustellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_documents.cpp" line="270"/>
+        <location filename="../src/window/mainwindow_documents.cpp" line="271"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="22"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="24"/>
         <source>Import Error</source>
         <translation>Fehler beim Importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="23"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="25"/>
         <source>Export Error</source>
         <translation>Fehler beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="26"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="28"/>
         <source>Row %1 (line %2): %3</source>
         <translation>Datensatz %1 (Zeile %2): %3</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="37"/>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="116"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="39"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="118"/>
         <source>Import Riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="48"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="50"/>
         <location filename="../src/window/mainwindow_riddles.cpp" line="66"/>
         <source>The list already holds %1 riddles, as many as a document can hold.</source>
         <translation>Die Liste enthält bereits %1 Rätsel, so viele, wie ein Dokument fassen kann.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="60"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="62"/>
         <source>%1 of the %2 rows of %3 cannot be imported, so nothing was imported:
 </source>
         <translation>Datensätze in %3, die sich nicht importieren lassen: %1 von %2. Daher wurde nichts importiert:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="68"/>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="114"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="70"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="116"/>
         <source>
 and %1 more</source>
         <translation>
 und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="72"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="74"/>
         <source>%1 holds no riddles.</source>
         <translation>%1 enthält keine Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="93"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="95"/>
         <source>Row %1: already in the list (row %2)</source>
         <translation>Datensatz %1: schon in der Liste (Zeile %2)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="97"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="99"/>
         <source>Row %1: the same riddle as row %2</source>
         <translation>Datensatz %1: dasselbe Rätsel wie Datensatz %2</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="107"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="109"/>
         <source>%1 of the riddles in %2 are already in the list or come twice in the file:
 </source>
         <translation>%1 der Rätsel in %2 stehen schon in der Liste oder kommen in der Datei doppelt vor:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="115"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="117"/>
         <source>
 
 Import them all the same?</source>
@@ -1184,24 +1208,29 @@ Import them all the same?</source>
 Trotzdem alle importieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="126"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="128"/>
         <source>There are no riddles to export.</source>
         <translation>Es gibt keine Rätsel zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="129"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="131"/>
         <source>Export Warning</source>
         <translation>Warnung beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="130"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="132"/>
         <source>The exported file will hold the riddles and their clues in plain text, readable by anyone who has the file. Export them?</source>
         <translation>Die exportierte Datei enthält die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der die Datei hat. Rätsel exportieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="138"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="140"/>
         <source>Export Riddles</source>
         <translation>Rätsel exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="155"/>
+        <source>Writing the answer sheet…</source>
+        <translation>Der Lösungsbogen wird geschrieben…</translation>
     </message>
     <message>
         <location filename="../src/window/mainwindow_documents.cpp" line="86"/>
@@ -1260,12 +1289,12 @@ Trotzdem alle importieren?</translation>
         <translation>Rätsel löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/desktop.cpp" line="65"/>
+        <location filename="../src/window/desktop.cpp" line="105"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/window/desktop.cpp" line="67"/>
+        <location filename="../src/window/desktop.cpp" line="107"/>
         <source>Save As…</source>
         <translation>Speichern unter …</translation>
     </message>
@@ -1283,6 +1312,82 @@ Trotzdem alle importieren?</translation>
         <location filename="../src/window/riddlecommands.cpp" line="34"/>
         <source>Delete riddles</source>
         <translation>Rätsel löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/exportchoices.cpp" line="23"/>
+        <source>PDF answer sheet (*.pdf)</source>
+        <translation>PDF-Lösungsbogen (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="23"/>
+        <source>Print Error</source>
+        <translation>Fehler beim Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="23"/>
+        <source>There are no riddles to print.</source>
+        <translation>Es gibt keine Rätsel zu drucken.</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="28"/>
+        <source>Print Warning</source>
+        <translation>Warnung beim Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="29"/>
+        <source>The answer sheet shows the riddles and their clues in plain text, readable by anyone who sees it, on paper or on the screen. Go on?</source>
+        <translation>Der Lösungsbogen zeigt die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der ihn sieht, auf Papier oder auf dem Bildschirm. Fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="57"/>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="62"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="62"/>
+        <source>Preparing the answer sheet…</source>
+        <translation>Der Lösungsbogen wird vorbereitet…</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetfonts.cpp" line="60"/>
+        <source>No font to set the answer sheet in was found (%1 or %2 is needed).</source>
+        <translation>Es wurde keine Schrift für den Lösungsbogen gefunden (%1 oder %2 wird gebraucht).</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="59"/>
+        <source>Untitled document</source>
+        <translation>Unbenanntes Dokument</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="148"/>
+        <location filename="../src/window/sheetlayout.cpp" line="240"/>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="182"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="217"/>
+        <source>Author: %1</source>
+        <translation>Autor: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="218"/>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="222"/>
+        <source>Rules:</source>
+        <translation>Regeln:</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,6 @@ std::uint64_t Thousandths(qreal points, qreal size) {
     return points <= 0 ? 0 : static_cast<std::uint64_t>(std::floor(points * 1000.0 / size));
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
-
 // The clue of an entry with its line breaks as the document stores them (CR LF), which the lines break
 // at as they do at LF: no search and replace for a few hundred thousand clues.
 QString ClueText(const RiddleEntry& entry) {
@@ -55,8 +53,9 @@ QString ClueText(const RiddleEntry& entry) {
 
 SheetContent SheetContentOf(const Document& document) {
     SheetContent content;
-    content.title =
-        document.filePath().isEmpty() ? Tr("Untitled document") : FileNameWithoutFolder(document.filePath());
+    content.title = document.filePath().isEmpty()
+                        ? QCoreApplication::translate("MainWindow", "Untitled document")
+                        : FileNameWithoutFolder(document.filePath());
     content.authorName = document.authorName();
     content.rules = document.rules();
     content.riddles = &document.entries();
@@ -144,7 +143,8 @@ public:
         numberWidth_ = std::max(
             Points(fonts_.widthOf(QString::number(std::max<std::size_t>(riddles, 1)), SheetStyle::Regular),
                    kTextSize),
-            Points(fonts_.widthOf(Tr("No."), SheetStyle::Bold), kTextSize));
+            Points(fonts_.widthOf(QCoreApplication::translate("MainWindow", "No."), SheetStyle::Bold),
+                   kTextSize));
         const qreal rest = std::max<qreal>(width_ - numberWidth_ - 2 * kGutter, 0);
         riddleX_ = numberWidth_ + kGutter;
         const qreal riddleWidth = rest * kRiddleShare;
@@ -176,7 +176,8 @@ private:
     }
     void finishPage() {
         if (!drawing()) return;
-        const QString foot = Tr("Page %1 of %2").arg(page_ + 1).arg(layout_.pages_);
+        const QString foot =
+            QCoreApplication::translate("MainWindow", "Page %1 of %2").arg(page_ + 1).arg(layout_.pages_);
         const qreal footWidth = Points(fonts_.widthOf(foot, SheetStyle::Regular), kFooterSize);
         drawText(foot, {0, foot.size()}, SheetStyle::Regular, kFooterSize,
                  {(width_ - footWidth) / 2, footerBaseline_});
@@ -210,10 +211,13 @@ private:
     void heading() {
         headingText(content_.title, SheetStyle::Bold, kTitleSize, 0);
         y_ += kHeadingGap;
-        headingText(Tr("Author: %1").arg(content_.authorName.isEmpty() ? Tr("(none)") : content_.authorName),
-                    SheetStyle::Regular, kTextSize, 0);
+        headingText(
+            QCoreApplication::translate("MainWindow", "Author: %1")
+                .arg(content_.authorName.isEmpty() ? QCoreApplication::translate("MainWindow", "(none)")
+                                                   : content_.authorName),
+            SheetStyle::Regular, kTextSize, 0);
         y_ += kHeadingGap;
-        headingText(Tr("Rules:"), SheetStyle::Regular, kTextSize, 0);
+        headingText(QCoreApplication::translate("MainWindow", "Rules:"), SheetStyle::Regular, kTextSize, 0);
         const std::array<QString, 5> rules = RuleTexts();
         for (std::size_t k = 0; k < rules.size(); ++k) {
             // A ballot box, ticked or empty: it reads as it looks when the sheet's text is copied.
@@ -222,21 +226,22 @@ private:
         }
         y_ += kHeadingGap;
         const std::size_t riddles = content_.riddles ? content_.riddles->size() : 0;
-        headingText(riddles == 1 ? Tr("1 riddle") : Tr("%1 riddles").arg(riddles), SheetStyle::Regular,
-                    kTextSize, 0);
+        headingText(riddles == 1 ? QCoreApplication::translate("MainWindow", "1 riddle")
+                                 : QCoreApplication::translate("MainWindow", "%1 riddles").arg(riddles),
+                    SheetStyle::Regular, kTextSize, 0);
         y_ += kTableGap;
     }
 
     void tableHeader() {
         if (drawing()) {
             const qreal baseline = y_ + kRowPadding + ascent_;
-            const QString number = Tr("No.");
+            const QString number = QCoreApplication::translate("MainWindow", "No.");
             const qreal numberWidth = Points(fonts_.widthOf(number, SheetStyle::Bold), kTextSize);
             drawText(number, {0, number.size()}, SheetStyle::Bold, kTextSize,
                      {numberWidth_ - numberWidth, baseline});
-            const QString riddle = Tr("Riddle");
+            const QString riddle = QCoreApplication::translate("MainWindow", "Riddle");
             drawText(riddle, {0, riddle.size()}, SheetStyle::Bold, kTextSize, {riddleX_, baseline});
-            const QString clue = Tr("Clue");
+            const QString clue = QCoreApplication::translate("MainWindow", "Clue");
             drawText(clue, {0, clue.size()}, SheetStyle::Bold, kTextSize, {clueX_, baseline});
             canvas_->rule({0, y_ + headerHeight_}, {width_, y_ + headerHeight_}, kHeaderRule, 0);
         }
