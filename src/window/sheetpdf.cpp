@@ -417,15 +417,17 @@ private:
     long long ruleGrey_ = -1;
 };
 
-// About what the file will take: the texts, the few operators of each row, and each page's own.
-std::size_t EstimatedSize(const SheetContent& content) {
-    std::size_t bytes = 256 * 1024;
+// More than the file will take: twice the texts, and room for each row's operators. Only the part
+// written is ever touched, so the rest costs no memory; and the file never moves to a larger buffer,
+// which would hold it twice for a moment.
+std::size_t RoomFor(const SheetContent& content) {
+    std::size_t bytes = 1024 * 1024;
     if (!content.riddles) return bytes;
     for (const RiddleEntry& entry : *content.riddles) {
-        bytes += entry.caption.size() + 96;
-        if (!entry.subItems.empty()) bytes += entry.subItems.front().size();
+        bytes += 2 * entry.caption.size() + 256;
+        if (!entry.subItems.empty()) bytes += 2 * entry.subItems.front().size();
     }
-    return bytes + bytes / 8;
+    return bytes;
 }
 
 }  // namespace
@@ -437,7 +439,7 @@ std::optional<std::string> WriteSheetPdf(const SheetContent& content, SheetFonts
                        QSizeF(page.width() - 2 * kSheetMargin, page.height() - 2 * kSheetMargin));
     if (!layout.paginate(progress)) return std::nullopt;
     std::string out;
-    out.reserve(EstimatedSize(content));
+    out.reserve(RoomFor(content));
     PdfSheetCanvas canvas(fonts, page, out);
     if (!layout.draw(canvas, 0, layout.pageCount() - 1, progress)) return std::nullopt;
     canvas.finish(content.title);
