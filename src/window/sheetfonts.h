@@ -77,6 +77,22 @@ public:
     }
     std::span<const SheetGlyph> glyphs(const Shown& s) const { return {pool_.data() + s.first, s.count}; }
 
+    // The same width and blank packed in four bytes for the line breaking's loop, for a character of
+    // one unit of UTF-16: kMeasured, kBlank for a blank, and the width in the bits below. A table for
+    // each style holds them once met (0 before); measure() fills an entry in.
+    static constexpr std::uint32_t kMeasured = 0x80000000;
+    static constexpr std::uint32_t kBlank = 0x40000000;
+    static constexpr std::uint32_t kWidth = 0x3FFFFFFF;
+    const std::uint32_t* measures(SheetStyle style) const {
+        return (style == SheetStyle::Bold ? boldMeasures_ : regularMeasures_).data();
+    }
+    std::uint32_t measure(char16_t unit, SheetStyle style) {
+        const Shown& s = shown(unit, style);
+        const std::uint32_t packed = kMeasured | (s.space ? kBlank : 0) | (s.width & kWidth);
+        (style == SheetStyle::Bold ? boldMeasures_ : regularMeasures_)[unit] = packed;
+        return packed;
+    }
+
     // The width of `text` set on one line, in thousandths of an em.
     std::uint64_t widthOf(QStringView text, SheetStyle style);
 
@@ -97,5 +113,7 @@ private:
     std::vector<SheetGlyph> pool_;
     std::vector<Shown> regular_;  // for each character of the Basic Multilingual Plane, once met
     std::vector<Shown> bold_;
+    std::vector<std::uint32_t> regularMeasures_ = std::vector<std::uint32_t>(0x10000, 0);
+    std::vector<std::uint32_t> boldMeasures_ = std::vector<std::uint32_t>(0x10000, 0);
     std::unordered_map<std::uint64_t, Shown> beyondBmp_;
 };

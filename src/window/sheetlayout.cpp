@@ -71,6 +71,7 @@ QPageSize SheetPageSizeFor(const QLocale& locale) {
 void BreakSheetLines(QStringView text, SheetStyle style, std::uint64_t width, SheetFonts& fonts,
                      std::vector<SheetLine>& lines) {
     const char16_t* units = text.utf16();
+    const std::uint32_t* measures = fonts.measures(style);
     const qsizetype size = text.size();
     qsizetype start = 0;       // the line's first character
     qsizetype ink = 0;         // where its text ends, before blanks
@@ -92,20 +93,25 @@ void BreakSheetLines(QStringView text, SheetStyle style, std::uint64_t width, Sh
             used = 0;
             continue;
         }
-        // Nearly every character is one unit of UTF-16.
+        // Nearly every character is one unit of UTF-16, measured before.
         qsizetype next = i + 1;
-        const SheetFonts::Shown& shown = QChar::isSurrogate(unit)
-                                             ? fonts.shown(NextCodePoint(text, next = i), style)
-                                             : fonts.shown(unit, style);
-        if (shown.space) {
+        std::uint32_t measure = measures[unit];
+        if (QChar::isSurrogate(unit)) {
+            const SheetFonts::Shown& shown = fonts.shown(NextCodePoint(text, next = i), style);
+            measure = (shown.space ? SheetFonts::kBlank : 0) | (shown.width & SheetFonts::kWidth);
+        } else if (measure == 0) {
+            measure = fonts.measure(unit, style);
+        }
+        const std::uint32_t advance = measure & SheetFonts::kWidth;
+        if (measure & SheetFonts::kBlank) {
             // Blanks never push a line over: they hang past its end, where it breaks.
-            used += shown.width;
+            used += advance;
             i = next;
             breakAt = i;
             inkAtBreak = ink;
             continue;
         }
-        if (used + shown.width > width && i > start) {
+        if (used + advance > width && i > start) {
             // After the last blank; inside the word when there is none. The next line is measured afresh.
             lines.push_back({start, breakAt > start ? inkAtBreak : i});
             start = ink = i = breakAt > start ? breakAt : i;
@@ -113,7 +119,7 @@ void BreakSheetLines(QStringView text, SheetStyle style, std::uint64_t width, Sh
             used = 0;
             continue;
         }
-        used += shown.width;
+        used += advance;
         i = next;
         ink = i;
     }
@@ -366,6 +372,12 @@ bool SheetLayout::paginate(const SheetProgress& progress) {
     rowLines_.clear();
     rowFirstLine_.clear();
     riddleLineCount_.clear();
+    if (content_.riddles) {
+        // A riddle and a clue of a line each, most often; longer clues make the list grow.
+        rowLines_.reserve(2 * content_.riddles->size());
+        rowFirstLine_.reserve(content_.riddles->size());
+        riddleLineCount_.reserve(content_.riddles->size());
+    }
     return Flow(*this, nullptr, 0, 0, progress).run();
 }
 

@@ -121,14 +121,18 @@ public:
             // force, straight into the string.
             if (open_ && fontSize_ == size_) {
                 const std::uint32_t inFont = (static_cast<std::uint32_t>(font_) << 8) + 1;
-                text_.reserve(text_.size() + static_cast<std::size_t>(line.size() - i) + 8);
-                while (i < line.size()) {
+                const std::size_t at = text_.size();
+                text_.resize(at + static_cast<std::size_t>(line.size() - i));
+                char* out = text_.data() + at;
+                const char16_t* units = line.utf16();
+                const std::uint32_t* codes = known.data();
+                for (; i < line.size(); ++i) {
                     // Unknown characters and surrogates (0), several glyphs and other fonts fall out.
-                    const std::uint32_t code = known[line[i].unicode()] - inFont;
+                    const std::uint32_t code = codes[units[i]] - inFont;
                     if (code > 0xFF) break;
-                    text_.push_back(static_cast<char>(code));
-                    ++i;
+                    *out++ = static_cast<char>(code);
                 }
+                text_.resize(static_cast<std::size_t>(out - text_.data()));
                 if (i == line.size()) break;
             }
             const char16_t unit = line[i].unicode();
@@ -159,13 +163,26 @@ public:
             AppendHundredths(graphics_, ruleGrey_);
             graphics_ += " G\n";
         }
-        AppendNumber(graphics_, kSheetMargin + from.x());
-        graphics_ += ' ';
+        // Most rules are level and as wide as the table: their ends are written once.
+        if (from.x() != ruleFrom_ || to.x() != ruleTo_) {
+            ruleFrom_ = from.x();
+            ruleTo_ = to.x();
+            fromX_.clear();
+            AppendNumber(fromX_, kSheetMargin + from.x());
+            fromX_ += ' ';
+            toX_ = " m ";
+            AppendNumber(toX_, kSheetMargin + to.x());
+            toX_ += ' ';
+        }
+        graphics_ += fromX_;
+        const std::size_t y = graphics_.size();
         AppendNumber(graphics_, page_.height() - kSheetMargin - from.y());
-        graphics_ += " m ";
-        AppendNumber(graphics_, kSheetMargin + to.x());
-        graphics_ += ' ';
-        AppendNumber(graphics_, page_.height() - kSheetMargin - to.y());
+        const std::size_t yLength = graphics_.size() - y;
+        graphics_ += toX_;
+        if (to.y() == from.y())
+            graphics_.append(graphics_, y, yLength);
+        else
+            AppendNumber(graphics_, page_.height() - kSheetMargin - to.y());
         graphics_ += " l S\n";
     }
 
@@ -415,6 +432,10 @@ private:
     std::vector<std::uint32_t> boldCodes_ = std::vector<std::uint32_t>(0x10000, 0);
     long long ruleWidth_ = -1;
     long long ruleGrey_ = -1;
+    qreal ruleFrom_ = -1;  // the ends of the last rule, and as written
+    qreal ruleTo_ = -1;
+    std::string fromX_;
+    std::string toX_;
 };
 
 // More than the file will take: twice the texts, and room for each row's operators. Only the part

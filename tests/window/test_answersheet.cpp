@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer sheet: how texts wrap, how the pages fall, the PDF it writes read back with poppler's tools
 // (pdftotext, pdfinfo, pdffonts, pdftoppm), and the same sheet painted through Qt.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -56,18 +55,17 @@ private slots:
         fonts = std::make_unique<SheetFonts>();
     }
 
-    // The face is DejaVu Sans on Debian, in both styles.
+    // The face is DejaVu Sans on Debian (Segoe UI on Windows, where the tests under wine have DejaVu Sans
+    // too), in both styles.
     void facesAreThePlatformsOwn() {
+        const QString regular = fonts->mainFace(SheetStyle::Regular).family;
 #ifdef _WIN32
-        const QString expected = QStringLiteral("Segoe UI");
+        QVERIFY2(regular == QLatin1String("Segoe UI") || regular == QLatin1String("DejaVu Sans"),
+                 qPrintable(regular));
 #else
-        const QString expected = QStringLiteral("DejaVu Sans");
+        QCOMPARE(regular, QStringLiteral("DejaVu Sans"));
 #endif
-        if (QGuiApplication::platformName() != QLatin1String("offscreen") ||
-            qEnvironmentVariableIsSet("WINEPREFIX"))
-            return;  // under wine the fonts are DejaVu's as well; the family is checked on Linux
-        QCOMPARE(fonts->mainFace(SheetStyle::Regular).family, expected);
-        QCOMPARE(fonts->mainFace(SheetStyle::Bold).family, expected);
+        QCOMPARE(fonts->mainFace(SheetStyle::Bold).family, regular);
         QVERIFY(fonts->mainFace(SheetStyle::Bold).font.weight() >
                 fonts->mainFace(SheetStyle::Regular).font.weight());
     }
