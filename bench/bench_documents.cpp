@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "benchdocument.h"
 #include "document.h"
+#include "exportchoices.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
@@ -109,5 +111,23 @@ void BM_AnswerSheetPdf(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
 }
 BENCHMARK(BM_AnswerSheetPdf)->Arg(65534)->Unit(benchmark::kMillisecond);
+
+// The same as Export writes it: the sheet of a document's riddles, then the file written and flushed
+// to the disk by the safe writer.
+void BM_AnswerSheetPdfFile(benchmark::State& state) {
+    ensureApplication();
+    const auto riddles = static_cast<std::size_t>(state.range(0));
+    Document document;
+    document.importRiddles(MakeBenchRiddles(riddles));
+    document.setAuthorName(QStringLiteral("Author"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    for (auto _ : state) {
+        if (!WriteAnswerSheetFile(document, path, {})) state.SkipWithError("the sheet was not written");
+    }
+    state.counters["MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
+}
+BENCHMARK(BM_AnswerSheetPdfFile)->Arg(65534)->Unit(benchmark::kMillisecond);
 
 }  // namespace
