@@ -318,6 +318,27 @@ private slots:
         QCOMPARE(PdfText(pdf, false).count(QStringLiteral("clue (7) with \\ and )( and \u00e9")), 1);
     }
 
+    // A font of a PDF holds 250 glyphs at most: a title of some 600 different characters needs several,
+    // and reads back whole; so does a character beyond the Basic Multilingual Plane.
+    void manyCharactersTakeSeveralFonts() {
+        NEED_POPPLER();
+        QString title;
+        for (char16_t c = 0x0100; c < 0x0180; ++c) title += QChar(c);  // Latin Extended-A
+        for (char16_t c = 0x0391; c < 0x03CA; ++c)
+            if (c != 0x03A2) title += QChar(c);                        // Greek
+        for (char16_t c = 0x0400; c < 0x0460; ++c) title += QChar(c);  // Cyrillic
+        for (char16_t c = 0x2200; c < 0x2270; ++c) title += QChar(c);  // mathematical operators
+        title += QString::fromUtf8("\xf0\x9d\x90\x80");                // mathematical bold capital A
+        const RiddleList riddles{Entry("Sun", "bright")};
+        const QString pdf = writePdf("many.pdf", {title, "A", {}, &riddles});
+        const ToolRun fontsRun = RunTool(QStringLiteral("pdffonts"), {pdf});
+        QCOMPARE(fontsRun.exitCode, 0);
+        QVERIFY2(fontsRun.out.count("DejaVuSans-Bold ") >= 2, fontsRun.out.constData());
+        QString text = PdfText(pdf, false);
+        text.remove(u'\n');
+        QVERIFY2(text.startsWith(title), qPrintable(text.left(title.size() + 20)));
+    }
+
     // Painted through Qt (as the printer gets it), the sheet is the PDF's: the same text on the same lines
     // of the same pages, and the same picture within a few pixels' anti-aliasing.
     void paintedIsThePdf() {
