@@ -208,7 +208,7 @@ public:
     // table: what can only be written once every page is.
     void finish(const QString& title) {
         std::string resources = "<< /Font <<";
-        for (std::size_t i = 0; i < fonts_used_.size(); ++i) {
+        for (std::size_t i = 0; i < pdfFonts_.size(); ++i) {
             resources += " /F";
             AppendInteger(resources, static_cast<long long>(i));
             resources += ' ';
@@ -287,18 +287,18 @@ private:
         if (codes.empty()) codes.resize(0x10000, 0);
         if (const std::uint32_t known = codes[g.glyph]) return known - 1;
         int font = -1;
-        for (int i = static_cast<int>(fonts_used_.size()) - 1; i >= 0; --i) {
-            if (fonts_used_[static_cast<std::size_t>(i)].face == g.face) {
+        for (int i = static_cast<int>(pdfFonts_.size()) - 1; i >= 0; --i) {
+            if (pdfFonts_[static_cast<std::size_t>(i)].face == g.face) {
                 font = i;
                 break;
             }
         }
-        if (font < 0 || fonts_used_[static_cast<std::size_t>(font)].nextFreeCode() > 255) {
-            fonts_used_.push_back(PdfFont{});
-            fonts_used_.back().face = g.face;
-            font = static_cast<int>(fonts_used_.size() - 1);
+        if (font < 0 || pdfFonts_[static_cast<std::size_t>(font)].nextFreeCode() > 255) {
+            pdfFonts_.push_back(PdfFont{});
+            pdfFonts_.back().face = g.face;
+            font = static_cast<int>(pdfFonts_.size() - 1);
         }
-        PdfFont& pdf = fonts_used_[static_cast<std::size_t>(font)];
+        PdfFont& pdf = pdfFonts_[static_cast<std::size_t>(font)];
         const int code = pdf.nextFreeCode();
         pdf.lastCode = code;
         pdf.glyphOfCode[static_cast<std::size_t>(code)] = g.glyph;
@@ -311,7 +311,7 @@ private:
 
     // Writes font `index` (its dictionary, descriptor, file and character map); its object's number.
     int writeFont(int index) {
-        const PdfFont& pdf = fonts_used_[static_cast<std::size_t>(index)];
+        const PdfFont& pdf = pdfFonts_[static_cast<std::size_t>(index)];
         const SheetFace& face = fonts_.faces()[pdf.face];
         const TrueTypeFacts facts = ReadTrueTypeFacts(face.font);
         // A subset's name starts with six capitals of its own.
@@ -414,7 +414,7 @@ private:
     std::string mediaBox_;
     std::vector<std::size_t> offsets_;
     std::vector<int> pages_;
-    std::vector<PdfFont> fonts_used_;
+    std::vector<PdfFont> pdfFonts_;
     std::vector<std::vector<std::uint32_t>> codeOfGlyph_;  // per face, per glyph: 1 + (font << 8 | code)
 
     // The page being written: its lines and rules, its text apart (a text object holds no rules).

@@ -318,6 +318,47 @@ private slots:
         QCOMPARE(PdfText(pdf, false).count(QStringLiteral("clue (7) with \\ and )( and \u00e9")), 1);
     }
 
+    // The file's own structure, checked without poppler (so also on Windows): the cross-reference table
+    // points at every object, and every stream is as long as its dictionary says.
+    void pdfStructureHoldsTogether() {
+        RiddleList riddles;
+        for (int i = 0; i < 300; ++i)
+            riddles.push_back(Entry(QStringLiteral("R%1").arg(i),
+                                    QStringLiteral("clue %1 (with) \\ odd\ncharacters \u00e9").arg(i)));
+        const std::optional<std::string> made =
+            WriteSheetPdf({"s.rdz", "A", {}, &riddles}, *fonts, QPageSize(QPageSize::A4));
+        QVERIFY(made);
+        const QByteArray pdf = QByteArray::fromStdString(*made);
+        QVERIFY(pdf.startsWith("%PDF-1.4\n"));
+        QVERIFY(pdf.endsWith("\n%%EOF\n"));
+        const qsizetype startxref = pdf.lastIndexOf("startxref\n");
+        QVERIFY(startxref > 0);
+        const qsizetype xref = pdf.mid(startxref + 10).split('\n').front().toLongLong();
+        QVERIFY(pdf.mid(xref).startsWith("xref\n0 "));
+        const QList<QByteArray> lines = pdf.mid(xref).split('\n');
+        const int objects = lines[1].split(' ')[1].toInt();
+        QVERIFY(objects > 10);
+        QCOMPARE(lines[2], QByteArray("0000000000 65535 f "));
+        for (int i = 1; i < objects; ++i) {
+            const QByteArray entry = lines[2 + i];
+            QCOMPARE(entry.size(), 19);  // and the line end: twenty bytes
+            QVERIFY2(entry.endsWith(" 00000 n "), entry.constData());
+            const qsizetype at = entry.left(10).toLongLong();
+            QVERIFY2(pdf.mid(at).startsWith(QByteArray::number(i) + " 0 obj\n"),
+                     qPrintable(QString::number(i)));
+        }
+        QVERIFY(pdf.contains("trailer\n<< /Size " + QByteArray::number(objects) + " /Root 1 0 R"));
+        int streams = 0;
+        for (qsizetype at = pdf.indexOf("/Length "); at >= 0; at = pdf.indexOf("/Length ", at + 1)) {
+            const qsizetype length = pdf.mid(at + 8, 12).split(' ').front().toLongLong();
+            const qsizetype data = pdf.indexOf(">>\nstream\n", at) + 10;
+            QVERIFY2(pdf.mid(data + length).startsWith("\nendstream\nendobj\n"),
+                     qPrintable(QString::number(at)));
+            ++streams;
+        }
+        QVERIFY(streams > 3);
+    }
+
     // A font of a PDF holds 250 glyphs at most: a title of some 600 different characters needs several,
     // and reads back whole; so does a character beyond the Basic Multilingual Plane.
     void manyCharactersTakeSeveralFonts() {
