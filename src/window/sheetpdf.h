@@ -3,7 +3,7 @@
 // places every glyph with an operator of its own, which for a sheet of 65,534 riddles (some fifteen
 // million characters) takes some twenty seconds. Here a line is one string of one-byte codes, the
 // faces are embedded as subsets (truetypesubset.h) with a map back to the characters, so the text can
-// be searched and copied, and the whole sheet takes a few tenths of a second.
+// be searched and copied, and the whole sheet takes well under a second (BM_AnswerSheetPdf).
 #pragma once
 
 #include <QPageSize>
