@@ -308,8 +308,9 @@ private slots:
         QVERIFY2(d().errorReports.isEmpty(), qPrintable(d().errorReports.join(u'\n')));
         QCOMPARE(d().fileDialogs.size(), 1);  // the open's only: Save wrote the opened document
         QVERIFY(w.document().isSaved());
+        // Every save writes the author box as it stands, and the count of riddles.
         QCOMPARE(ReadBytes(path("my.dir/week1.rdz")),
-                 expectedBytes(w.riddleModel()->entries(), kDocSettings, "pw"));
+                 expectedBytes(w.riddleModel()->entries(), "Doc Author\r-1\r0\r-1\r-1\r0\r3", "pw"));
         QCOMPARE(readBack(week, "pw").size(), std::size_t(4));
 
         // The extension is forced on the file's name, not on the folder's.
