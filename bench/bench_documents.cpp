@@ -7,15 +7,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "benchdocument.h"
 #include "document.h"
+#include "exportchoices.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
 #include "riddleexchange.h"
 #include "riddlemodel.h"
+#include "sheetpdf.h"
 
 namespace {
 
@@ -114,5 +117,44 @@ void BM_ImportRiddles(benchmark::State& state) { ImportRiddles(state, true); }
 void BM_ImportRiddlesWithoutHistory(benchmark::State& state) { ImportRiddles(state, false); }
 BENCHMARK(BM_ImportRiddles)->Arg(65534)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportRiddlesWithoutHistory)->Arg(65534)->Unit(benchmark::kMillisecond);
+
+// The answer sheet of the same riddles as a PDF, in memory: finding the faces, laying the pages out and
+// writing the file's bytes. Compare with BM_OpenDocumentIntoWindow; BM_AnswerSheetPdfFile adds the
+// safe write into a file.
+void BM_AnswerSheetPdf(benchmark::State& state) {
+    ensureApplication();
+    const auto riddles = static_cast<std::size_t>(state.range(0));
+    const RiddleList list = MakeBenchRiddles(riddles);
+    const SheetContent content{
+        QStringLiteral("bench.rdz"), QStringLiteral("Author"), {true, false, true, false, true}, &list};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        SheetFonts fonts;
+        const std::optional<std::string> pdf = WriteSheetPdf(content, fonts, QPageSize(QPageSize::A4));
+        bytes = pdf ? pdf->size() : 0;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
+}
+BENCHMARK(BM_AnswerSheetPdf)->Arg(65534)->Unit(benchmark::kMillisecond);
+
+// The same as Export writes it: the sheet of a document's riddles, then the file written and flushed
+// to the disk by the safe writer.
+void BM_AnswerSheetPdfFile(benchmark::State& state) {
+    ensureApplication();
+    const auto riddles = static_cast<std::size_t>(state.range(0));
+    Document document;
+    document.importRiddles(MakeBenchRiddles(riddles));
+    document.setAuthorName(QStringLiteral("Author"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    for (auto _ : state) {
+        if (!WriteAnswerSheetFile(document, path, {})) state.SkipWithError("the sheet was not written");
+    }
+    state.counters["MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(riddles));
+}
+BENCHMARK(BM_AnswerSheetPdfFile)->Arg(65534)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -46,6 +46,14 @@ public:
         return std::nullopt;
     }
     QString passwordBox(QWidget*, const QString&, const QString&) override { return QString(); }
+    std::unique_ptr<ProgressReport> progress(QWidget*, const QString&, const QString&) override {
+        struct GoOn final : ProgressReport {
+            bool advance(qint64, qint64) override { return true; }
+        };
+        return std::make_unique<GoOn>();
+    }
+    bool printDialog(QWidget*, QPrinter&) override { return false; }
+    void printPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
     bool launchDetached(const QString&) override { return false; }
     void quitApplication() override {}
     bool openUrl(const QUrl&) override { return false; }

@@ -12,6 +12,7 @@
 //                                              so that its children start small)
 //   halvix_peak_memory --open FILE PASSWORD   (what the window case runs in its own process)
 //   halvix_peak_memory --import FILE history|none   (the window's import, with or without its undo history)
+//   halvix_peak_memory --sheet FILE PASSWORD OUT  (the same, then the answer sheet written as PDF to OUT)
 //
 // Not a test: it prints figures and asserts nothing; the goal is at most 3 times the size.
 #include <fcntl.h>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "document.h"
+#include "exportchoices.h"
 #include "halvixerror.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
@@ -129,6 +131,7 @@ QByteArray JsonOfExtraItems(const QByteArray& item) {
 }
 
 int OpenInWindow(int argc, char** argv) {
+    const bool sheet = std::string(argv[1]) == "--sheet";
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MainWindow window;
@@ -141,6 +144,13 @@ int OpenInWindow(int argc, char** argv) {
         return 1;
     }
     QCoreApplication::processEvents();
+    if (sheet && argc >= 5) {
+        try {
+            WriteAnswerSheetFile(window.document(), QString::fromLocal8Bit(argv[4]), {});
+        } catch (const HalvixError&) {
+            return 1;
+        }
+    }
     return 0;
 }
 
@@ -328,13 +338,26 @@ int Measure(const QDir& dir) {
         std::printf("%-40s %10.1f %10.2f %10.2f %8.2f %6d\n", l.what, size / mb, accept, refuse,
                     refuse / accept, status);
     }
+
+    // The answer sheet of the normal document as PDF: the window's open and the sheet, against the open
+    // alone and the PDF's size.
+    int status = 0;
+    const std::string sheet = at("sheet.pdf");
+    const long long open = PeakOf({self, "--open", at("normal.rdz"), "Secret12"}, &status);
+    const long long both = PeakOf({self, "--sheet", at("normal.rdz"), "Secret12", sheet}, &status);
+    const double pdf = static_cast<double>(QFileInfo(QString::fromStdString(sheet)).size());
+    std::printf("\n%-40s %10s %10s %10s %8s %6s\n", "answer sheet", "PDF MB", "peak MB", "open MB", "ratio",
+                "exit");
+    std::printf("%-40s %10.1f %10.1f %10.1f %8.2f %6d\n", "window open + PDF, normal document", pdf / mb,
+                double(both) / mb, double(open) / mb, double(both - open) / pdf, status);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string(argv[1]) == "--open") return OpenInWindow(argc, argv);
+    if (argc >= 2 && (std::string(argv[1]) == "--open" || std::string(argv[1]) == "--sheet"))
+        return OpenInWindow(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == "--import") return ImportInWindow(argc, argv);
     QCoreApplication app(argc, argv);
     if (argc >= 3 && std::string(argv[1]) == "--measure") {

@@ -139,9 +139,9 @@ if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
 else()
     # The Debian package. Its dependencies are what dpkg-shlibdeps (package dpkg-dev) finds in the
-    # programs, with versions (Qt Core, Gui and Widgets among them; not Qt Svg, since the pictures are
-    # compiled in as bitmaps), plus the Qt platform plugins (xcb, wayland), which are loaded at run time
-    # and so appear in no program's link. Without dpkg-shlibdeps the Qt packages are named outright. The
+    # programs, with versions (Qt Core, Gui, Widgets and Print Support among them; not Qt Svg, since the
+    # pictures are compiled in as bitmaps), plus the Qt platform plugins (xcb, wayland), which are loaded
+    # at run time and so appear in no program's link. Without dpkg-shlibdeps the Qt packages are named outright. The
     # package test checks that all of them are there.
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HALVIX_PACKAGE_MAINTAINER}")
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${HALVIX_HOMEPAGE}")
@@ -155,7 +155,7 @@ else()
         set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4)")
     else()
         set(CPACK_DEBIAN_PACKAGE_DEPENDS
-            "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
+            "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
     endif()
     # Qt's own texts (the boxes' buttons, the file dialogs) in the user's language, beside the program's
     # translations, which are built in. And the fonts the window is laid out for: it asks for "Segoe UI"

@@ -248,7 +248,8 @@ if (cd "$build" && cpack -G DEB -B "$scratch/deb") > "$scratch/cpack.log" 2>&1; 
         fi
         depends=$(dpkg-deb -f "$deb" Depends)
         echo "Depends: $depends"
-        for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+        # Print support is linked (the print dialog and preview): dpkg-shlibdeps must name its package.
+        for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
             check "the package depends on $p" grep -Eq "(^|, )$p( |,|$)" <<< "$depends"
         done
         # The faces the window is laid out for come with the package unless recommendations are off.

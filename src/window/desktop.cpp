@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,12 +11,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
 #include "maskedfield.h"
 #include "passwordedit.h"
+
+#ifdef HALVIX_HAS_PRINTING
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#endif
 
 namespace {
 
@@ -32,6 +40,38 @@ QMessageBox::Icon ToQtIcon(BoxIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Qt's progress dialog, shown once the task has taken half a second.
+class DialogProgress final : public ProgressReport {
+public:
+    DialogProgress(QWidget* parent, const QString& title, const QString& label) : dialog_(parent) {
+        dialog_.setWindowTitle(title);
+        dialog_.setLabelText(label);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setRange(0, kScale);
+        dialog_.setValue(0);
+        clock_.start();
+    }
+
+    bool advance(qint64 done, qint64 total) override {
+        // The dialog takes its events (its bar, Cancel) a few times a second: often enough to answer at
+        // once, and rarely enough that a task of a few hundred thousand steps does not wait for it.
+        if (clock_.elapsed() >= shownAt_ + 40) {
+            shownAt_ = clock_.elapsed();
+            dialog_.setValue(total > 0 ? static_cast<int>(qMin(done, total) * kScale / total) : 0);
+        }
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr int kScale = 1000;
+    QProgressDialog dialog_;
+    QElapsedTimer clock_;
+    qint64 shownAt_ = 0;
+};
 
 class QtDesktop final : public Desktop {
 public:
@@ -143,6 +183,29 @@ public:
         if (dialog.exec() != QDialog::Accepted) return QString();
         return dialog.textValue();
     }
+
+    std::unique_ptr<ProgressReport> progress(QWidget* parent, const QString& title,
+                                             const QString& label) override {
+        return std::make_unique<DialogProgress>(parent, title, label);
+    }
+
+#ifdef HALVIX_HAS_PRINTING
+    bool printDialog(QWidget* parent, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    void printPreview(QWidget* parent, QPrinter& printer,
+                      const std::function<void(QPrinter&)>& paint) override {
+        QPrintPreviewDialog dialog(&printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&paint](QPrinter* onto) { paint(*onto); });
+        dialog.exec();
+    }
+#else
+    bool printDialog(QWidget*, QPrinter&) override { return false; }
+    void printPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
+#endif
 
     bool launchDetached(const QString& program) override { return QProcess::startDetached(program, {}); }
 

@@ -261,8 +261,17 @@ void MainWindow::setUpActions() {
          &MainWindow::exportRiddles,
          nullptr},
         {ui->findAction, {QKeySequence(Qt::CTRL | Qt::Key_F)}, nullptr, &MainWindow::showFind, nullptr},
+        {ui->printAction, {QKeySequence(Qt::CTRL | Qt::Key_P)}, nullptr, &MainWindow::printSheet, nullptr},
+        {ui->printPreviewAction, {}, nullptr, &MainWindow::previewSheet, nullptr},
     };
     for (const auto& c : commands) {
+#ifndef HALVIX_HAS_PRINTING
+        // Without print support there is nothing to print with: the commands are not offered at all.
+        if (c.action == ui->printAction || c.action == ui->printPreviewAction) {
+            ui->riddleMenu->removeAction(c.action);
+            continue;
+        }
+#endif
         addAction(c.action);
         c.action->setShortcuts(c.keys);
         connect(c.action, &QAction::triggered, this, [this, command = c.command] { runGuarded(command); });
@@ -385,7 +394,7 @@ void MainWindow::showDocument() {
     connect(document_, &Document::filePathChanged, this, &MainWindow::updateTitle);
     connect(document_, &Document::modifiedChanged, this, &MainWindow::updateTitle);
     updateTitle();
-    // Export waits for something to export; the count follows the list and what Find shows of it.
+    // Export and print wait for riddles; the count follows the list and what Find shows of it.
     for (QAbstractItemModel* model :
          {static_cast<QAbstractItemModel*>(document_->riddles()), static_cast<QAbstractItemModel*>(shown_)}) {
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -465,7 +474,8 @@ void MainWindow::updateCommands() {
     for (QAction* command : {ui->newAction, ui->openAction, ui->saveAction, ui->saveAsAction,
                              ui->deleteAction, ui->importAction, ui->findAction})
         command->setEnabled(!editing_);
-    ui->exportAction->setEnabled(!editing_ && document_->riddleCount() > 0);
+    for (QAction* command : {ui->exportAction, ui->printAction, ui->printPreviewAction})
+        command->setEnabled(!editing_ && document_->riddleCount() > 0);
     updateUndoActions();
     updateRiddleCount();
 }

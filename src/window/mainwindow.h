@@ -7,7 +7,7 @@
 // Where things are: construction, the start panel and the hints in mainwindow.cpp; the keyboard's roles in
 // mainwindow_keys.cpp; the riddle input box and the riddle list in mainwindow_riddles.cpp; the document
 // commands and the author box's Save in mainwindow_documents.cpp; import and export in
-// mainwindow_exchange.cpp.
+// mainwindow_exchange.cpp; printing in mainwindow_print.cpp.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +21,7 @@ class HintTracker;
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QUrl;
 class RecoveryCopy;
@@ -58,6 +59,7 @@ public:
     struct Confirmations {
         bool plainSave = false;    // saving riddles without a password
         bool plainExport = false;  // writing the riddles to a file readable by anyone
+        bool plainPrint = false;   // printing the riddles, or showing them in the print preview
     };
     Confirmations& confirmations() { return confirmations_; }
 
@@ -88,6 +90,11 @@ public:
     void importRiddles();
     void importRiddlesFrom(const QString& path);
     void exportRiddles();
+
+    // --- The answer sheet (every riddle in plain text beside its clue), printed with Qt's print dialog or
+    // shown in its preview. Absent where the Qt has no print support.
+    void printSheet();
+    void previewSheet();
 
     // --- The document commands ---
     void newDocument();
@@ -156,6 +163,11 @@ private:
     void restartProgram();
     // Asks before `path` is replaced; true when it may be written.
     bool mayReplace(const QString& path, const QString& title);
+    // Whether the answer sheet may be shown: there are riddles, and the author agreed (once a run) that
+    // they show in plain text.
+    bool mayShowSheet();
+    // Paints the answer sheet on `printer` (the pages its print range asks for), with the progress shown.
+    void paintSheet(QPrinter& printer);
     // Asks, when the list already holds the riddle of `entry` (letter case ignored), whether to add it
     // again; `except` is a row not to count (the riddle being edited). True when it may be added.
     bool mayAddDuplicate(const std::string& caption, int except);

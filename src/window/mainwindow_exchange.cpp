@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Riddles in bulk, in the window: import from and export to the CSV and JSON files that halvix-doc
-// reads and writes, through the same readers and writers in the core.
+// reads and writes, through the same readers and writers in the core; and export of the answer sheet
+// as PDF (exportchoices.h).
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdint>
 
 #include "desktop.h"
 #include "document.h"
+#include "exportchoices.h"
 #include "halvixerror.h"
 #include "mainwindow.h"
 #include "riddledocument.h"
@@ -156,22 +158,30 @@ void MainWindow::exportRiddles() {
         confirmations_.plainExport = true;
     }
     const QString title = QCoreApplication::translate("MainWindow", "Export Riddles");
+    const std::vector<ExportChoice> choices = ExportChoices();
     QString selectedFilter;
-    const auto chosen = desktop().saveFileName(this, title, ExportDialogFilters(), &selectedFilter);
+    const auto chosen = desktop().saveFileName(this, title, ExportChoiceFilters(choices), &selectedFilter);
     if (!chosen || chosen->isEmpty()) return;
-    // A name without the suffix of a format written gets the one of the kind left chosen in the dialog.
-    const ExchangeFormat* named = ExchangeFormatOf(*chosen);
-    const QString path = named && named->write
-                             ? *chosen
-                             : *chosen + u'.' + QLatin1String(ExportFormatOfFilter(selectedFilter).suffix);
+    // A name without the suffix of a kind written gets the one of the kind left chosen in the dialog.
+    const ExportChoice* named = ExportChoiceOf(choices, *chosen);
+    const ExportChoice& choice = named ? *named : ExportChoiceOfFilter(choices, selectedFilter);
+    const QString path = named ? *chosen : *chosen + u'.' + choice.suffix;
     // The dialog cannot ask before replacing a file: the suffix may be added only here.
     if (QFileInfo::exists(path) && !mayReplace(path, title)) return;
     try {
+        if (choice.write) {
+            // Cancelled, it writes nothing, and there is nothing to tell.
+            const std::unique_ptr<ProgressReport> progress = desktop().progress(
+                this, title, QCoreApplication::translate("MainWindow", "Writing the answer sheet…"));
+            choice.write(*document_, path,
+                         [&](qint64 done, qint64 total) { return progress->advance(done, total); });
+            return;
+        }
         // The header is what a save would write now, so that the export of an opened document is what
         // halvix-doc show prints of it.
         const std::string settings = document_->currentSettingsText();
-        const QByteArray bytes = WriteRiddles(
-            *ExchangeFormatOf(path), ExportHeaderOf(ParseAuthorSettings(settings)), document_->entries());
+        const QByteArray bytes =
+            WriteRiddles(*choice.format, ExportHeaderOf(ParseAuthorSettings(settings)), document_->entries());
         WriteDocumentFile(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const HalvixError& e) {
         refuse(e.message());

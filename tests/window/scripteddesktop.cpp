@@ -3,6 +3,10 @@
 
 #include <QUrl>
 
+#ifdef HALVIX_HAS_PRINTING
+#include <QPrinter>
+#endif
+
 namespace {
 
 // Moves the oldest answer into `answer`; false when none is left.
@@ -13,6 +17,23 @@ bool takeNext(std::deque<T>& queue, T& answer) {
     queue.pop_front();
     return true;
 }
+
+// Records a task's reports; Cancel at the report the test chose.
+class ScriptedProgress final : public ProgressReport {
+public:
+    ScriptedProgress(ScriptedDesktop::Progress& record, int cancelAt)
+        : record_(record), cancelAt_(cancelAt) {}
+    ~ScriptedProgress() override { record_.open = false; }
+    bool advance(qint64 done, qint64 total) override {
+        record_.steps.append({done, total});
+        if (cancelAt_ > 0 && record_.steps.size() >= cancelAt_) record_.cancelled = true;
+        return !record_.cancelled;
+    }
+
+private:
+    ScriptedDesktop::Progress& record_;
+    int cancelAt_;
+};
 
 }  // namespace
 
@@ -63,6 +84,36 @@ QString ScriptedDesktop::passwordBox(QWidget* parent, const QString& caption, co
     if (std::optional<QString> answer; takeNext(passwordAnswers, answer)) return answer.value_or(QString());
     ++unanswered;
     return QString();
+}
+
+std::unique_ptr<ProgressReport> ScriptedDesktop::progress(QWidget* parent, const QString& title,
+                                                          const QString& label) {
+    progresses.push_back({parent, title, label, {}});
+    const int cancelAt = cancelProgressAt;
+    cancelProgressAt = 0;
+    return std::make_unique<ScriptedProgress>(progresses.back(), cancelAt);
+}
+
+bool ScriptedDesktop::printDialog(QWidget*, QPrinter& printer) {
+    printDialogs.append(&printer);
+    if (whilePrintDialogShown) whilePrintDialogShown(printer);
+    bool answer = false;
+    if (!takeNext(printAnswers, answer)) ++unanswered;
+#ifdef HALVIX_HAS_PRINTING
+    if (answer && !printToFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToFile);
+    }
+#endif
+    return answer;
+}
+
+void ScriptedDesktop::printPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    printPreviews.append(&printer);
+    if (whilePreviewShown)
+        whilePreviewShown(printer, paint);
+    else
+        paint(printer);
 }
 
 bool ScriptedDesktop::launchDetached(const QString& program) {

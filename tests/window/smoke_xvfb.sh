@@ -3,11 +3,13 @@
 # Starts the real program under a virtual X server and checks that its window appears, titled
 # "Halvix", with a client area of 754 x 420; that Enter starts a document, typed riddles are added, a
 # box carries its own title, and undo and redo show in the title's mark of unsaved changes; (on Linux)
-# that Ctrl+S saves under a name the document then takes, and that SIGTERM keeps unsaved changes for
-# the next start to offer; and that started with a document it asks for the document's password. Saves
-# what the server showed into SHOTS: <platform>-window.png (the window at start),
-# <platform>-add-error.png (the screen with the box), <platform>-restore.png (the offer to restore) and
-# <platform>-open-document.png (the screen with the password prompt).
+# that Ctrl+S saves under a name the document then takes, that Ctrl+E writes the answer sheet as PDF
+# through the real export dialog, and that SIGTERM keeps unsaved changes for the next start to offer;
+# and that started with a document it asks for the document's password. Saves what the server showed
+# into SHOTS: <platform>-window.png (the window at start), <platform>-add-error.png (the screen with the
+# box), <platform>-restore.png (the offer to restore) and <platform>-open-document.png (the screen with
+# the password prompt); and the answer sheet's first page, as pdftoppm renders it, as
+# <platform>-answer-sheet.png.
 #
 # With SMOKE_SCALE=2 in the environment the program runs at twice the scale (QT_SCALE_FACTOR, as on a
 # high-density screen): the window must then be exactly twice as large in both directions, which it
@@ -30,9 +32,12 @@ case "$platform" in
         ;;
     *) echo "$usage" >&2; exit 2 ;;
 esac
-for tool in Xvfb xwininfo xdotool import identify; do
+tools=(Xvfb xwininfo xdotool import identify)
+# The answer sheet is read back with poppler's tools.
+[ "$platform" = xcb ] && tools+=(pdftoppm pdftotext)
+for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
-        echo "smoke test: $tool is missing (Debian packages xvfb, x11-utils, xdotool and imagemagick)" >&2
+        echo "smoke test: $tool is missing (Debian packages xvfb, x11-utils, xdotool, imagemagick and poppler-utils)" >&2
         exit 1
     fi
 done
@@ -297,6 +302,56 @@ if [ "$platform" = xcb ]; then
         exit 1
     fi
     echo "smoke test: Ctrl+S wrote smoke.rdz"
+
+    # Ctrl+E with a name ending in .pdf writes the answer sheet, after the question Export asks once.
+    # A few more riddles, an author name and two rules make a sheet worth a look; the name field and
+    # the rules are reached with the pointer (Enter there would run Add).
+    add_riddle Comet7 "a tail of ice and dust"
+    add_riddle Rainbow "seven colours after the rain"
+    xdotool mousemove --window "$window" $((170 * scale)) $((40 * scale)) click 1
+    xdotool type --delay 20 "Ann Author"
+    for rule in 0 3; do
+        xdotool mousemove --window "$window" $((200 * scale)) $(((62 + 13 * rule) * scale)) click 1
+        xdotool key space
+    done
+    xdotool key ctrl+e
+    if [ -z "$(box_titled "Export Warning")" ]; then
+        echo "smoke test: Ctrl+E did not say that the riddles leave in plain text" >&2
+        exit 1
+    fi
+    answer_box "Export Warning" Return
+    if [ -z "$(box_titled "Export Riddles")" ]; then
+        echo "smoke test: Ctrl+E showed no export dialog" >&2
+        exit 1
+    fi
+    sleep 0.5
+    dialog=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Export Riddles\".*/\1/p" | head -n 1)
+    timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+    xdotool type --delay 10 "$export_dir/answer-sheet.pdf"
+    xdotool key Return
+    for _ in $(seq 1 25); do
+        [ -s "$export_dir/answer-sheet.pdf" ] && break
+        sleep 0.2
+    done
+    if [ ! -s "$export_dir/answer-sheet.pdf" ]; then
+        echo "smoke test: Ctrl+E wrote no answer-sheet.pdf" >&2
+        exit 1
+    fi
+    sheet_text=$(pdftotext -layout "$export_dir/answer-sheet.pdf" -)
+    for expected in "smoke.rdz" "Author: Ann Author" "Comet7 +a tail of ice and dust" "Rainbow +seven colours" "Page 1 of 1"; do
+        if ! grep -Eq "$expected" <<<"$sheet_text"; then
+            echo "smoke test: the answer sheet does not read \"$expected\":" >&2
+            echo "$sheet_text" >&2
+            exit 1
+        fi
+    done
+    pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$export_dir/answer-sheet.pdf" "$shots/$prefix-answer-sheet"
+    shot=$(identify -format '%w x %h, %k colours' "$shots/$prefix-answer-sheet.png")
+    echo "smoke test: Ctrl+E wrote the answer sheet; its first page: $shots/$prefix-answer-sheet.png: $shot"
+    if [[ ! "$shot" =~ ^([0-9]+)\ x\ ([0-9]+),\ ([0-9]+)\ colours$ ]] || [ "${BASH_REMATCH[3]}" -lt 16 ]; then
+        echo "smoke test: the answer sheet's page is not a painted page" >&2
+        exit 1
+    fi
 
     # Told to end with unsaved changes (a logout), the program keeps them as a recovery copy, and the
     # next start offers to restore them.

@@ -6,12 +6,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "desktop.h"
+
+#ifdef HALVIX_HAS_PRINTING
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#endif
 #include "maskedfield.h"
 #include "passwordedit.h"
 
@@ -180,6 +189,81 @@ private slots:
         QCOMPARE(text, QStringLiteral("Cannot create file /nowhere/a.rdz."));
         QCOMPARE(icon, QMessageBox::Critical);
     }
+
+    // A task that is done in a moment shows nothing; a longer one shows its box with its title, text and
+    // bar, whose Cancel stops the task; the box goes with the report.
+    void progressShowsForLongTasksAndCancels() {
+        const auto shown = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible())
+                    return dialog;
+            }
+            return static_cast<QProgressDialog*>(nullptr);
+        };
+        {
+            std::unique_ptr<ProgressReport> quick =
+                desktop().progress(nullptr, QStringLiteral("Quick"), QStringLiteral("Writing…"));
+            for (int i = 0; i <= 1000; ++i) QVERIFY(quick->advance(i, 1000));
+            QVERIFY(!shown());
+        }
+        {
+            std::unique_ptr<ProgressReport> report =
+                desktop().progress(nullptr, QStringLiteral("Export Riddles"), QStringLiteral("Writing…"));
+            QProgressDialog* dialog = nullptr;
+            for (int i = 0; i < 100 && !dialog; ++i) {
+                QTest::qWait(60);
+                QVERIFY(report->advance(i, 100));
+                dialog = shown();
+            }
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Riddles"));
+            QCOMPARE(dialog->labelText(), QStringLiteral("Writing…"));
+            auto* cancel = dialog->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QTest::qWait(60);
+            QVERIFY(!report->advance(50, 100));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!shown());
+    }
+
+#ifdef HALVIX_HAS_PRINTING
+    // Qt's print dialog and preview open under the offscreen platform without a printer; the dialog
+    // cancelled answers false, the preview has the pages painted and closes.
+    void printDialogCancelled() {
+        QPrinter printer;
+        bool seen = false;
+        WhenModalShown([&](QWidget* modal) {
+            seen = qobject_cast<QPrintDialog*>(modal) != nullptr;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        QVERIFY(!desktop().printDialog(nullptr, printer));
+        QVERIFY(seen);
+    }
+
+    void printPreviewOpensAndCloses() {
+        QPrinter printer;
+        int painted = 0;
+        int pages = -1;
+        WhenModalShown([&](QWidget* modal) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+            QVERIFY(preview);
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+            preview->reject();
+        });
+        desktop().printPreview(nullptr, printer, [&](QPrinter& onto) {
+            QPainter painter(&onto);
+            painter.drawText(100, 100, QStringLiteral("first"));
+            onto.newPage();
+            painter.drawText(100, 100, QStringLiteral("second"));
+            ++painted;
+        });
+        QVERIFY(painted >= 1);
+        QCOMPARE(pages, 2);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+#endif
 
     void launchesDetached() {
         QVERIFY(desktop().launchDetached(QStringLiteral("/bin/true")));

@@ -224,23 +224,41 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<int>("answer");  // to "replace it?", -1: not asked
         QTest::addColumn<QString>("written");
-        QTest::addColumn<bool>("json");
+        QTest::addColumn<QString>("kind");
         QTest::newRow("no suffix, CSV chosen") << "a"
-                                               << "" << false << -1 << "a.csv" << false;
+                                               << "" << false << -1 << "a.csv"
+                                               << "csv";
         QTest::newRow("no suffix, JSON chosen") << "a"
-                                                << "JSON (*.json)" << false << -1 << "a.json" << true;
+                                                << "JSON (*.json)" << false << -1 << "a.json"
+                                                << "json";
+        QTest::newRow("no suffix, PDF chosen") << "a"
+                                               << "PDF answer sheet (*.pdf)" << false << -1 << "a.pdf"
+                                               << "pdf";
         QTest::newRow("suffix wins over the kind") << "a.csv"
-                                                   << "JSON (*.json)" << false << -1 << "a.csv" << false;
-        QTest::newRow("another suffix, JSON chosen")
-            << "a.txt"
-            << "JSON (*.json)" << false << -1 << "a.txt.json" << true;
+                                                   << "JSON (*.json)" << false << -1 << "a.csv"
+                                                   << "csv";
+        QTest::newRow("PDF suffix, any letter case") << "a.PDF"
+                                                     << "" << false << -1 << "a.PDF"
+                                                     << "pdf";
+        QTest::newRow("another suffix, JSON chosen") << "a.txt"
+                                                     << "JSON (*.json)" << false << -1 << "a.txt.json"
+                                                     << "json";
         QTest::newRow("exists, replaced") << "a.json"
-                                          << "" << true << int(BoxAnswer::Yes) << "a.json" << true;
+                                          << "" << true << int(BoxAnswer::Yes) << "a.json"
+                                          << "json";
         QTest::newRow("exists, kept") << "a.csv"
-                                      << "" << true << int(BoxAnswer::No) << "a.csv" << false;
-        QTest::newRow("suffix added names an existing file")
+                                      << "" << true << int(BoxAnswer::No) << "a.csv"
+                                      << "csv";
+        QTest::newRow("PDF exists, replaced") << "a.pdf"
+                                              << "" << true << int(BoxAnswer::Yes) << "a.pdf"
+                                              << "pdf";
+        QTest::newRow("PDF exists, kept")
             << "a"
-            << "" << true << int(BoxAnswer::No) << "a.csv" << false;
+            << "PDF answer sheet (*.pdf)" << true << int(BoxAnswer::No) << "a.pdf"
+            << "pdf";
+        QTest::newRow("suffix added names an existing file") << "a"
+                                                             << "" << true << int(BoxAnswer::No) << "a.csv"
+                                                             << "csv";
     }
     void exportNameAndReplace() {
         QFETCH(QString, typed);
@@ -248,7 +266,7 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(int, answer);
         QFETCH(QString, written);
-        QFETCH(bool, json);
+        QFETCH(QString, kind);
         MainWindow& w = f->w();
         f->startNewDocument();
         addRiddles(2);
@@ -260,7 +278,8 @@ private slots:
         if (answer >= 0) d().boxAnswers.push_back(BoxAnswer(answer));
         w.exportRiddles();
         QCOMPARE(d().fileDialogs.size(), 1);
-        QCOMPARE(d().fileDialogs[0].filter, QStringLiteral("CSV (*.csv);;JSON (*.json)"));
+        QCOMPARE(d().fileDialogs[0].filter,
+                 QStringLiteral("CSV (*.csv);;JSON (*.json);;PDF answer sheet (*.pdf)"));
         QCOMPARE(d().boxes.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0)
             QCOMPARE(d().boxes[0].text,
@@ -268,9 +287,12 @@ private slots:
         const std::string bytes = ReadBytes(path(written));
         if (answer == int(BoxAnswer::No)) {
             QCOMPARE(bytes, before);
+        } else if (kind == "pdf") {
+            QVERIFY(QByteArray::fromStdString(bytes).startsWith("%PDF-1.4\n"));
+            QVERIFY(QByteArray::fromStdString(bytes).endsWith("%%EOF\n"));
         } else {
             QVERIFY(bytes != before);
-            QCOMPARE(bytes.front() == '{', json);
+            QCOMPARE(bytes.front() == '{', kind == "json");
             d().boxAnswers.push_back(BoxAnswer::Yes);  // they are in the list already
             w.importRiddlesFrom(path(written));
             QCOMPARE(w.riddleModel()->rowCount(), 4);

@@ -536,8 +536,23 @@ private slots:
         QCOMPARE(ui(w()).statusBar->currentMessage(),
                  QStringLiteral("Add the riddles of a CSV or JSON file to the riddle list"));
         ui(w()).exportAction->hover();
+        QCOMPARE(
+            ui(w()).statusBar->currentMessage(),
+            QStringLiteral("Write the listed riddles, readable by anyone, to a CSV or JSON file or a PDF "
+                           "answer sheet"));
+#ifdef HALVIX_HAS_PRINTING
+        QVERIFY(ui(w()).printAction->isVisible() && ui(w()).printAction->isEnabled());
+        QVERIFY(ui(w()).printPreviewAction->isVisible() && ui(w()).printPreviewAction->isEnabled());
+        QCOMPARE(ui(w()).printAction->text(), QStringLiteral("Print…"));
+        QCOMPARE(ui(w()).printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(ui(w()).printPreviewAction->text(), QStringLiteral("Print preview…"));
+        ui(w()).printAction->hover();
         QCOMPARE(ui(w()).statusBar->currentMessage(),
-                 QStringLiteral("Write the listed riddles, readable by anyone, to a CSV or JSON file"));
+                 QStringLiteral("Print an answer sheet: every riddle in plain text beside its clue"));
+        ui(w()).printPreviewAction->hover();
+        QCOMPARE(ui(w()).statusBar->currentMessage(),
+                 QStringLiteral("Show the answer sheet as it will be printed"));
+#endif
         ui(w()).riddleMenu->close();
     }
 

@@ -90,6 +90,8 @@ struct Controls {
     QAction* deleteAction = find<QAction>("deleteAction");
     QAction* importAction = find<QAction>("importAction");
     QAction* exportAction = find<QAction>("exportAction");
+    QAction* printAction = find<QAction>("printAction");
+    QAction* printPreviewAction = find<QAction>("printPreviewAction");
     QLabel* riddleLabel = find<QLabel>("riddleLabel");
     QLabel* clueLabel = find<QLabel>("clueLabel");
     QLabel* titleLabel = find<QLabel>("titleLabel");
