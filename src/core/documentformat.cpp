@@ -116,8 +116,10 @@ public:
     }
 
     // Whether `n` more bytes are there, reading on where needed.
-    bool has(std::size_t n) {
-        if (size_ - pos_ >= n) return true;
+    bool has(std::size_t n) { return size_ - pos_ >= n || refill(n); }
+    // Reads on until `n` bytes are there past the present position; kept apart so that the common case
+    // above stays small enough to be inlined into every field read.
+    [[gnu::noinline]] bool refill(std::size_t n) {
         if (!file_) return false;
         // Keep what is left at the buffer's start, then fill the rest.
         const std::size_t left = size_ - pos_;
@@ -139,7 +141,7 @@ public:
         return true;
     }
     const char* take(std::size_t n) {
-        if (!has(n)) {
+        if (!has(n)) [[unlikely]] {
             throw HalvixError(
                 HalvixError::Kind::Truncated,
                 QCoreApplication::translate(
@@ -160,28 +162,22 @@ public:
                                 (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
         return static_cast<std::int32_t>(u);
     }
-    // A text field: its bytes up to the first byte 0, deciphered; the next field starts after all of them.
-    std::string text(const ShiftCipher& cipher) {
-        std::string out;
-        appendText(out, cipher);
-        return out;
-    }
-    // The same, appended to `out`; returns the number of bytes appended.
-    std::size_t appendText(std::string& out, const ShiftCipher& cipher) {
+    // A text field: its bytes up to the first byte 0, deciphered into `out`; the next field starts after
+    // all of them.
+    void text(std::string& out, const ShiftCipher& cipher) {
         const std::size_t length = u16();
         const char* bytes = take(length);
         const std::size_t used = usedLength(bytes, length);
-        const std::size_t at = out.size();
-        out.resize(at + used);
-        cipher.decrypt(bytes, out.data() + at, used);
-        return used;
+        out.resize(used);
+        cipher.decrypt(bytes, out.data(), used);
     }
-    // The same, added to `list` as its next text, deciphered straight into the list's buffer.
-    void addText(TextList& list, const ShiftCipher& cipher) {
+    // The same, added to `list` as its next text, deciphered straight from the read buffer into the arena
+    // the list keeps its texts in.
+    void addText(TextList& list, TextArena& arena, const ShiftCipher& cipher) {
         const std::size_t length = u16();
         const char* bytes = take(length);
         const std::size_t used = usedLength(bytes, length);
-        list.push_back_with(used, [&](char* out) {
+        arena.append(list, used, [&](char* out) {
             cipher.decrypt(bytes, out, used);
             return used;
         });
@@ -239,15 +235,16 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
     const ShiftCipher cipher(password, static_cast<int>(password.size()));
     RiddleList list;
     list.reserve(records);
+    TextArena arena;
     for (std::size_t r = 0; r < records; ++r) {
         RiddleEntry& e = list.emplace_back();
         const std::size_t subItems = in.u16();
         e.imageIndex = in.i32();
-        e.caption = in.text(cipher);
-        // One buffer for the texts, then their ends: the whole sub-item list costs its bytes and four more
-        // for each text.
-        e.subItems.reserve(subItems, 0);
-        for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, cipher);
+        in.text(e.caption, cipher);
+        // The texts in the arena, back to back with those of the entries before; then their ends: the
+        // whole sub-item list costs its bytes and four more for each text.
+        if (subItems > 1) e.subItems.reserve(subItems, 0);
+        for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, arena, cipher);
     }
     return list;
 }
