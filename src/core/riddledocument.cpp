@@ -245,5 +245,5 @@ std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string
 
 void SaveRiddleDocument(const QString& path, const RiddleList& riddles, const std::string& settingsText,
                         const std::string& password, WriteMode mode) {
-    WriteDocumentFile(path, SerializeRiddleDocument(riddles, settingsText, password), mode);
+    SaveDocument(path, riddles, MakeTrailer(settingsText), password, mode);
 }

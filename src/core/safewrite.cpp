@@ -113,7 +113,7 @@ QString AlreadyExists() { return QCoreApplication::translate("Halvix", "The file
 // are kept first, in a backup file beside the document when `withBackup` and the folder allows one
 // (it outlasts a crash), else in memory, and are put back if the new ones cannot be written. Only
 // if even that fails is the backup kept, and named.
-void WriteInPlace(const QString& path, const QString& targetPath, const std::string& bytes, bool withBackup,
+void WriteInPlace(const QString& path, const QString& targetPath, std::string_view bytes, bool withBackup,
                   const std::function<void(WriteStep)>& hook) {
     PlatformFile file;
     FileFailure failure;
@@ -184,11 +184,11 @@ MoveResult MoveWithoutReplacing(const QString& from, const QString& to, QString*
     return MoveResult::Failed;
 }
 
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode) {
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode) {
     WriteDocumentFile(path, bytes, mode, {});
 }
 
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode,
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode,
                        const std::function<void(WriteStep)>& hook) {
     const QString targetPath = ResolveTarget(path);
     const QFileInfo target(targetPath);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 
 enum class WriteMode {
     Replace,    // a document under the name is replaced
@@ -33,7 +34,7 @@ enum class WriteMode {
 //
 // A failure part way is WriteFailed, with the system's reason; no temporary file remains, an old
 // document is unchanged ("The previous file is unchanged") and a new one is not left behind.
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode = WriteMode::Replace);
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode = WriteMode::Replace);
 
 // The moments of a write that a test can step into.
 enum class WriteStep {
@@ -42,7 +43,7 @@ enum class WriteStep {
 };
 // WriteDocumentFile calling `hook` at each of those moments, so that a test can change the world
 // exactly there (make a file under the name, say) without waiting for it to happen by chance.
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode,
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode,
                        const std::function<void(WriteStep)>& hook);
 
 // The last step of a CreateNew write: `from` takes the name `to` unless something has that name.
