@@ -57,9 +57,9 @@ halvix_can_have_packages() {
 HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
                        qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 # What the tests need on top: a virtual X server, xwininfo and xdotool for the smoke test and ImageMagick for its
-# screenshots, clang for the fuzzer, Google Benchmark so the benchmarks keep compiling, clang-format for the
-# formatting check.
-HALVIX_TEST_PACKAGES=(xvfb x11-utils xdotool imagemagick clang libclang-rt-14-dev libbenchmark-dev clang-format)
+# screenshots, clang for the fuzzer, Google Benchmark and Xlib (the start benchmark waits for the window's
+# MapNotify) so the benchmarks keep compiling, clang-format for the formatting check.
+HALVIX_TEST_PACKAGES=(xvfb x11-utils xdotool imagemagick clang libclang-rt-14-dev libbenchmark-dev libx11-dev clang-format)
 # The package check: dpkg-shlibdeps for the package's dependencies (CPack also needs the file utility),
 # the freedesktop tools to validate the desktop entry and the MIME type, lintian for the package as a
 # whole, man for the manual pages, appstreamcli for the AppStream metadata, and bash-completion to try
