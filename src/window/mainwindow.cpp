@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
@@ -141,7 +142,8 @@ void MainWindow::setUpWindow() {
     move(322, 180);
     // A document dropped on the window opens (see eventFilter).
     setAcceptDrops(true);
-    setWindowIcon(ProgramIcon());
+    // The application's icon is the window's own where the program set one: its paintings are decoded once.
+    if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 }
 
 void MainWindow::setUpControls() {
@@ -151,7 +153,13 @@ void MainWindow::setUpControls() {
     const QIcon checkMark = PictureIcon(QString::fromLatin1(Pictures::kCheckMark), {16, 32});
     ui->addButton->setIcon(checkMark);
     ui->saveSettingsButton->setIcon(checkMark);
-    ui->clearButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, ui->clearButton));
+    // The style may look its icon up in the desktop's icon theme, file by file: not before the button
+    // is first drawn, which is never at the start.
+    ui->clearButton->setIcon(
+        DeferredIcon([window = QPointer<QWidget>(this), button = QPointer<QPushButton>(ui->clearButton)] {
+            const QStyle* style = window ? window->style() : QApplication::style();
+            return style->standardIcon(QStyle::SP_DialogCancelButton, nullptr, button.data());
+        }));
     ui->cancelEditButton->setIcon(PictureIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
     // Enter reaches the buttons through the window's key roles only.
     for (QPushButton* button : findChildren<QPushButton*>()) {
