@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -35,6 +37,18 @@ QString PictureFile(const QString& picture, QSize pixels) {
     return QStringLiteral("%1/%2x%3.png").arg(picture).arg(pixels.width()).arg(pixels.height());
 }
 
+// The painting in `file`, decoded once. Every painting is a PNG file: read as one, without asking the
+// image format plugins whether they know the bytes (which loads them all, the SVG renderer among them).
+QPixmap Painting(const QString& file) {
+    QPixmap pixmap;
+    if (QPixmapCache::find(file, &pixmap)) return pixmap;
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    pixmap = QPixmap::fromImage(reader.read());
+    if (!pixmap.isNull()) QPixmapCache::insert(file, pixmap);
+    return pixmap;
+}
+
 }  // namespace
 
 QPixmap PicturePixmap(const QString& picture, QSize size, qreal devicePixelRatio) {
@@ -43,13 +57,13 @@ QPixmap PicturePixmap(const QString& picture, QSize size, qreal devicePixelRatio
     if (sizes.isEmpty() || wanted.isEmpty()) return {};
     QPixmap pixmap;
     if (sizes.contains(wanted)) {
-        pixmap.load(PictureFile(picture, wanted));
+        pixmap = Painting(PictureFile(picture, wanted));
     } else {
         // Not painted at this size (a scale such as 1.5, or a box resized at run time).
         const auto larger = std::find_if(sizes.begin(), sizes.end(), [&](QSize s) {
             return s.width() >= wanted.width() && s.height() >= wanted.height();
         });
-        pixmap.load(PictureFile(picture, larger != sizes.end() ? *larger : sizes.back()));
+        pixmap = Painting(PictureFile(picture, larger != sizes.end() ? *larger : sizes.back()));
         pixmap = pixmap.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
