@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTableView>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "desktop.h"
 #include "document.h"
@@ -54,12 +55,29 @@ bool RunsOutOfRoom(const QLabel* label) {
     return label->fontMetrics().horizontalAdvance(label->text().trimmed()) > RoomOf(label);
 }
 
-// A smaller size of the label's font until its text fits the label's own width.
+// The largest size of the label's font, down to 6 pixels, at which its text fits the label's own width.
 void FitToWidth(QLabel* label) {
     QFont font = label->font();
-    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    while (size > 6 && QFontMetrics(font).horizontalAdvance(label->text().trimmed()) > label->width()) {
-        font.setPixelSize(--size);
+    const QString text = label->text().trimmed();
+    const int room = label->width();
+    const int natural = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (natural > 6 && width > room) {
+        // Every size is a font of its own to load, so the sizes are not tried one by one from the top:
+        // text grows with its size, and the room over the width tells about where the size that fits
+        // is; from there a size or two up or down settles it.
+        const auto fits = [&](int size) {
+            QFont sized = font;
+            sized.setPixelSize(size);
+            return QFontMetrics(sized).horizontalAdvance(text) <= room;
+        };
+        int size = std::clamp(natural * room / width, 6, natural - 1);
+        if (fits(size)) {
+            while (size + 1 < natural && fits(size + 1)) ++size;
+        } else {
+            while (size > 6 && !fits(size)) --size;
+        }
+        font.setPixelSize(size);
     }
     label->setFont(font);
 }
