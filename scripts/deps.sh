@@ -58,9 +58,10 @@ HALVIX_BUILD_PACKAGES=(g++ cmake make pkg-config libbsd-dev rapidjson-dev qt6-ba
                        qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 # What the tests need on top: a virtual X server, xwininfo and xdotool for the smoke test and ImageMagick for its
 # screenshots, poppler's tools to read back the answer sheet's PDF (pdftotext, pdftoppm), clang for the fuzzer,
-# Google Benchmark so the benchmarks keep compiling, clang-format for the formatting check.
+# Google Benchmark and Xlib (the start benchmark waits for the window's MapNotify) so the benchmarks keep
+# compiling, clang-format for the formatting check.
 HALVIX_TEST_PACKAGES=(xvfb x11-utils xdotool imagemagick poppler-utils clang libclang-rt-14-dev libbenchmark-dev
-                      clang-format)
+                      libx11-dev clang-format)
 # The package check: dpkg-shlibdeps for the package's dependencies (CPack also needs the file utility),
 # the freedesktop tools to validate the desktop entry and the MIME type, lintian for the package as a
 # whole, man for the manual pages, appstreamcli for the AppStream metadata, and bash-completion to try

@@ -196,18 +196,18 @@
         <translation>„%1“ (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="90"/>
+        <location filename="../src/core/riddledocument.cpp" line="99"/>
         <source>Riddle or Clue cannot be empty</source>
         <translation>Rätsel und Hinweis dürfen nicht leer sein</translation>
     </message>
     <message>
         <location filename="../src/core/ansitext.cpp" line="130"/>
-        <location filename="../src/core/riddledocument.cpp" line="92"/>
+        <location filename="../src/core/riddledocument.cpp" line="101"/>
         <source> holds </source>
         <translation> enthält </translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="94"/>
+        <location filename="../src/core/riddledocument.cpp" line="103"/>
         <source>; a riddle is made of the letters A to Z, a to z and the digits 0 to 9 only</source>
         <translation>; ein Rätsel besteht nur aus den Buchstaben A bis Z, a bis z und den Ziffern 0 bis 9</translation>
     </message>
@@ -217,42 +217,42 @@
         <translation>, das die Codepage des Dokuments nicht darstellen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="104"/>
+        <location filename="../src/core/riddledocument.cpp" line="113"/>
         <source>%1 takes %2 bytes in the document, more than the %3 a text can hold</source>
         <translation>%1 belegt im Dokument %2 Bytes, mehr als die %3, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="167"/>
+        <location filename="../src/core/riddledocument.cpp" line="176"/>
         <source>The password is longer than %1 characters (it has %2): the password prompt of the open takes no more</source>
         <translation>Das Passwort ist länger als %1 Zeichen (es hat %2): Die Passwortabfrage beim Öffnen nimmt nicht mehr an</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="174"/>
+        <location filename="../src/core/riddledocument.cpp" line="183"/>
         <source>A password of %1 characters would leave the document unenciphered: the cipher moves each character as many places as the password has characters, and %1 places bring every character back to itself. Please choose a password of another length</source>
         <translation>Ein Passwort mit %1 Zeichen ließe das Dokument unverschlüsselt: Die Verschlüsselung verschiebt jedes Zeichen um so viele Stellen, wie das Passwort Zeichen hat, und %1 Stellen bringen jedes Zeichen wieder auf sich selbst. Bitte wählen Sie ein Passwort anderer Länge</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="192"/>
+        <location filename="../src/core/riddledocument.cpp" line="201"/>
         <source>File %1 holds no records, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Datensätze, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="196"/>
+        <location filename="../src/core/riddledocument.cpp" line="205"/>
         <source>Password is incorrect</source>
         <translation>Das Passwort ist falsch</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="199"/>
+        <location filename="../src/core/riddledocument.cpp" line="208"/>
         <source>File %1 carries no author settings, probably file is corrupted</source>
         <translation>Die Datei %1 enthält keine Autoreneinstellungen, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="212"/>
+        <location filename="../src/core/riddledocument.cpp" line="221"/>
         <source>File %1 cannot be opened: its author settings are damaged. %2</source>
         <translation>Die Datei %1 lässt sich nicht öffnen: Ihre Autoreneinstellungen sind beschädigt. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/riddledocument.cpp" line="230"/>
+        <location filename="../src/core/riddledocument.cpp" line="239"/>
         <source>File %1 is too large to open</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen</translation>
     </message>
@@ -347,12 +347,12 @@
         <translation>das zusätzliche Unterelement</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="72"/>
+        <location filename="../src/core/documentformat.cpp" line="64"/>
         <source>riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="75"/>
+        <location filename="../src/core/documentformat.cpp" line="67"/>
         <source>clue</source>
         <translation>Hinweis</translation>
     </message>
@@ -412,88 +412,88 @@
         <translation>mit diesem Namen belegen die Autoreneinstellungen im Dokument %1 Bytes, mehr als die %2, die ein Text fassen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="42"/>
+        <location filename="../src/core/documentformat.cpp" line="77"/>
         <source>The document holds %1 riddles, but a document can hold at most %2</source>
         <translation>Das Dokument enthält %1 Rätsel, ein Dokument kann aber höchstens %2 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="50"/>
+        <location filename="../src/core/documentformat.cpp" line="42"/>
         <source>The author settings</source>
         <translation>Die Autoreneinstellungen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="51"/>
+        <location filename="../src/core/documentformat.cpp" line="43"/>
         <source>Riddle %1</source>
         <translation>Rätsel %1</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="55"/>
+        <location filename="../src/core/documentformat.cpp" line="47"/>
         <source>%1 has %2 texts, but an entry can hold at most %3</source>
         <translation>%1: %2 Texte, ein Eintrag kann aber höchstens %3 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="64"/>
+        <location filename="../src/core/documentformat.cpp" line="56"/>
         <source>%1: the %2 is %3 characters long, but a text can hold at most %4</source>
         <translation>%1: %2 ist %3 Zeichen lang, ein Text kann aber höchstens %4 fassen</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="71"/>
+        <location filename="../src/core/documentformat.cpp" line="63"/>
         <source>signature</source>
         <translation>Signatur</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="74"/>
+        <location filename="../src/core/documentformat.cpp" line="66"/>
         <source>settings text</source>
         <translation>Einstellungstext</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="135"/>
+        <location filename="../src/core/documentformat.cpp" line="170"/>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="146"/>
+        <location filename="../src/core/documentformat.cpp" line="181"/>
         <source>File %1 ends in the middle of a record, probably file is corrupted</source>
         <translation>Die Datei %1 endet mitten in einem Datensatz, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="212"/>
+        <location filename="../src/core/documentformat.cpp" line="241"/>
         <source>File %1 has invalid signature, probably file is corrupted</source>
         <translation>Die Datei %1 hat eine ungültige Signatur, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="249"/>
+        <location filename="../src/core/documentformat.cpp" line="279"/>
         <source>File %1 holds %2 records where its count says %3, probably file is corrupted</source>
         <translation>Die Datei %1 enthält %2 Datensätze, laut ihrer Anzahl aber %3, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="265"/>
+        <location filename="../src/core/documentformat.cpp" line="295"/>
         <source>File %1 goes on after its last record, probably file is corrupted</source>
         <translation>Die Datei %1 geht nach ihrem letzten Datensatz weiter, wahrscheinlich ist sie beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="307"/>
+        <location filename="../src/core/documentformat.cpp" line="339"/>
         <source>File %1 is probably not exist or the file is being used</source>
         <translation>Die Datei %1 existiert wahrscheinlich nicht oder wird gerade verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="328"/>
+        <location filename="../src/core/documentformat.cpp" line="360"/>
         <source>Cannot open file &quot;%1&quot;. The file is being used by another program</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="333"/>
+        <location filename="../src/core/documentformat.cpp" line="365"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a named pipe, a device or a socket), so it holds no document</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. Sie ist keine reguläre Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket) und enthält daher kein Dokument</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="315"/>
-        <location filename="../src/core/documentformat.cpp" line="340"/>
+        <location filename="../src/core/documentformat.cpp" line="347"/>
+        <location filename="../src/core/documentformat.cpp" line="372"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/core/documentformat.cpp" line="221"/>
+        <location filename="../src/core/documentformat.cpp" line="250"/>
         <source>File %1 is too large to open: %2 MB, where a document Halvix opens has at most %3 MB</source>
         <translation>Die Datei %1 ist zu groß zum Öffnen: %L2 MB, ein Dokument, das Halvix öffnet, hat höchstens %3 MB</translation>
     </message>
@@ -522,8 +522,8 @@
     <name>MainWindow</name>
     <message>
         <location filename="../src/window/mainwindow.ui" line="9"/>
-        <location filename="../src/window/mainwindow.ui" line="258"/>
-        <location filename="../src/window/mainwindow.ui" line="266"/>
+        <location filename="../src/window/mainwindow.ui" line="257"/>
+        <location filename="../src/window/mainwindow.ui" line="265"/>
         <source>Halvix</source>
         <translation>Halvix</translation>
     </message>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="54"/>
-        <location filename="../src/window/mainwindow.cpp" line="320"/>
+        <location filename="../src/window/mainwindow.cpp" line="355"/>
         <source>Add</source>
         <translation>Einfügen</translation>
     </message>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="61"/>
-        <location filename="../src/window/mainwindow.cpp" line="321"/>
+        <location filename="../src/window/mainwindow.cpp" line="356"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -668,128 +668,148 @@
     </message>
     <message>
         <location filename="../src/window/mainwindow.ui" line="171"/>
-        <location filename="../src/window/mainwindow.cpp" line="331"/>
+        <location filename="../src/window/mainwindow.cpp" line="366"/>
         <source>Find in the clues</source>
         <translation>In den Hinweisen suchen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="173"/>
+        <location filename="../src/window/mainwindow.ui" line="172"/>
         <source>Type to show only the riddles whose clue holds the text; Esc shows them all again</source>
         <translation>Tippen Sie, um nur die Rätsel zu zeigen, deren Hinweis den Text enthält; Esc zeigt wieder alle</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="179"/>
+        <location filename="../src/window/mainwindow.ui" line="178"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="184"/>
-        <location filename="../src/window/mainwindow.ui" line="308"/>
+        <location filename="../src/window/mainwindow.ui" line="183"/>
+        <location filename="../src/window/mainwindow.ui" line="307"/>
         <source>Create new Halvix Document</source>
         <translation>Neues Halvix-Dokument erstellen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="194"/>
+        <location filename="../src/window/mainwindow.ui" line="193"/>
         <source>Load existing Halvix Document</source>
         <translation>Vorhandenes Halvix-Dokument laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="204"/>
+        <location filename="../src/window/mainwindow.ui" line="203"/>
         <source>Save current edited Halvix Document</source>
         <translation>Das bearbeitete Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="214"/>
+        <location filename="../src/window/mainwindow.ui" line="213"/>
         <source>Save current edited Halvix Document into a new file</source>
         <translation>Das bearbeitete Halvix-Dokument in einer neuen Datei speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="224"/>
+        <location filename="../src/window/mainwindow.ui" line="223"/>
         <source>Little directions of how to use this tool</source>
         <translation>Eine kleine Anleitung zu diesem Werkzeug</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="234"/>
+        <location filename="../src/window/mainwindow.ui" line="233"/>
         <source>About this tool creator</source>
         <translation>Über dieses Werkzeug und seinen Urheber</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="274"/>
+        <location filename="../src/window/mainwindow.ui" line="273"/>
         <source>R I D D L E    C R E A T O R    F O R    T H E    L O A D E R</source>
         <translation>R Ä T S E L M A C H E R    F Ü R    D E N    L O A D E R</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="300"/>
-        <location filename="../src/window/mainwindow.cpp" line="332"/>
+        <location filename="../src/window/mainwindow.ui" line="299"/>
+        <location filename="../src/window/mainwindow.cpp" line="367"/>
         <source>New Riddle</source>
         <translation>Neues Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="327"/>
-        <location filename="../src/window/mainwindow.cpp" line="333"/>
+        <location filename="../src/window/mainwindow.ui" line="326"/>
+        <location filename="../src/window/mainwindow.cpp" line="368"/>
         <location filename="../src/window/mainwindow_documents.cpp" line="183"/>
         <source>Load Riddle</source>
         <translation>Rätsel laden</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="335"/>
+        <location filename="../src/window/mainwindow.ui" line="334"/>
         <source>Open Existing Halvix Document</source>
         <translation>Vorhandenes Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="372"/>
-        <location filename="../src/window/mainwindow.cpp" line="422"/>
+        <location filename="../src/window/mainwindow.ui" line="374"/>
+        <location filename="../src/window/mainwindow.cpp" line="457"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="375"/>
-        <location filename="../src/window/mainwindow.cpp" line="423"/>
+        <location filename="../src/window/mainwindow.ui" line="377"/>
+        <location filename="../src/window/mainwindow.cpp" line="458"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="378"/>
+        <location filename="../src/window/mainwindow.ui" line="380"/>
         <source>Find…</source>
         <translation>Suchen …</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="379"/>
+        <location filename="../src/window/mainwindow.ui" line="381"/>
         <source>Show only the riddles whose clue holds a text</source>
         <translation>Nur die Rätsel zeigen, deren Hinweis einen Text enthält</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="382"/>
+        <location filename="../src/window/mainwindow.ui" line="384"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="386"/>
+        <location filename="../src/window/mainwindow.ui" line="388"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="390"/>
+        <location filename="../src/window/mainwindow.ui" line="392"/>
         <source>Import riddles…</source>
         <translation>Rätsel importieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="392"/>
+        <location filename="../src/window/mainwindow.ui" line="394"/>
         <source>Add the riddles of a CSV or JSON file to the riddle list</source>
         <translation>Die Rätsel einer CSV- oder JSON-Datei in die Rätselliste aufnehmen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="395"/>
+        <location filename="../src/window/mainwindow.ui" line="397"/>
         <source>Export riddles…</source>
         <translation>Rätsel exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="397"/>
-        <source>Write the listed riddles, readable by anyone, to a CSV or JSON file</source>
-        <translation>Die aufgelisteten Rätsel für jeden lesbar in eine CSV- oder JSON-Datei schreiben</translation>
+        <location filename="../src/window/mainwindow.ui" line="399"/>
+        <source>Write the listed riddles, readable by anyone, to a CSV or JSON file or a PDF answer sheet</source>
+        <translation>Die aufgelisteten Rätsel für jeden lesbar in eine CSV- oder JSON-Datei oder einen PDF-Lösungsbogen schreiben</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="403"/>
+        <location filename="../src/window/mainwindow.ui" line="402"/>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="404"/>
+        <source>Print an answer sheet: every riddle in plain text beside its clue</source>
+        <translation>Einen Lösungsbogen drucken: jedes Rätsel im Klartext neben seinem Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="407"/>
+        <source>Print preview…</source>
+        <translation>Druckvorschau…</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="408"/>
+        <source>Show the answer sheet as it will be printed</source>
+        <translation>Den Lösungsbogen so zeigen, wie er gedruckt wird</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow.ui" line="414"/>
         <source>Halvix %1, riddle documents for the loader</source>
         <translation>Halvix %1, Rätseldokumente für den Loader</translation>
     </message>
@@ -804,14 +824,16 @@
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="317"/>
+        <location filename="../src/window/mainwindow.cpp" line="352"/>
         <location filename="../src/window/riddlemodel.cpp" line="49"/>
+        <location filename="../src/window/sheetlayout.cpp" line="248"/>
         <source>Riddle</source>
         <translation>Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="319"/>
+        <location filename="../src/window/mainwindow.cpp" line="354"/>
         <location filename="../src/window/riddlemodel.cpp" line="50"/>
+        <location filename="../src/window/sheetlayout.cpp" line="250"/>
         <source>Clue</source>
         <translation>Hinweis</translation>
     </message>
@@ -883,138 +905,140 @@
         <translation>Halvix-Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="279"/>
+        <location filename="../src/window/mainwindow.cpp" line="314"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="283"/>
+        <location filename="../src/window/mainwindow.cpp" line="318"/>
         <source>%1 (Find: %2)</source>
         <translation>%1 (Suchen: %2)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="318"/>
+        <location filename="../src/window/mainwindow.cpp" line="353"/>
         <source>Peek at the riddle</source>
         <translation>Rätsel kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="322"/>
+        <location filename="../src/window/mainwindow.cpp" line="357"/>
         <source>Cancel editing</source>
         <translation>Bearbeitung abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="323"/>
+        <location filename="../src/window/mainwindow.cpp" line="358"/>
         <source>Author name</source>
         <translation>Autorenname</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="324"/>
+        <location filename="../src/window/mainwindow.cpp" line="359"/>
         <source>Rules</source>
         <translation>Regeln</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="325"/>
+        <location filename="../src/window/mainwindow.cpp" line="360"/>
         <source>New password</source>
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="326"/>
+        <location filename="../src/window/mainwindow.cpp" line="361"/>
         <source>Peek at the new password</source>
         <translation>Neues Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="327"/>
+        <location filename="../src/window/mainwindow.cpp" line="362"/>
         <source>Last used password</source>
         <translation>Zuletzt verwendetes Passwort</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="328"/>
+        <location filename="../src/window/mainwindow.cpp" line="363"/>
         <source>Peek at the last used password</source>
         <translation>Zuletzt verwendetes Passwort kurz anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="329"/>
+        <location filename="../src/window/mainwindow.cpp" line="364"/>
         <source>Save the author settings</source>
         <translation>Autoreneinstellungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="330"/>
+        <location filename="../src/window/mainwindow.cpp" line="365"/>
         <source>Riddle list</source>
         <translation>Rätselliste</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="354"/>
+        <location filename="../src/window/mainwindow.ui" line="356"/>
         <source>New document</source>
         <translation>Neues Dokument</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="357"/>
+        <location filename="../src/window/mainwindow.ui" line="359"/>
         <source>Open document</source>
         <translation>Dokument öffnen</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="360"/>
+        <location filename="../src/window/mainwindow.ui" line="362"/>
         <source>Save document</source>
         <translation>Dokument speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="363"/>
+        <location filename="../src/window/mainwindow.ui" line="365"/>
         <source>Save document as</source>
         <translation>Dokument speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="366"/>
+        <location filename="../src/window/mainwindow.ui" line="368"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.ui" line="369"/>
+        <location filename="../src/window/mainwindow.ui" line="371"/>
         <location filename="../src/window/mainwindow_documents.cpp" line="202"/>
         <source>About Halvix</source>
         <translation>Über Halvix</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="334"/>
+        <location filename="../src/window/mainwindow.cpp" line="369"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="335"/>
+        <location filename="../src/window/mainwindow.cpp" line="370"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/mainwindow.cpp" line="448"/>
+        <location filename="../src/window/sheetlayout.cpp" line="235"/>
         <source>1 riddle</source>
         <translation>1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="413"/>
+        <location filename="../src/window/mainwindow.cpp" line="448"/>
+        <location filename="../src/window/sheetlayout.cpp" line="236"/>
         <source>%1 riddles</source>
         <translation>%1 Rätsel</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="414"/>
+        <location filename="../src/window/mainwindow.cpp" line="449"/>
         <source>%1 of %2 riddles</source>
         <translation>%1 von %2 Rätseln</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="422"/>
+        <location filename="../src/window/mainwindow.cpp" line="457"/>
         <source>Undo %1</source>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="423"/>
+        <location filename="../src/window/mainwindow.cpp" line="458"/>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="481"/>
+        <location filename="../src/window/mainwindow.cpp" line="517"/>
         <source>Save Changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow.cpp" line="481"/>
+        <location filename="../src/window/mainwindow.cpp" line="517"/>
         <source>Save changes to the riddle document?</source>
         <translation>Änderungen am Rätseldokument speichern?</translation>
     </message>
@@ -1157,71 +1181,71 @@ Nein verwirft sie; Abbrechen bewahrt sie für den nächsten Start auf.</translat
         <translation>Das Passwort ist falsch</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="22"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="24"/>
         <source>Import Error</source>
         <translation>Fehler beim Importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="23"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="25"/>
         <source>Export Error</source>
         <translation>Fehler beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="26"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="28"/>
         <source>Row %1 (line %2): %3</source>
         <translation>Datensatz %1 (Zeile %2): %3</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="37"/>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="136"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="39"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="138"/>
         <source>Import Riddles</source>
         <translation>Rätsel importieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="48"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="50"/>
         <location filename="../src/window/mainwindow_riddles.cpp" line="66"/>
         <source>The list already holds %1 riddles, as many as a document can hold.</source>
         <translation>Die Liste enthält bereits %1 Rätsel, so viele, wie ein Dokument fassen kann.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="60"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="62"/>
         <source>%1 of the %2 rows of %3 cannot be imported, so nothing was imported:
 </source>
         <translation>Datensätze in %3, die sich nicht importieren lassen: %1 von %2. Daher wurde nichts importiert:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="68"/>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="134"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="70"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="136"/>
         <source>
 and %1 more</source>
         <translation>
 und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="72"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="74"/>
         <source>%1 holds no riddles.</source>
         <translation>%1 enthält keine Rätsel.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="120"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="122"/>
         <source>Row %1: already in the list (row %2)</source>
         <translation>Datensatz %1: schon in der Liste (Zeile %2)</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="121"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="123"/>
         <source>Row %1: the same riddle as row %2</source>
         <translation>Datensatz %1: dasselbe Rätsel wie Datensatz %2</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="127"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="129"/>
         <source>%1 of the riddles in %2 are already in the list or come twice in the file:
 </source>
         <translation>%1 der Rätsel in %2 stehen schon in der Liste oder kommen in der Datei doppelt vor:
 </translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="135"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="137"/>
         <source>
 
 Import them all the same?</source>
@@ -1230,24 +1254,29 @@ Import them all the same?</source>
 Trotzdem alle importieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="146"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="148"/>
         <source>There are no riddles to export.</source>
         <translation>Es gibt keine Rätsel zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="149"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="151"/>
         <source>Export Warning</source>
         <translation>Warnung beim Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="150"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="152"/>
         <source>The exported file will hold the riddles and their clues in plain text, readable by anyone who has the file. Export them?</source>
         <translation>Die exportierte Datei enthält die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der die Datei hat. Rätsel exportieren?</translation>
     </message>
     <message>
-        <location filename="../src/window/mainwindow_exchange.cpp" line="158"/>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="160"/>
         <source>Export Riddles</source>
         <translation>Rätsel exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_exchange.cpp" line="175"/>
+        <source>Writing the answer sheet…</source>
+        <translation>Der Lösungsbogen wird geschrieben…</translation>
     </message>
     <message>
         <location filename="../src/window/mainwindow_documents.cpp" line="102"/>
@@ -1306,12 +1335,12 @@ Trotzdem alle importieren?</translation>
         <translation>Rätsel löschen</translation>
     </message>
     <message>
-        <location filename="../src/window/desktop.cpp" line="65"/>
+        <location filename="../src/window/desktop.cpp" line="105"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/window/desktop.cpp" line="67"/>
+        <location filename="../src/window/desktop.cpp" line="107"/>
         <source>Save As…</source>
         <translation>Speichern unter …</translation>
     </message>
@@ -1329,6 +1358,82 @@ Trotzdem alle importieren?</translation>
         <location filename="../src/window/riddlecommands.cpp" line="34"/>
         <source>Delete riddles</source>
         <translation>Rätsel löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/window/exportchoices.cpp" line="23"/>
+        <source>PDF answer sheet (*.pdf)</source>
+        <translation>PDF-Lösungsbogen (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="23"/>
+        <source>Print Error</source>
+        <translation>Fehler beim Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="23"/>
+        <source>There are no riddles to print.</source>
+        <translation>Es gibt keine Rätsel zu drucken.</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="28"/>
+        <source>Print Warning</source>
+        <translation>Warnung beim Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="29"/>
+        <source>The answer sheet shows the riddles and their clues in plain text, readable by anyone who sees it, on paper or on the screen. Go on?</source>
+        <translation>Der Lösungsbogen zeigt die Rätsel und ihre Hinweise im Klartext, lesbar für jeden, der ihn sieht, auf Papier oder auf dem Bildschirm. Fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="57"/>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="62"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/window/mainwindow_print.cpp" line="62"/>
+        <source>Preparing the answer sheet…</source>
+        <translation>Der Lösungsbogen wird vorbereitet…</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetfonts.cpp" line="60"/>
+        <source>No font to set the answer sheet in was found (%1 or %2 is needed).</source>
+        <translation>Es wurde keine Schrift für den Lösungsbogen gefunden (%1 oder %2 wird gebraucht).</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="57"/>
+        <source>Untitled document</source>
+        <translation>Unbenanntes Dokument</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="152"/>
+        <location filename="../src/window/sheetlayout.cpp" line="244"/>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="186"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="221"/>
+        <source>Author: %1</source>
+        <translation>Autor: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="222"/>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/sheetlayout.cpp" line="226"/>
+        <source>Rules:</source>
+        <translation>Regeln:</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstring>
+#include <memory>
 
 #include "filelock.h"
 #include "halvixerror.h"
@@ -17,25 +18,59 @@ constexpr std::size_t kSignatureSize = 12;
 
 // --- writing -------------------------------------------------------------------------------
 
-void PutU16(std::string& out, std::size_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+char* PutU16(char* out, std::size_t v) {
+    out[0] = static_cast<char>(v & 0xFF);
+    out[1] = static_cast<char>((v >> 8) & 0xFF);
+    return out + 2;
 }
 
-void PutI32(std::string& out, std::int32_t v) {
+char* PutI32(char* out, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((u >> shift) & 0xFF));
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return out + 4;
 }
 
-void PutText(std::string& out, std::string_view text, const ShiftCipher& cipher) {
-    PutU16(out, text.size());
-    const std::size_t at = out.size();
-    out.resize(at + text.size());
-    cipher.encrypt(text.data(), out.data() + at, text.size());
+char* PutText(char* out, std::string_view text, const ShiftCipher& cipher) {
+    out = PutU16(out, text.size());
+    cipher.encrypt(text.data(), out, text.size());
+    return out + text.size();
 }
 
-// `count` entries at `entries`, the last of them the trailer.
-void CheckLimits(const RiddleEntry* const* entries, std::size_t count) {
+// Refuses entry `i` of `count`, the last of them the trailer, when the format cannot hold it.
+void CheckEntry(const RiddleEntry& e, std::size_t i, std::size_t count) {
+    const bool trailer = i + 1 == count;
+    const QString what = trailer ? QCoreApplication::translate("Halvix", "The author settings")
+                                 : QCoreApplication::translate("Halvix", "Riddle %1").arg(i + 1);
+    if (e.subItems.size() > kMaxSubItems) {
+        throw HalvixError(
+            HalvixError::Kind::TooLarge,
+            QCoreApplication::translate("Halvix", "%1 has %2 texts, but an entry can hold at most %3")
+                .arg(what)
+                .arg(e.subItems.size())
+                .arg(kMaxSubItems));
+    }
+    auto checkText = [&](std::string_view text, const QString& part) {
+        if (text.size() > kMaxTextBytes) {
+            throw HalvixError(
+                HalvixError::Kind::TooLarge,
+                QCoreApplication::translate(
+                    "Halvix", "%1: the %2 is %3 characters long, but a text can hold at most %4")
+                    .arg(what, part)
+                    .arg(text.size())
+                    .arg(kMaxTextBytes));
+        }
+    };
+    checkText(e.caption, trailer ? QCoreApplication::translate("Halvix", "signature")
+                                 : QCoreApplication::translate("Halvix", "riddle"));
+    for (const std::string_view s : e.subItems)
+        checkText(s, trailer ? QCoreApplication::translate("Halvix", "settings text")
+                             : QCoreApplication::translate("Halvix", "clue"));
+}
+
+// The size of the file for `count` entries at `entries`, the last of them the trailer, after checking
+// that the format can hold them. The messages are made only for an entry that is refused: a save of
+// many riddles must not pay for words it never shows.
+std::size_t CheckedSize(const RiddleEntry* const* entries, std::size_t count) {
     // One record is the trailer, so a list (which ends with it) may hold one more entry than riddles.
     if (count > kMaxRiddles + 1) {
         throw HalvixError(HalvixError::Kind::TooLarge,
@@ -44,60 +79,58 @@ void CheckLimits(const RiddleEntry* const* entries, std::size_t count) {
                               .arg(count - 1)
                               .arg(kMaxRiddles));
     }
+    std::size_t total = kSignatureSize + 2;
     for (std::size_t i = 0; i < count; ++i) {
         const RiddleEntry& e = *entries[i];
-        const bool trailer = i + 1 == count;
-        const QString what = trailer ? QCoreApplication::translate("Halvix", "The author settings")
-                                     : QCoreApplication::translate("Halvix", "Riddle %1").arg(i + 1);
-        if (e.subItems.size() > kMaxSubItems) {
-            throw HalvixError(
-                HalvixError::Kind::TooLarge,
-                QCoreApplication::translate("Halvix", "%1 has %2 texts, but an entry can hold at most %3")
-                    .arg(what)
-                    .arg(e.subItems.size())
-                    .arg(kMaxSubItems));
+        bool fits = e.subItems.size() <= kMaxSubItems && e.caption.size() <= kMaxTextBytes;
+        total += 2 + 4 + 2 + e.caption.size() + 2 * e.subItems.size();
+        for (const std::string_view s : e.subItems) {
+            fits = fits && s.size() <= kMaxTextBytes;
+            total += s.size();
         }
-        auto checkText = [&](std::string_view text, const QString& part) {
-            if (text.size() > kMaxTextBytes) {
-                throw HalvixError(
-                    HalvixError::Kind::TooLarge,
-                    QCoreApplication::translate(
-                        "Halvix", "%1: the %2 is %3 characters long, but a text can hold at most %4")
-                        .arg(what, part)
-                        .arg(text.size())
-                        .arg(kMaxTextBytes));
-            }
-        };
-        checkText(e.caption, trailer ? QCoreApplication::translate("Halvix", "signature")
-                                     : QCoreApplication::translate("Halvix", "riddle"));
-        for (const std::string_view s : e.subItems)
-            checkText(s, trailer ? QCoreApplication::translate("Halvix", "settings text")
-                                 : QCoreApplication::translate("Halvix", "clue"));
+        if (!fits) CheckEntry(e, i, count);
     }
+    return total;
 }
 
 // The file's bytes for the entries in order, each text enciphered under the password with its length
-// as the shift.
-std::string Serialize(const RiddleEntry* const* entries, std::size_t count, const std::string& password) {
-    CheckLimits(entries, count);
-    std::size_t total = kSignatureSize + 2;
-    for (std::size_t i = 0; i < count; ++i) {
-        total += 2 + 4 + 2 + entries[i]->caption.size();
-        for (const std::string_view s : entries[i]->subItems) total += 2 + s.size();
-    }
-    std::string out;
-    out.reserve(total);
-    out.append(kSignature, kSignatureSize);
-    PutU16(out, count);
+// as the shift, written into `out`, which holds exactly their size.
+void SerializeInto(char* out, const RiddleEntry* const* entries, std::size_t count,
+                   const std::string& password) {
+    std::memcpy(out, kSignature, kSignatureSize);
+    out = PutU16(out + kSignatureSize, count);
     const ShiftCipher cipher(password, static_cast<int>(password.size()));
     for (std::size_t i = 0; i < count; ++i) {
         const RiddleEntry& e = *entries[i];
-        PutU16(out, e.subItems.size());
-        PutI32(out, e.imageIndex);
-        PutText(out, e.caption, cipher);
-        for (const std::string_view s : e.subItems) PutText(out, s, cipher);
+        out = PutU16(out, e.subItems.size());
+        out = PutI32(out, e.imageIndex);
+        out = PutText(out, e.caption, cipher);
+        for (const std::string_view s : e.subItems) out = PutText(out, s, cipher);
     }
+}
+
+std::string Serialize(const RiddleEntry* const* entries, std::size_t count, const std::string& password) {
+    std::string out(CheckedSize(entries, count), '\0');
+    SerializeInto(out.data(), entries, count, password);
     return out;
+}
+
+// Writes the entries to `path` from one buffer that nothing fills but the serializer: a save of many
+// riddles neither clears its bytes first nor copies them again.
+void Save(const QString& path, const RiddleEntry* const* entries, std::size_t count,
+          const std::string& password, WriteMode mode) {
+    const std::size_t size = CheckedSize(entries, count);
+    const std::unique_ptr<char[]> bytes(new char[size]);
+    SerializeInto(bytes.get(), entries, count, password);
+    WriteDocumentFile(path, std::string_view(bytes.get(), size), mode);
+}
+
+std::vector<const RiddleEntry*> EntriesOf(const RiddleList& list, const RiddleEntry* trailer = nullptr) {
+    std::vector<const RiddleEntry*> entries;
+    entries.reserve(list.size() + (trailer ? 1 : 0));
+    for (const RiddleEntry& e : list) entries.push_back(&e);
+    if (trailer) entries.push_back(trailer);
+    return entries;
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -117,8 +150,10 @@ public:
     }
 
     // Whether `n` more bytes are there, reading on where needed.
-    bool has(std::size_t n) {
-        if (size_ - pos_ >= n) return true;
+    bool has(std::size_t n) { return size_ - pos_ >= n || refill(n); }
+    // Reads on until `n` bytes are there past the present position; kept apart so that the common case
+    // above stays small enough to be inlined into every field read.
+    [[gnu::noinline]] bool refill(std::size_t n) {
         if (!file_) return false;
         // Keep what is left at the buffer's start, then fill the rest.
         const std::size_t left = size_ - pos_;
@@ -140,7 +175,7 @@ public:
         return true;
     }
     const char* take(std::size_t n) {
-        if (!has(n)) {
+        if (!has(n)) [[unlikely]] {
             throw HalvixError(
                 HalvixError::Kind::Truncated,
                 QCoreApplication::translate(
@@ -161,28 +196,22 @@ public:
                                 (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
         return static_cast<std::int32_t>(u);
     }
-    // A text field: its bytes up to the first byte 0, deciphered; the next field starts after all of them.
-    std::string text(const ShiftCipher& cipher) {
-        std::string out;
-        appendText(out, cipher);
-        return out;
-    }
-    // The same, appended to `out`; returns the number of bytes appended.
-    std::size_t appendText(std::string& out, const ShiftCipher& cipher) {
+    // A text field: its bytes up to the first byte 0, deciphered into `out`; the next field starts after
+    // all of them.
+    void text(std::string& out, const ShiftCipher& cipher) {
         const std::size_t length = u16();
         const char* bytes = take(length);
         const std::size_t used = usedLength(bytes, length);
-        const std::size_t at = out.size();
-        out.resize(at + used);
-        cipher.decrypt(bytes, out.data() + at, used);
-        return used;
+        out.resize(used);
+        cipher.decrypt(bytes, out.data(), used);
     }
-    // The same, added to `list` as its next text, deciphered straight into the list's buffer.
-    void addText(TextList& list, const ShiftCipher& cipher) {
+    // The same, added to `list` as its next text, deciphered straight from the read buffer into the arena
+    // the list keeps its texts in.
+    void addText(TextList& list, TextArena& arena, const ShiftCipher& cipher) {
         const std::size_t length = u16();
         const char* bytes = take(length);
         const std::size_t used = usedLength(bytes, length);
-        list.push_back_with(used, [&](char* out) {
+        arena.append(list, used, [&](char* out) {
             cipher.decrypt(bytes, out, used);
             return used;
         });
@@ -242,6 +271,7 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
     const ShiftCipher cipher(password, static_cast<int>(password.size()));
     RiddleList list;
     list.reserve(records);
+    TextArena arena;
     for (std::size_t r = 0; r < records; ++r) {
         if (!in.has(1))
             throw HalvixError(
@@ -254,11 +284,11 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
         RiddleEntry& e = list.emplace_back();
         const std::size_t subItems = in.u16();
         e.imageIndex = in.i32();
-        e.caption = in.text(cipher);
-        // One buffer for the texts, then their ends: the whole sub-item list costs its bytes and four more
-        // for each text.
-        e.subItems.reserve(subItems, 0);
-        for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, cipher);
+        in.text(e.caption, cipher);
+        // The texts in the arena, back to back with those of the entries before; then their ends: the
+        // whole sub-item list costs its bytes and four more for each text.
+        if (subItems > 1) e.subItems.reserve(subItems, 0);
+        for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, arena, cipher);
     }
     if (in.has(1))
         throw HalvixError(HalvixError::Kind::Damaged,
@@ -271,23 +301,25 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
 }  // namespace
 
 std::string SerializeRiddleList(const RiddleList& list, const std::string& password) {
-    std::vector<const RiddleEntry*> entries;
-    entries.reserve(list.size());
-    for (const RiddleEntry& e : list) entries.push_back(&e);
+    const auto entries = EntriesOf(list);
     return Serialize(entries.data(), entries.size(), password);
 }
 
 std::string SerializeDocument(const RiddleList& riddles, const RiddleEntry& trailer,
                               const std::string& password) {
-    std::vector<const RiddleEntry*> entries;
-    entries.reserve(riddles.size() + 1);
-    for (const RiddleEntry& e : riddles) entries.push_back(&e);
-    entries.push_back(&trailer);
+    const auto entries = EntriesOf(riddles, &trailer);
     return Serialize(entries.data(), entries.size(), password);
 }
 
 void SaveRiddleList(const RiddleList& list, const QString& path, const std::string& password) {
-    WriteDocumentFile(path, SerializeRiddleList(list, password));
+    const auto entries = EntriesOf(list);
+    Save(path, entries.data(), entries.size(), password, WriteMode::Replace);
+}
+
+void SaveDocument(const QString& path, const RiddleList& riddles, const RiddleEntry& trailer,
+                  const std::string& password, WriteMode mode) {
+    const auto entries = EntriesOf(riddles, &trailer);
+    Save(path, entries.data(), entries.size(), password, mode);
 }
 
 RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,

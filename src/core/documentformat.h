@@ -52,6 +52,9 @@ std::string SerializeRiddleList(const RiddleList& list, const std::string& passw
 // The same for `riddles` followed by `trailer`, without copying the riddles into one list.
 std::string SerializeDocument(const RiddleList& riddles, const RiddleEntry& trailer,
                               const std::string& password);
+// Writes those bytes to `path` as SaveRiddleList writes a list, with WriteDocumentFile's `mode`.
+void SaveDocument(const QString& path, const RiddleList& riddles, const RiddleEntry& trailer,
+                  const std::string& password, WriteMode mode = WriteMode::Replace);
 
 // The name of a file without its folder (the part after the last "/", "\" or ":"), as messages and
 // the password prompt name a document; a path that ends in one of them, whole.

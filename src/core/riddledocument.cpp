@@ -46,11 +46,20 @@ std::string StoredClueForm(std::string text) {
     return out;
 }
 
-// And back: every line break as LF.
-QString WithLfBreaks(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+// And back, in one pass over the stored bytes: each CR, with the ", " the stored form puts after it
+// and then an LF where one follows, becomes one LF; so do a lone CR and a CR LF in a foreign file.
+std::string WithLfBreaks(std::string_view stored) {
+    std::string out;
+    out.reserve(stored.size());
+    std::size_t from = 0;
+    for (std::size_t cr = stored.find('\r'); cr != std::string_view::npos; cr = stored.find('\r', from)) {
+        out.append(stored.substr(from, cr - from));
+        out += '\n';
+        from = cr + 1;
+        if (stored.substr(from, 2) == ", ") from += 2;
+        if (from < stored.size() && stored[from] == '\n') ++from;
+    }
+    out.append(stored.substr(from));
     return out;
 }
 
@@ -159,7 +168,7 @@ QString RiddleOf(const RiddleEntry& entry) { return FromAnsi(UnscrambleRiddle(en
 
 QString ClueOf(const RiddleEntry& entry) {
     if (entry.subItems.empty()) return {};
-    return WithLfBreaks(FromAnsi(FromStoredClue(entry.subItems.front())));
+    return FromAnsi(WithLfBreaks(entry.subItems.front()));
 }
 
 std::optional<QString> PasswordRefusal(std::size_t length) {
@@ -254,5 +263,5 @@ std::string SerializeRiddleDocument(const RiddleList& riddles, const std::string
 
 void SaveRiddleDocument(const QString& path, const RiddleList& riddles, const std::string& settingsText,
                         const std::string& password, WriteMode mode) {
-    WriteDocumentFile(path, SerializeRiddleDocument(riddles, settingsText, password), mode);
+    SaveDocument(path, riddles, MakeTrailer(settingsText), password, mode);
 }

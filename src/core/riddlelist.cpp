@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "riddlelist.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "shiftcipher.h"
 
@@ -20,11 +24,62 @@ TextList TextList::of(std::string&& text) {
     return list;
 }
 
+TextList::TextList(const TextList& other)
+    : bytes_(other.bytes_),
+      shared_(other.shared_),
+      sharedBytes_(other.sharedBytes_),
+      count_(other.count_),
+      firstEnd_(other.firstEnd_),
+      moreEnds_(other.moreEnds_) {
+    if (shared_) shared_->users.fetch_add(1, std::memory_order_relaxed);
+}
+
+TextList::TextList(TextList&& other) noexcept
+    : bytes_(std::move(other.bytes_)),
+      shared_(std::exchange(other.shared_, nullptr)),
+      sharedBytes_(std::exchange(other.sharedBytes_, nullptr)),
+      count_(std::exchange(other.count_, 0)),
+      firstEnd_(std::exchange(other.firstEnd_, 0)),
+      moreEnds_(std::move(other.moreEnds_)) {
+    other.bytes_.clear();
+    other.moreEnds_.clear();
+}
+
+TextList& TextList::operator=(const TextList& other) {
+    if (this != &other) *this = TextList(other);
+    return *this;
+}
+
+TextList& TextList::operator=(TextList&& other) noexcept {
+    if (this == &other) return *this;
+    releaseShared();
+    bytes_ = std::move(other.bytes_);
+    shared_ = std::exchange(other.shared_, nullptr);
+    sharedBytes_ = std::exchange(other.sharedBytes_, nullptr);
+    count_ = std::exchange(other.count_, 0);
+    firstEnd_ = std::exchange(other.firstEnd_, 0);
+    moreEnds_ = std::move(other.moreEnds_);
+    other.bytes_.clear();
+    other.moreEnds_.clear();
+    return *this;
+}
+
+bool TextList::operator==(const TextList& other) const {
+    return count_ == other.count_ && firstEnd_ == other.firstEnd_ && moreEnds_ == other.moreEnds_ &&
+           std::memcmp(data(), other.data(), byteCount()) == 0;
+}
+
+void TextList::copyOutOfShared() {
+    bytes_.assign(sharedBytes_, byteCount());
+    releaseShared();
+}
+
 void TextList::checkRoom(std::size_t bytes) {
     if (bytes > UINT32_MAX) throw std::length_error("more sub-item bytes than an entry holds");
 }
 
 void TextList::push_back(std::string_view text) {
+    makeOwn();
     checkRoom(bytes_.size() + text.size());
     bytes_.append(text);
     addEnd(static_cast<std::uint32_t>(bytes_.size()));
@@ -40,6 +95,7 @@ void TextList::setFront(std::string_view text) {
         push_back(text);
         return;
     }
+    makeOwn();
     const std::uint32_t oldLength = firstEnd_;
     checkRoom(bytes_.size() - oldLength + text.size());
     bytes_.replace(0, oldLength, text);
@@ -50,14 +106,65 @@ void TextList::setFront(std::string_view text) {
 
 void TextList::reserve(std::size_t texts, std::size_t bytes) {
     moreEnds_.reserve(texts > 1 ? texts - 1 : 0);
-    bytes_.reserve(bytes);
+    if (!shared_) bytes_.reserve(bytes);
 }
 
 void TextList::clear() {
+    releaseShared();
     bytes_.clear();
     count_ = 0;
     firstEnd_ = 0;
     moreEnds_.clear();
+}
+
+SharedTextBlock* SharedTextBlock::create(std::size_t capacity, std::size_t users) {
+    void* memory = ::operator new(sizeof(SharedTextBlock) + capacity);
+    auto* block = new (memory) SharedTextBlock;
+    block->users.store(users, std::memory_order_relaxed);
+    return block;
+}
+
+void SharedTextBlock::release(std::size_t count) {
+    if (users.fetch_sub(count, std::memory_order_acq_rel) != count) return;
+    this->~SharedTextBlock();
+    ::operator delete(this);
+}
+
+TextArena::~TextArena() { letGo(); }
+
+void TextArena::letGo() {
+    if (block_) block_->release(kUnsettled - handedOut_);
+    block_ = nullptr;
+    handedOut_ = 0;
+    next_ = end_ = nullptr;
+}
+
+void TextArena::adopt(TextList& list) {
+    list.releaseShared();
+    list.shared_ = block_;
+    list.sharedBytes_ = next_;
+    ++handedOut_;
+}
+
+void TextArena::makeRoomFor(TextList& list, std::size_t length) {
+    // Only the list being filled comes here with texts: those move along, so that its texts stay back
+    // to back. A list that keeps outgrowing its block gets twice what it needs, not a block per text.
+    const std::size_t kept = list.empty() ? 0 : list.byteCount();
+    const std::size_t need = kept + length;
+    const std::size_t size = std::max(blockSize_, kept > 0 ? 2 * need : need);
+    SharedTextBlock* block = SharedTextBlock::create(size, kUnsettled);
+    if (kept > 0) std::memcpy(block->bytes(), list.sharedBytes_, kept);
+    letGo();
+    block_ = block;
+    next_ = block->bytes();
+    end_ = next_ + size;
+    if (kept > 0) {
+        list.releaseShared();
+        list.shared_ = block_;
+        list.sharedBytes_ = next_;
+        ++handedOut_;
+        next_ += kept;
+    }
 }
 
 std::vector<std::string> TextList::toVector() const { return std::vector<std::string>(begin(), end()); }

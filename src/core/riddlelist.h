@@ -2,6 +2,7 @@
 // The riddle list: what the window's list shows and what a document file stores.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -9,23 +10,42 @@
 #include <string_view>
 #include <vector>
 
+class TextArena;
+
+// The bytes that the sub-item lists a reader fills share (TextArena below): one allocation for the texts
+// of many entries, freed when the last list that uses it goes. Only TextList and TextArena touch it.
+struct SharedTextBlock {
+    std::atomic<std::size_t> users;
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+
+    static SharedTextBlock* create(std::size_t capacity, std::size_t users);
+    // Drops `count` users and frees the block with the last of them.
+    void release(std::size_t count);
+};
+
 // An entry's sub-items: texts kept back to back in one buffer. A document may give an entry up to 65,535
 // of them, empty ones included; held one std::string each, such an entry would take sixteen times the
 // bytes it takes in the file. Here each text costs its bytes and four more, and the one clue that almost
-// every entry holds costs no allocation beyond its bytes.
+// every entry holds costs no allocation beyond its bytes. A list a reader filled keeps its texts in the
+// reader's TextArena, with the texts of the entries read before and after it, until it is changed.
 class TextList {
 public:
     TextList() = default;
     TextList(std::initializer_list<std::string_view> texts);
     // A list of the one text, its buffer taken over.
     static TextList of(std::string&& text);
+    TextList(const TextList& other);
+    TextList(TextList&& other) noexcept;  // leaves `other` empty
+    TextList& operator=(const TextList& other);
+    TextList& operator=(TextList&& other) noexcept;
+    ~TextList() { releaseShared(); }
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     // Views into the list, const so that assigning to one (which would change nothing) does not compile.
     const std::string_view operator[](std::size_t i) const {
         const std::uint32_t begin = i == 0 ? 0 : endOf(i - 1);
-        return std::string_view(bytes_).substr(begin, endOf(i) - begin);
+        return std::string_view(data() + begin, endOf(i) - begin);
     }
     const std::string_view front() const { return (*this)[0]; }
     const std::string_view back() const { return (*this)[size() - 1]; }
@@ -35,6 +55,7 @@ public:
     // returns.
     template <class Fill>
     void push_back_with(std::size_t length, Fill fill) {
+        makeOwn();
         const std::size_t at = bytes_.size();
         checkRoom(at + length);
         bytes_.resize(at + length);
@@ -78,10 +99,15 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    bool operator==(const TextList&) const = default;
+    // The same texts, wherever they are kept.
+    bool operator==(const TextList& other) const;
     std::vector<std::string> toVector() const;
 
 private:
+    friend class TextArena;
+
+    const char* data() const { return shared_ ? sharedBytes_ : bytes_.data(); }
+    std::uint32_t byteCount() const { return count_ == 0 ? 0 : endOf(count_ - 1); }
     std::uint32_t endOf(std::size_t i) const { return i == 0 ? firstEnd_ : moreEnds_[i - 1]; }
     void addEnd(std::uint32_t end) {
         if (count_ > 0)
@@ -92,11 +118,70 @@ private:
     }
     // Offsets are 32-bit: enough for the 65,535 texts of 65,535 bytes an entry of a document can hold.
     static void checkRoom(std::size_t bytes);
+    // Moves shared texts into the list's own buffer, before the list changes.
+    void makeOwn() {
+        if (shared_) copyOutOfShared();
+    }
+    void copyOutOfShared();
+    void releaseShared() {
+        if (shared_) shared_->release(1);
+        shared_ = nullptr;
+        sharedBytes_ = nullptr;
+    }
 
-    std::string bytes_;
+    std::string bytes_;                  // the texts, unless they are shared
+    SharedTextBlock* shared_ = nullptr;  // the block holding the texts instead, or null
+    const char* sharedBytes_ = nullptr;  // where they start in it
     std::uint32_t count_ = 0;
-    std::uint32_t firstEnd_ = 0;           // where the first text ends in bytes_
+    std::uint32_t firstEnd_ = 0;           // where the first text ends
     std::vector<std::uint32_t> moreEnds_;  // where each further text ends
+};
+
+// Where a reader puts the sub-items of the entries it makes, one list after another, so that reading
+// a document costs an allocation per block of texts rather than one per entry. The lists keep their
+// blocks alive; the arena can go as soon as the reading is done. One thread fills an arena; the lists
+// it filled may then be copied and destroyed anywhere, as std::string may.
+class TextArena {
+public:
+    // `blockSize`: the bytes each block holds, unless one list needs more.
+    explicit TextArena(std::size_t blockSize = std::size_t(1) << 20) : blockSize_(blockSize) {}
+    ~TextArena();
+    TextArena(const TextArena&) = delete;
+    TextArena& operator=(const TextArena&) = delete;
+
+    // Adds to `list` a text of at most `length` bytes, written in place by `fill` as
+    // TextList::push_back_with does, in the arena when `list` is empty or its texts are the last ones
+    // put here.
+    template <class Fill>
+    void append(TextList& list, std::size_t length, Fill fill) {
+        if (!list.empty() &&
+            (!list.shared_ || list.shared_ != block_ || list.sharedBytes_ + list.byteCount() != next_)) {
+            list.push_back_with(length, fill);
+            return;
+        }
+        TextList::checkRoom(std::size_t(list.byteCount()) + length);
+        if (!block_ || length > static_cast<std::size_t>(end_ - next_)) makeRoomFor(list, length);
+        if (list.empty()) adopt(list);
+        next_ += fill(next_);
+        list.addEnd(static_cast<std::uint32_t>(next_ - list.sharedBytes_));
+    }
+
+private:
+    // Gives the empty `list` the arena's next bytes.
+    void adopt(TextList& list);
+    // Starts a block with room for `length` more bytes after the texts `list` already holds here.
+    void makeRoomFor(TextList& list, std::size_t length);
+    void letGo();
+
+    // The arena counts the users it hands out itself and settles with the block when it leaves it: the
+    // block starts with this many, which no number of lists reaches.
+    static constexpr std::size_t kUnsettled = std::size_t(1) << (sizeof(std::size_t) * 8 - 2);
+
+    std::size_t blockSize_;
+    SharedTextBlock* block_ = nullptr;
+    std::size_t handedOut_ = 0;  // users given to lists from the present block
+    char* next_ = nullptr;
+    char* end_ = nullptr;
 };
 
 struct RiddleEntry {

@@ -136,7 +136,7 @@ public:
 // Writes `bytes` into `file` from its start a piece at a time, telling `hook` of each piece as `step`.
 // Between the pieces, with `mayGiveUp`, a request to end the program stops it: false with `givenUp`.
 constexpr std::size_t kPiece = 4u << 20;
-bool WriteInPieces(PlatformFile& file, const std::string& bytes, bool mayGiveUp, std::size_t* written,
+bool WriteInPieces(PlatformFile& file, std::string_view bytes, bool mayGiveUp, std::size_t* written,
                    bool* givenUp, FileFailure* failure, const std::function<void(WriteStep)>& hook,
                    WriteStep step) {
     *written = 0;
@@ -187,7 +187,7 @@ QString AlreadyExists() { return QCoreApplication::translate("Halvix", "The file
 // (it outlasts a crash), else in memory, and are put back if the new ones cannot be written. Only
 // if even that fails is the backup kept, and named. Once the first new byte is written, the write is
 // completed (or undone on a failure) whatever request to end comes meanwhile.
-void WriteInPlace(const QString& path, const QString& targetPath, const std::string& bytes, bool withBackup,
+void WriteInPlace(const QString& path, const QString& targetPath, std::string_view bytes, bool withBackup,
                   const std::function<void(WriteStep)>& hook) {
     PlatformFile file;
     FileFailure failure;
@@ -265,11 +265,11 @@ MoveResult MoveWithoutReplacing(const QString& from, const QString& to, QString*
     return MoveResult::Failed;
 }
 
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode) {
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode) {
     WriteDocumentFile(path, bytes, mode, {});
 }
 
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode,
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode,
                        const std::function<void(WriteStep)>& hook) {
     // First, so that everything the write makes is cleaned up before a request to end is let through.
     TerminationHold hold;

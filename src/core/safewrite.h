@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <string_view>
 
 enum class WriteMode {
     Replace,    // a document under the name is replaced
@@ -42,7 +43,7 @@ enum class WriteMode {
 // saves of the same document left when they were killed outright (their own naming only, and only
 // those no running save has in use). A backup of a write in place that was killed outright is kept;
 // LeftBackups finds it.
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode = WriteMode::Replace);
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode = WriteMode::Replace);
 
 // The backups beside the document at `path` that writes in place left when they were killed outright
 // (or the machine stopped) before they could remove them: each holds the document as it was before
@@ -59,7 +60,7 @@ enum class WriteStep {
 };
 // WriteDocumentFile calling `hook` at each of those moments, so that a test can change the world
 // exactly there (make a file under the name, say) without waiting for it to happen by chance.
-void WriteDocumentFile(const QString& path, const std::string& bytes, WriteMode mode,
+void WriteDocumentFile(const QString& path, std::string_view bytes, WriteMode mode,
                        const std::function<void(WriteStep)>& hook);
 
 // The last step of a CreateNew write: `from` takes the name `to` unless something has that name.

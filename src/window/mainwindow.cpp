@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "desktop.h"
 #include "document.h"
@@ -53,12 +55,29 @@ bool RunsOutOfRoom(const QLabel* label) {
     return label->fontMetrics().horizontalAdvance(label->text().trimmed()) > RoomOf(label);
 }
 
-// A smaller size of the label's font until its text fits the label's own width.
+// The largest size of the label's font, down to 6 pixels, at which its text fits the label's own width.
 void FitToWidth(QLabel* label) {
     QFont font = label->font();
-    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    while (size > 6 && QFontMetrics(font).horizontalAdvance(label->text().trimmed()) > label->width()) {
-        font.setPixelSize(--size);
+    const QString text = label->text().trimmed();
+    const int room = label->width();
+    const int natural = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (natural > 6 && width > room) {
+        // Every size is a font of its own to load, so the sizes are not tried one by one from the top:
+        // text grows with its size, and the room over the width tells about where the size that fits
+        // is; from there a size or two up or down settles it.
+        const auto fits = [&](int size) {
+            QFont sized = font;
+            sized.setPixelSize(size);
+            return QFontMetrics(sized).horizontalAdvance(text) <= room;
+        };
+        int size = std::clamp(natural * room / width, 6, natural - 1);
+        if (fits(size)) {
+            while (size + 1 < natural && fits(size + 1)) ++size;
+        } else {
+            while (size > 6 && !fits(size)) --size;
+        }
+        font.setPixelSize(size);
     }
     label->setFont(font);
 }
@@ -141,7 +160,8 @@ void MainWindow::setUpWindow() {
     move(322, 180);
     // A document dropped on the window opens (see eventFilter).
     setAcceptDrops(true);
-    setWindowIcon(ProgramIcon());
+    // The application's icon is the window's own where the program set one: its paintings are decoded once.
+    if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
 }
 
 void MainWindow::setUpControls() {
@@ -151,7 +171,13 @@ void MainWindow::setUpControls() {
     const QIcon checkMark = PictureIcon(QString::fromLatin1(Pictures::kCheckMark), {16, 32});
     ui->addButton->setIcon(checkMark);
     ui->saveSettingsButton->setIcon(checkMark);
-    ui->clearButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, ui->clearButton));
+    // The style may look its icon up in the desktop's icon theme, file by file: not before the button
+    // is first drawn, which is never at the start.
+    ui->clearButton->setIcon(
+        DeferredIcon([window = QPointer<QWidget>(this), button = QPointer<QPushButton>(ui->clearButton)] {
+            const QStyle* style = window ? window->style() : QApplication::style();
+            return style->standardIcon(QStyle::SP_DialogCancelButton, nullptr, button.data());
+        }));
     ui->cancelEditButton->setIcon(PictureIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
     // Enter reaches the buttons through the window's key roles only.
     for (QPushButton* button : findChildren<QPushButton*>()) {

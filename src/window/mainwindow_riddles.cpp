@@ -179,6 +179,9 @@ void MainWindow::showFind() {
     if (!ui->findEdit->isVisible()) {
         // The field takes the table's last line.
         ui->riddleTable->resize(ui->riddleTable->width(), ui->findEdit->y() - ui->riddleTable->y());
+        // Its clear button's icon may come from the desktop's icon theme, looked up file by file: made
+        // when the field is first wanted, not at the start.
+        ui->findEdit->setClearButtonEnabled(true);
         ui->findEdit->show();
     }
     ui->findEdit->setFocus(Qt::ShortcutFocusReason);

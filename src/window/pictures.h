@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 namespace Pictures {
 inline constexpr const char* kNotePad = ":/halvix/notepad";
@@ -37,7 +38,14 @@ QList<QSize> PictureSizes(const QString& picture);
 // smoothly. Null for an unknown picture.
 QPixmap PicturePixmap(const QString& picture, QSize size, qreal devicePixelRatio = 1.0);
 // An icon with a painting for each size, and for twice each size where painted, so that no size
-// is scaled.
+// is scaled. Its paintings are decoded when the icon is first drawn (DeferredIcon).
 QIcon PictureIcon(const QString& picture, std::initializer_list<int> sizes);
-// The program's icon at 16, 20, 24, 32, 40, 48, 64 and 256 pixels.
+// The program's icon at 16, 20, 24, 32, 40, 48, 64 and 256 pixels, decoded at once: the window system
+// takes every size as the window appears.
 QIcon ProgramIcon();
+
+// An icon that is made by `make` only when it is first asked for a picture, a size or whether it is
+// null; until then it costs nothing. It then answers as the icon `make` gave would, in every mode
+// (the disabled look included). The controls a window does not show at its start take their icons so,
+// and the start decodes no picture and looks up no icon theme for them.
+QIcon DeferredIcon(std::function<QIcon()> make);

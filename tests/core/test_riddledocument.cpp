@@ -194,6 +194,34 @@ private slots:
                  QStringLiteral("one\ntwo\nthree"));
     }
 
+    // A clue as the author reads it again, whatever breaks its lines: each break one LF, and the stored
+    // form's ", " after a CR taken off once, as the loader takes it off.
+    void cluesShowOneLfPerBreak_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one line") << QByteArray("It shines") << QStringLiteral("It shines");
+        QTest::newRow("stored form") << QByteArray("one\r, \ntwo") << QStringLiteral("one\ntwo");
+        QTest::newRow("two breaks in a row") << QByteArray("a\r, \n\r, \nb") << QStringLiteral("a\n\nb");
+        QTest::newRow("CR LF of a foreign file") << QByteArray("a\r\nb") << QStringLiteral("a\nb");
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringLiteral("a\nb\n");
+        QTest::newRow("lone LF") << QByteArray("a\nb") << QStringLiteral("a\nb");
+        QTest::newRow("stored CR without LF") << QByteArray("a\r, b") << QStringLiteral("a\nb");
+        QTest::newRow("comma and blank once") << QByteArray("a\r, , b") << QStringLiteral("a\n, b");
+        QTest::newRow("a comma alone stays") << QByteArray("a\r,b") << QStringLiteral("a\n,b");
+        QTest::newRow("CR before a stored break") << QByteArray("\r\r, \n") << QStringLiteral("\n\n");
+        QTest::newRow("stored break before CR LF") << QByteArray("\r, \r\n") << QStringLiteral("\n\n");
+        QTest::newRow("ends in CR and comma") << QByteArray("a\r,") << QStringLiteral("a\n,");
+        QTest::newRow("code page") << QByteArray("\x80 \xe9\r, \n\x9f")
+                                   << QString::fromUtf8("\u20ac \u00e9\n\u0178");
+    }
+    void cluesShowOneLfPerBreak() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        const RiddleEntry entry{
+            ScrambleRiddle("abc"), {std::string_view(stored.constData(), stored.size())}, 0};
+        QCOMPARE(ClueOf(entry), shown);
+    }
+
     // An entry's sub-items share one buffer; replacing the clue keeps the texts after it as they were.
     void subItemsBackToBack() {
         TextList texts{"clue", "", "x\ry"};

@@ -243,6 +243,7 @@ private slots:
         addThree();
         key(w, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(ui(w).findEdit->isVisible());
+        QVERIFY(ui(w).findEdit->isClearButtonEnabled());
         QCOMPARE(QApplication::focusWidget(), ui(w).findEdit);
         // As typed; a character no key of the test's keyboard has, as an input method would give it.
         if (typed.toLatin1() == typed.toUtf8())
