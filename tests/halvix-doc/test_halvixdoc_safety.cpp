@@ -262,6 +262,14 @@ private slots:
         QTemporaryDir here;
         const QByteArray d = QFile::encodeName(here.path());
         const auto raw = [&](const QByteArray& name) { return d + "/" + name; };
+        // QTemporaryDir removes names through QString, which cannot hold these bytes: they go by their bytes.
+        struct RemoveByBytes {
+            QByteArray folder;
+            ~RemoveByBytes() {
+                for (const QByteArray& name : RawEntries(QFile::decodeName(folder)))
+                    ::unlink((folder + "/" + name).constData());
+            }
+        } removeByBytes{d};
         WriteBytes(here.filePath("in.csv"), "riddle,clue\nabc,x\n");
         WriteBytes(here.filePath("pw.txt"), "sesame\n");
         // Files whose names are what the odd names would turn into, and the odd names themselves.
