@@ -167,6 +167,13 @@ QString SetUpDocument(const QTemporaryDir& dir, Setup setup, const std::string& 
     return path;
 }
 
+std::string NewBytes() {
+    std::string bytes(300 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('A' + i % 19);
+    return bytes;
+}
+
+#ifndef _WIN32
 // The names the document's folder should hold once a write is over, whatever its end: the document
 // (where there is one) and its other names, none of the writer's own files.
 QStringList FinalEntries(Setup setup, bool documentThere) {
@@ -177,13 +184,6 @@ QStringList FinalEntries(Setup setup, bool documentThere) {
     return names;
 }
 
-std::string NewBytes() {
-    std::string bytes(300 * 1024, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('A' + i % 19);
-    return bytes;
-}
-
-#ifndef _WIN32
 // What a window does with the signals it takes into its event loop: notes them, for later.
 volatile std::sig_atomic_t seenByOwnHandler = 0;
 extern "C" void OwnHandler(int signal) { seenByOwnHandler = signal; }
