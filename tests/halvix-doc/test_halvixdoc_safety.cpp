@@ -2,6 +2,7 @@
 // halvix-doc as an unkind world runs it: told to end in the middle of a save, or killed there; handed
 // names that are not UTF-8, a password through a pipe, inputs of hostile shapes under little memory;
 // run many times at once on one document.
+#include <QDir>
 #include <QThread>
 
 #include "halvixdocrun.h"
@@ -19,8 +20,8 @@ constexpr bool kUnderSanitizers = true;
 constexpr bool kUnderSanitizers = false;
 #endif
 
-// Every name in `dir`, sorted, as bytes.
-QList<QByteArray> RawEntries(const QString& dir) {
+// Every name in `dir`, sorted, as bytes (UTF-8 on Windows, where names are UTF-16).
+[[maybe_unused]] QList<QByteArray> RawEntries(const QString& dir) {
     QList<QByteArray> names;
 #ifndef _WIN32
     const QByteArray path = QFile::encodeName(dir);
@@ -31,6 +32,9 @@ QList<QByteArray> RawEntries(const QString& dir) {
         }
         ::closedir(d);
     }
+#else
+    const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(dir).entryList(filter)) names.append(name.toUtf8());
 #endif
     std::sort(names.begin(), names.end());
     return names;
