@@ -148,7 +148,10 @@ void BM_AddRiddle(benchmark::State& state) {
         QCoreApplication::processEvents();
 
         state.PauseTiming();
-        if (w.riddleModel()->rowCount() != count + 1) state.SkipWithError("the riddle was not added");
+        if (w.riddleModel()->rowCount() != count + 1) {
+            state.SkipWithError("the riddle was not added");
+            break;
+        }
         w.document().undoStack()->undo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -204,4 +207,5 @@ BENCHMARK(BM_UndoDeleteAll)->Arg(65534)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoDeleteAll)->Arg(65534)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindKey)->Arg(65534)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteAllSelected)->Arg(32767)->Arg(65534)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddRiddle)->Arg(32767)->Arg(65534)->Unit(benchmark::kMicrosecond);
+// 65,533 riddles and one more: the last a document can hold (Add refuses a 65,535th).
+BENCHMARK(BM_AddRiddle)->Arg(32767)->Arg(65533)->Unit(benchmark::kMicrosecond);

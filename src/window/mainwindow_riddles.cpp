@@ -78,6 +78,7 @@ void MainWindow::addRiddle() {
 }
 
 bool MainWindow::mayAddDuplicate(const std::string& caption, int except) {
+    if (!riddleModel()->mayHoldRiddle(caption)) return true;
     const RiddleList& entries = document_->entries();
     for (std::size_t row = 0; row < entries.size(); ++row) {
         if (static_cast<int>(row) == except || !SameRiddle(entries[row].caption, caption)) continue;

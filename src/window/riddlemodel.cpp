@@ -56,11 +56,13 @@ void RiddleListModel::appendEntry(RiddleEntry entry) {
     const int row = rowCount();
     beginInsertRows({}, row, row);
     entries_.push_back(std::move(entry));
+    countRiddles(entries_, entries_.size() - 1, entries_.size(), +1);
     endInsertRows();
 }
 
 void RiddleListModel::appendEntries(RiddleList&& more) {
     if (more.empty()) return;
+    countRiddles(more, 0, more.size(), +1);
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(more.size()) - 1);
     if (entries_.empty())
@@ -74,15 +76,21 @@ void RiddleListModel::appendEntries(RiddleList&& more) {
 
 void RiddleListModel::rewriteEntry(int row, std::string caption, std::string firstSubItem) {
     if (row < 0 || row >= rowCount()) return;
-    RiddleEntry& e = entries_[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(row);
+    RiddleEntry& e = entries_[at];
+    countRiddles(entries_, at, at + 1, -1);
     e.caption = std::move(caption);
+    countRiddles(entries_, at, at + 1, +1);
     e.subItems.setFront(firstSubItem);
     emit dataChanged(index(row, 0), index(row, 1), {Qt::DisplayRole});
 }
 
 RiddleEntry RiddleListModel::replaceEntry(int row, RiddleEntry entry) {
     if (row < 0 || row >= rowCount()) return entry;
-    std::swap(entries_[static_cast<std::size_t>(row)], entry);
+    const auto at = static_cast<std::size_t>(row);
+    countRiddles(entries_, at, at + 1, -1);
+    std::swap(entries_[at], entry);
+    countRiddles(entries_, at, at + 1, +1);
     emit dataChanged(index(row, 0), index(row, 1), {Qt::DisplayRole});
     return entry;
 }
@@ -118,6 +126,7 @@ RiddleListModel::TakenRows RiddleListModel::takeRowsAt(std::vector<int> rows) {
     if (taken.rows.empty()) return taken;
     taken.entries.reserve(taken.rows.size());
     for (int r : taken.rows) taken.entries.push_back(std::move(entries_[static_cast<std::size_t>(r)]));
+    countRiddles(taken.entries, 0, taken.entries.size(), -1);
 
     const auto runs = RunsOf(taken.rows);
     if (runs.size() <= kMaxRunsRemovedSeparately) {
@@ -144,6 +153,7 @@ RiddleListModel::TakenRows RiddleListModel::takeRowsAt(std::vector<int> rows) {
 
 void RiddleListModel::insertRowsAt(TakenRows&& taken) {
     if (taken.rows.empty()) return;
+    countRiddles(taken.entries, 0, taken.entries.size(), +1);
     const auto runs = RunsOf(taken.rows);
     if (runs.size() <= kMaxRunsRemovedSeparately) {
         // In ascending order: each run lands at its own rows once the runs before it stand at theirs.
@@ -226,4 +236,33 @@ std::uint64_t RiddleHash(std::string_view caption) {
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+bool RiddleListModel::mayHoldRiddle(std::string_view caption) const {
+    if (!riddlesCounted_) {
+        riddleCounts_.clear();
+        riddleCounts_.reserve(entries_.size());
+        for (const RiddleEntry& e : entries_) ++riddleCounts_[RiddleHash(e.caption)];
+        riddlesCounted_ = true;
+    }
+    return riddleCounts_.count(RiddleHash(caption)) != 0;
+}
+
+void RiddleListModel::countRiddles(const RiddleList& list, std::size_t first, std::size_t last, int delta) {
+    if (!riddlesCounted_) return;
+    // Beyond a few rows, counting again at the next question costs no more than keeping the count now.
+    constexpr std::size_t kMaxRowsCounted = 64;
+    if (last - first > kMaxRowsCounted) {
+        riddlesCounted_ = false;
+        riddleCounts_.clear();
+        return;
+    }
+    for (std::size_t i = first; i < last; ++i) {
+        const std::uint64_t hash = RiddleHash(list[i].caption);
+        if (delta > 0) {
+            ++riddleCounts_[hash];
+        } else if (auto it = riddleCounts_.find(hash); it != riddleCounts_.end() && --it->second <= 0) {
+            riddleCounts_.erase(it);
+        }
+    }
 }

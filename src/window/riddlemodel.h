@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "riddlelist.h"
@@ -46,8 +47,20 @@ public:
     // Puts taken rows back where they were: afterwards entry k of `taken` stands at row `taken.rows[k]`.
     void insertRowsAt(TakenRows&& taken);
 
+    // Whether the list may hold the riddle of `caption` (SameRiddle): false is certain, true asks for a
+    // look through the list. It asks a count of the riddles' hashes, made on the first question and then
+    // kept by changes of a few rows, so that Add costs the same in a list of any length; a change of many
+    // rows drops the count until the next question.
+    bool mayHoldRiddle(std::string_view caption) const;
+
 private:
+    // Counts the captions of `list[first, last)` into the riddles' hashes (`delta` +1 or -1), or drops the
+    // count when they are many.
+    void countRiddles(const RiddleList& list, std::size_t first, std::size_t last, int delta);
+
     RiddleList entries_;
+    mutable std::unordered_map<std::uint64_t, int> riddleCounts_;
+    mutable bool riddlesCounted_ = false;
 };
 
 // A riddle as the duplicate checks compare it: unscrambled, letter case ignored (riddles are made of

@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
+#include <numeric>
 
 #include "riddlemodel.h"
 
@@ -133,6 +134,64 @@ private slots:
         QCOMPARE(RiddleHash(ScrambleRiddle("Moon")), RiddleHash(ScrambleRiddle("mOOn")));
         QVERIFY(!SameRiddle(ScrambleRiddle("Moon"), ScrambleRiddle("Noon")));
         QVERIFY(!SameRiddle(ScrambleRiddle("Moon"), ScrambleRiddle("Moons")));
+    }
+
+    // The count behind mayHoldRiddle follows every kind of change, of a few rows and of many, asked
+    // between the changes or not: it never says "not there" for a riddle the list holds, and says "not
+    // there" for the riddles it lost.
+    void mayHoldRiddleFollowsEveryChange() {
+        for (const bool askBetween : {true, false}) {
+            RiddleListModel model;
+            const auto holds = [&](const std::string& caption) {
+                for (const RiddleEntry& e : model.entries())
+                    if (SameRiddle(e.caption, caption)) return true;
+                return false;
+            };
+            std::vector<std::string> riddles;
+            for (int i = 0; i < 200; ++i) riddles.push_back(ScrambleRiddle("Riddle" + std::to_string(i)));
+            const auto check = [&](const char* step) {
+                for (const std::string& r : riddles) {
+                    if (holds(r)) QVERIFY2(model.mayHoldRiddle(r), step);
+                }
+                QVERIFY2(!model.mayHoldRiddle(ScrambleRiddle("Never")), step);
+            };
+            const auto entry = [&](int i) { return RiddleEntry{riddles[std::size_t(i)], {"clue"}, 0}; };
+            const auto changed = [&](const char* step) {
+                if (askBetween) check(step);
+            };
+            QVERIFY(!model.mayHoldRiddle(riddles[0]));
+            model.appendEntry(entry(0));
+            changed("one appended");
+            RiddleList few;
+            for (int i = 1; i < 5; ++i) few.push_back(entry(i));
+            model.appendEntries(std::move(few));
+            changed("a few appended");
+            RiddleList many;
+            for (int i = 5; i < 150; ++i) many.push_back(entry(i));
+            model.appendEntries(std::move(many));
+            changed("many appended");
+            model.rewriteEntry(3, riddles[150], "new clue");
+            changed("rewritten");
+            QVERIFY(!model.mayHoldRiddle(riddles[3]) || holds(riddles[3]));
+            RiddleEntry old = model.replaceEntry(4, entry(151));
+            changed("replaced");
+            QCOMPARE(old.caption, riddles[4]);
+            if (askBetween) QVERIFY(!model.mayHoldRiddle(riddles[4]));
+            auto taken = model.takeRowsAt({0, 2});
+            changed("two taken");
+            if (askBetween) QVERIFY(!model.mayHoldRiddle(riddles[0]));
+            model.insertRowsAt(std::move(taken));
+            changed("two put back");
+            std::vector<int> most(120);
+            std::iota(most.begin(), most.end(), 10);
+            auto bulk = model.takeRowsAt(most);
+            changed("many taken");
+            model.insertRowsAt(std::move(bulk));
+            changed("many put back");
+            model.appendEntry(entry(160));
+            changed("one more");
+            check("at the end");
+        }
     }
 };
 
