@@ -43,10 +43,34 @@ std::uint64_t Thousandths(qreal points, qreal size) {
     return points <= 0 ? 0 : static_cast<std::uint64_t>(std::floor(points * 1000.0 / size));
 }
 
-// The clue of an entry with its line breaks as the document stores them (CR LF), which the lines break
-// at as they do at LF: no search and replace for a few hundred thousand clues.
-QString ClueText(const RiddleEntry& entry) {
-    return entry.subItems.empty() ? QString() : FromAnsi(FromStoredClue(entry.subItems.front()));
+// Each byte of the code page as its character, as FromAnsi turns it.
+const std::array<char16_t, 256>& CodePageCharacters() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const QString one = FromAnsi(std::string(1, static_cast<char>(b)));
+            t[static_cast<std::size_t>(b)] = one.size() == 1 ? one.front().unicode() : u'?';
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The clue of an entry, written into `out`, whose room is kept from one row to the next: its stored
+// line breaks ("\r, ") become CR, which the lines break at as they do at LF; each byte becomes its
+// character of the code page. One pass and no allocation for a few hundred thousand clues.
+void ClueTextInto(const RiddleEntry& entry, QString& out) {
+    const std::string_view stored = entry.subItems.empty() ? std::string_view() : entry.subItems.front();
+    const auto& characters = CodePageCharacters();
+    out.resize(static_cast<qsizetype>(stored.size()));
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    qsizetype n = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(stored[i]);
+        to[n++] = characters[byte];
+        if (byte == '\r' && stored.substr(i + 1, 2) == ", ") i += 2;
+    }
+    out.truncate(n);
 }
 
 }  // namespace
@@ -282,7 +306,8 @@ private:
             BreakSheetLines(RiddleOf(entry), SheetStyle::Regular, riddleColumn_, fonts_, lines);
             layout_.riddleLineCount_.push_back(
                 static_cast<std::uint32_t>(lines.size() - layout_.rowFirstLine_.back()));
-            BreakSheetLines(ClueText(entry), SheetStyle::Regular, clueColumn_, fonts_, lines);
+            ClueTextInto(entry, clue_);
+            BreakSheetLines(clue_, SheetStyle::Regular, clueColumn_, fonts_, lines);
         }
         const std::size_t first = layout_.rowFirstLine_[row];
         const std::size_t end =
@@ -315,7 +340,8 @@ private:
 
     void drawRowPart(std::size_t row, const RiddleEntry& entry, std::size_t from, std::size_t to) {
         const QString riddle = RiddleOf(entry);
-        const QString clue = ClueText(entry);
+        ClueTextInto(entry, clue_);
+        const QString& clue = clue_;
         const qreal top = y_ + kRowPadding + ascent_;
         if (from == 0) {
             const QString number = QString::number(row + 1);
@@ -334,6 +360,7 @@ private:
     }
 
     SheetLayout& layout_;
+    QString clue_;  // the clue of the row at hand, its room kept for the next
     SheetFonts& fonts_;
     const SheetContent& content_;
     SheetCanvas* canvas_;
