@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "ansitext.h"
 #include "document.h"
@@ -62,8 +63,22 @@ const std::array<char16_t, 256>& CodePageCharacters() {
 void ClueTextInto(const RiddleEntry& entry, QString& out) {
     const std::string_view stored = entry.subItems.empty() ? std::string_view() : entry.subItems.front();
     const auto& characters = CodePageCharacters();
+    // Every code page keeps ASCII as it is, so a clue of ASCII without a line break is only widened (a
+    // loop the compiler turns into vector code, as it does the test for it).
+    static const bool asciiKept = [&] {
+        for (int b = 0; b < 0x80; ++b)
+            if (characters[static_cast<std::size_t>(b)] != char16_t(b)) return false;
+        return true;
+    }();
     out.resize(static_cast<qsizetype>(stored.size()));
     char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(stored.data());
+    unsigned char all = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) all |= bytes[i];
+    if (asciiKept && (all & 0x80) == 0 && std::memchr(bytes, '\r', stored.size()) == nullptr) {
+        for (std::size_t i = 0; i < stored.size(); ++i) to[i] = bytes[i];
+        return;
+    }
     qsizetype n = 0;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const auto byte = static_cast<unsigned char>(stored[i]);
