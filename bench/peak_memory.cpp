@@ -221,6 +221,8 @@ int Measure(const QDir& dir) {
         const char* file;
         const char* tinyFile;
     };
+    const std::vector<std::string> create{tool,     "create",          "{out}", "--from",
+                                          "{file}", "--password-file", pw,      "--force"};
     const std::vector<Case> cases = {
         {"check, padded document",
          {tool, "check", "{file}", "--password-file", pw},
@@ -250,42 +252,15 @@ int Measure(const QDir& dir) {
          {self, "--import", "{file}", "none"},
          "normal.csv",
          "tiny.csv"},
-        {"create, normal CSV",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "normal.csv",
-         "tiny.csv"},
-        {"create, normal JSON",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "normal.json",
-         "tiny.csv"},
-        {"create, 100 MB clue in CSV (refused)",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "bigclue.csv",
-         "tiny.csv"},
-        {"create, 100 MB clue in JSON (refused)",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "bigclue.json",
-         "tiny.csv"},
-        {"create, CSV row of 20M fields (refused)",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "manyfields.csv",
-         "tiny.csv"},
-        {"create, JSON of empty strings",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "emptystrings.json",
-         "tiny.csv"},
-        {"create, JSON of one-letter strings",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "smallstrings.json",
-         "tiny.csv"},
-        {"create, JSON of numbers (refused)",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "numbers.json",
-         "tiny.csv"},
-        {"create, JSON of many keys (refused)",
-         {tool, "create", "{out}", "--from", "{file}", "--password-file", pw, "--force"},
-         "manykeys.json",
-         "tiny.csv"},
+        {"create, normal CSV", create, "normal.csv", "tiny.csv"},
+        {"create, normal JSON", create, "normal.json", "tiny.csv"},
+        {"create, 100 MB clue in CSV (refused)", create, "bigclue.csv", "tiny.csv"},
+        {"create, 100 MB clue in JSON (refused)", create, "bigclue.json", "tiny.csv"},
+        {"create, CSV row of 20M fields (refused)", create, "manyfields.csv", "tiny.csv"},
+        {"create, JSON of empty strings", create, "emptystrings.json", "tiny.csv"},
+        {"create, JSON of one-letter strings", create, "smallstrings.json", "tiny.csv"},
+        {"create, JSON of numbers (refused)", create, "numbers.json", "tiny.csv"},
+        {"create, JSON of many keys (refused)", create, "manykeys.json", "tiny.csv"},
     };
     const auto run = [&](const std::vector<std::string>& command, const char* file, double* seconds) {
         std::vector<std::string> argv = command;
@@ -318,8 +293,6 @@ int Measure(const QDir& dir) {
     };
     const std::vector<Late> late = {{"create, CSV, last 100 rows refused", "normal.csv", "latebad.csv"},
                                     {"create, JSON, last 100 rows refused", "normal.json", "latebad.json"}};
-    const std::vector<std::string> create{tool,     "create",          "{out}", "--from",
-                                          "{file}", "--password-file", pw,      "--force"};
     std::printf("\n%-40s %10s %10s %10s %8s %6s\n", "late refusal", "file MB", "accept s", "refuse s",
                 "ratio", "exit");
     for (const Late& l : late) {

@@ -9,12 +9,17 @@ HalvixError::HalvixError(Kind kind, const QString& message) : kind_(kind), messa
     utf8_ = message_.toStdString();
 }
 
-QString Printable(const QString& text) {
+namespace {
+
+// `text` with its control characters as their codes; line breaks and tabs kept as they are when
+// `keepLineBreaks`.
+QString WithControlCodes(const QString& text, bool keepLineBreaks) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u < 0xA0))
+        const bool kept = keepLineBreaks && (u == u'\n' || u == u'\t');
+        if ((u < 0x20 && !kept) || (u >= 0x7F && u < 0xA0))
             out.append(u'<' + CharacterCode(u) + u'>');
         else
             out.append(c);
@@ -22,18 +27,11 @@ QString Printable(const QString& text) {
     return out;
 }
 
-QString PrintableName(const QString& name) {
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            out.append(u'<' + CharacterCode(u) + u'>');
-        else
-            out.append(c);
-    }
-    return out;
-}
+}  // namespace
+
+QString Printable(const QString& text) { return WithControlCodes(text, true); }
+
+QString PrintableName(const QString& name) { return WithControlCodes(name, false); }
 
 QString PrintableBytes(const QByteArray& bytes) {
     QString out;

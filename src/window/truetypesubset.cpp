@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +25,18 @@ void Put16(QByteArray& t, std::uint32_t v) {
 void Put32(QByteArray& t, std::uint32_t v) {
     Put16(t, v >> 16);
     Put16(t, v & 0xFFFF);
+}
+
+// The fields TrueType keeps beside a sorted table of `count` entries of `size` bytes for a binary
+// search: the largest power of two not above the count, times the size, and its logarithm.
+std::pair<std::uint32_t, std::uint32_t> BinarySearchFields(std::uint32_t count, std::uint32_t size) {
+    std::uint32_t range = size;
+    std::uint32_t selector = 0;
+    while (range * 2 <= count * size) {
+        range *= 2;
+        ++selector;
+    }
+    return {range, selector};
 }
 void Set16(QByteArray& t, qsizetype at, std::uint32_t v) {
     if (at + 2 > t.size()) return;
@@ -88,12 +101,7 @@ QByteArray CharacterMap(std::span<const std::uint16_t> glyphOfCode) {
         if (glyphOfCode[c] != 0) used.push_back(0xF000 + static_cast<std::uint32_t>(c));
     }
     const std::uint32_t segments = static_cast<std::uint32_t>(used.size() + 1);
-    std::uint32_t searchRange = 2;
-    std::uint32_t entrySelector = 0;
-    while (searchRange * 2 <= segments * 2) {
-        searchRange *= 2;
-        ++entrySelector;
-    }
+    const auto [searchRange, entrySelector] = BinarySearchFields(segments, 2);
     QByteArray windows;
     Put16(windows, 4);
     Put16(windows, 16 + 8 * segments);
@@ -237,12 +245,7 @@ QByteArray SubsetTrueType(const QRawFont& font, std::span<const std::uint16_t> g
     }
 
     const std::uint32_t count = static_cast<std::uint32_t>(tables.size());
-    std::uint32_t searchRange = 16;
-    std::uint32_t entrySelector = 0;
-    while (searchRange * 2 <= count * 16) {
-        searchRange *= 2;
-        ++entrySelector;
-    }
+    const auto [searchRange, entrySelector] = BinarySearchFields(count, 16);
     QByteArray file;
     Put32(file, 0x00010000);
     Put16(file, count);
