@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -135,46 +136,58 @@ std::vector<const RiddleEntry*> EntriesOf(const RiddleList& list, const RiddleEn
 
 // --- reading -------------------------------------------------------------------------------
 
-// The document's bytes as the reader takes them: from memory, or from an open file a piece at a time,
-// so that reading a document costs the riddle list and a small buffer, not the file twice over.
+HalvixError CannotRead(const QString& path, const QString& reason) {
+    return HalvixError(HalvixError::Kind::CannotOpen,
+                       QCoreApplication::translate("Halvix", "Cannot read file \"%1\". %2")
+                           .arg(NativeAbsolute(path), reason));
+}
+
+// The document's records as the reader takes them, read a piece at a time into the block of the
+// TextArena that keeps the texts, from an open file or from memory. Each piece is deciphered whole as it
+// arrives, while it is fresh in the cache, and the texts stay where they landed. The cipher maps every
+// byte on its own, byte 0 onto itself and no other byte onto 0, so a text ends at the same byte 0 after
+// deciphering; the plain numbers among the texts are taken back through the cipher's other direction.
 class Cursor {
 public:
-    // All of the document in memory.
-    Cursor(const char* data, std::size_t size, const QString& fileName)
-        : data_(data), size_(size), fileName_(fileName) {}
-    // The document in `file`, read as it is taken.
-    Cursor(SharedReadFile& file, const QString& path, const QString& fileName)
-        : file_(&file), path_(path), fileName_(fileName) {
-        buffer_.resize(kBufferSize);
-        data_ = buffer_.data();
-    }
+    // `size` bytes at `data`.
+    Cursor(const char* data, std::size_t size, TextArena& arena, const ShiftCipher& cipher,
+           const QString& fileName)
+        : memory_(data), buffer_(arena.bytes()), capacity_(size), cipher_(cipher), fileName_(fileName) {}
+    // The rest of `file`, expected to be `capacity` bytes at most.
+    Cursor(SharedReadFile& file, std::size_t capacity, TextArena& arena, const ShiftCipher& cipher,
+           const QString& path, const QString& fileName)
+        : file_(&file),
+          buffer_(arena.bytes()),
+          capacity_(capacity),
+          cipher_(cipher),
+          path_(path),
+          fileName_(fileName) {}
 
     // Whether `n` more bytes are there, reading on where needed.
     bool has(std::size_t n) { return size_ - pos_ >= n || refill(n); }
     // Reads on until `n` bytes are there past the present position; kept apart so that the common case
     // above stays small enough to be inlined into every field read.
     [[gnu::noinline]] bool refill(std::size_t n) {
-        if (!file_) return false;
-        // Keep what is left at the buffer's start, then fill the rest.
-        const std::size_t left = size_ - pos_;
-        std::memmove(buffer_.data(), buffer_.data() + pos_, left);
-        if (buffer_.size() < n) buffer_.resize(n);
-        data_ = buffer_.data();
-        pos_ = 0;
-        size_ = left;
-        while (size_ < n) {
-            QString reason;
-            const std::int64_t got = file_->read(buffer_.data() + size_, buffer_.size() - size_, &reason);
-            if (got < 0)
-                throw HalvixError(HalvixError::Kind::CannotOpen,
-                                  QCoreApplication::translate("Halvix", "Cannot read file \"%1\". %2")
-                                      .arg(NativeAbsolute(path_), reason));
-            if (got == 0) return false;
-            size_ += static_cast<std::size_t>(got);
+        while (size_ - pos_ < n) {
+            const std::size_t room = capacity_ - size_;
+            if (room == 0) return false;
+            const std::size_t want = std::min(room, std::max(kPiece, n - (size_ - pos_)));
+            std::size_t got = want;
+            if (file_) {
+                QString reason;
+                const std::int64_t read = file_->read(buffer_ + size_, want, &reason);
+                if (read < 0) throw CannotRead(path_, reason);
+                if (read == 0) return false;
+                got = static_cast<std::size_t>(read);
+                cipher_.decrypt(buffer_ + size_, buffer_ + size_, got);
+            } else {
+                cipher_.decrypt(memory_ + size_, buffer_ + size_, got);
+            }
+            size_ += got;
         }
         return true;
     }
-    const char* take(std::size_t n) {
+    char* take(std::size_t n) {
         if (!has(n)) [[unlikely]] {
             throw HalvixError(
                 HalvixError::Kind::Truncated,
@@ -182,55 +195,54 @@ public:
                     "Halvix", "File %1 ends in the middle of a record, probably file is corrupted")
                     .arg(fileName_));
         }
-        const char* at = data_ + pos_;
+        char* at = buffer_ + pos_;
         pos_ += n;
         return at;
     }
     std::uint16_t u16() {
-        const auto* p = reinterpret_cast<const unsigned char*>(take(2));
-        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+        const char* p = take(2);
+        return static_cast<std::uint16_t>(plain(p[0]) | (plain(p[1]) << 8));
     }
     std::int32_t i32() {
-        const auto* p = reinterpret_cast<const unsigned char*>(take(4));
-        const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
-                                (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+        const char* p = take(4);
+        const std::uint32_t u = plain(p[0]) | (plain(p[1]) << 8) | (plain(p[2]) << 16) | (plain(p[3]) << 24);
         return static_cast<std::int32_t>(u);
     }
-    // A text field: its bytes up to the first byte 0, deciphered into `out`; the next field starts after
+    // A text field: its bytes up to the first byte 0, copied into `out`; the next field starts after
     // all of them.
-    void text(std::string& out, const ShiftCipher& cipher) {
+    void text(std::string& out) {
         const std::size_t length = u16();
         const char* bytes = take(length);
-        const std::size_t used = usedLength(bytes, length);
-        out.resize(used);
-        cipher.decrypt(bytes, out.data(), used);
+        out.assign(bytes, usedLength(bytes, length));
     }
-    // The same, added to `list` as its next text, deciphered straight from the read buffer into the arena
-    // the list keeps its texts in.
-    void addText(TextList& list, TextArena& arena, const ShiftCipher& cipher) {
+    // The same, added to `list` as its next text where it lies.
+    void addText(TextList& list, TextArena& arena) {
         const std::size_t length = u16();
         const char* bytes = take(length);
-        const std::size_t used = usedLength(bytes, length);
-        arena.append(list, used, [&](char* out) {
-            cipher.decrypt(bytes, out, used);
-            return used;
-        });
+        arena.addInPlace(list, bytes, usedLength(bytes, length));
     }
     const QString& fileName() const { return fileName_; }
 
 private:
+    // A byte of a plain field, as it is in the file.
+    std::uint32_t plain(char deciphered) const {
+        return cipher_.encryptByte(static_cast<unsigned char>(deciphered));
+    }
     static std::size_t usedLength(const char* bytes, std::size_t length) {
         const auto* zero = static_cast<const char*>(std::memchr(bytes, 0, length));
         return zero ? static_cast<std::size_t>(zero - bytes) : length;
     }
 
-    static constexpr std::size_t kBufferSize = 256 * 1024;
+    // Small enough to stay in the cache between being read and being deciphered.
+    static constexpr std::size_t kPiece = 256 * 1024;
 
-    const char* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t pos_ = 0;
     SharedReadFile* file_ = nullptr;
-    std::vector<char> buffer_;
+    const char* memory_ = nullptr;
+    char* buffer_;
+    std::size_t capacity_;
+    const ShiftCipher& cipher_;
+    std::size_t size_ = 0;  // bytes read into the buffer
+    std::size_t pos_ = 0;   // bytes taken
     QString path_;
     QString fileName_;
 };
@@ -255,23 +267,21 @@ void CheckOpenSize(std::uint64_t size, const QString& fileName) {
                  QString::number(kMaxOpenBytes / (1024 * 1024))));
 }
 
-// The signature, compared as a text: up to its first byte 0, then exactly, case included.
-void CheckSignature(Cursor& in) {
-    if (!in.has(kSignatureSize)) ThrowBadSignature(in.fileName());
-    const char* bytes = in.take(kSignatureSize);
+// The signature, compared as a text: up to its first byte 0, then exactly, case included. `size` is
+// the number of bytes there are at `bytes`.
+void CheckSignature(const char* bytes, std::size_t size, const QString& fileName) {
+    if (size < kSignatureSize) ThrowBadSignature(fileName);
     const std::size_t length = strnlen(bytes, kSignatureSize);
-    if (std::string_view(bytes, length) != kSignature) ThrowBadSignature(in.fileName());
+    if (std::string_view(bytes, length) != kSignature) ThrowBadSignature(fileName);
 }
 
 // The records after the signature. The password plays no part in where a record ends, so a file whose
 // records do not fill it exactly is damaged, whatever the password: it is told so, not taken for a
 // wrong password.
-RiddleList ReadRecords(Cursor& in, const std::string& password) {
+RiddleList ReadRecords(Cursor& in, TextArena& arena) {
     const std::size_t records = in.u16();
-    const ShiftCipher cipher(password, static_cast<int>(password.size()));
     RiddleList list;
     list.reserve(records);
-    TextArena arena;
     for (std::size_t r = 0; r < records; ++r) {
         if (!in.has(1))
             throw HalvixError(
@@ -284,11 +294,11 @@ RiddleList ReadRecords(Cursor& in, const std::string& password) {
         RiddleEntry& e = list.emplace_back();
         const std::size_t subItems = in.u16();
         e.imageIndex = in.i32();
-        in.text(e.caption, cipher);
-        // The texts in the arena, back to back with those of the entries before; then their ends: the
-        // whole sub-item list costs its bytes and four more for each text.
+        in.text(e.caption);
+        // The texts stay in the arena where they were read; then their ends: the whole sub-item list
+        // costs its bytes and four more for each text.
         if (subItems > 1) e.subItems.reserve(subItems, 0);
-        for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, arena, cipher);
+        for (std::size_t i = 0; i < subItems; ++i) in.addText(e.subItems, arena);
     }
     if (in.has(1))
         throw HalvixError(HalvixError::Kind::Damaged,
@@ -325,10 +335,12 @@ void SaveDocument(const QString& path, const RiddleList& riddles, const RiddleEn
 RiddleList ParseRiddleDocument(const char* data, std::size_t size, const std::string& password,
                                const QString& fileName) {
     const QString name = PrintableName(fileName);
-    Cursor in(data, size, name);
-    CheckSignature(in);
+    CheckSignature(data, size, name);
     CheckOpenSize(size, name);
-    return ReadRecords(in, password);
+    TextArena arena(size - kSignatureSize);
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
+    Cursor in(data + kSignatureSize, size - kSignatureSize, arena, cipher, name);
+    return ReadRecords(in, arena);
 }
 
 void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password) {
@@ -372,10 +384,24 @@ void LoadRiddleList(RiddleList& list, const QString& path, const std::string& pa
                               QCoreApplication::translate("Halvix", "Cannot open file \"%1\". %2")
                                   .arg(NativeAbsolute(path), reason));
     }
-    Cursor in(file, path, fileName);
-    CheckSignature(in);
+    char signature[kSignatureSize];
+    std::size_t got = 0;
+    while (got < kSignatureSize) {
+        const std::int64_t read = file.read(signature + got, kSignatureSize - got, &reason);
+        if (read < 0) throw CannotRead(path, reason);
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    CheckSignature(signature, got, fileName);
     CheckOpenSize(file.size(), fileName);
-    list = ReadRecords(in, password);
+    // Room for the records as large as the file was when it was opened, and a byte more: one that
+    // has grown since is told as going on after its last record.
+    const std::size_t records =
+        static_cast<std::size_t>(file.size()) - std::min<std::size_t>(file.size(), got);
+    TextArena arena(records + 1);
+    const ShiftCipher cipher(password, static_cast<int>(password.size()));
+    Cursor in(file, records + 1, arena, cipher, path, fileName);
+    list = ReadRecords(in, arena);
 }
 
 bool HasValidTrailer(const RiddleList& list) { return !list.empty() && list.back().caption == kSignature; }

@@ -38,8 +38,8 @@ void SaveRiddleList(const RiddleList& list, const QString& path, const std::stri
 // ends early, a file that cannot be opened, one that is no regular file (a named pipe, a device) and
 // one larger than kMaxOpenBytes are thrown as HalvixError, and so is a file whose records do not fill
 // it exactly (fewer than its count says, or bytes after the last): the structure shows it damaged,
-// whatever the password. The file is read a piece at a time, never held whole, and shared with other
-// readers.
+// whatever the password. The file is read a piece at a time into the memory the list keeps its texts
+// in, so that it is never held twice, and shared with other readers.
 void LoadRiddleList(RiddleList& list, const QString& path, const std::string& password);
 
 // The same reader over bytes already in memory, with the same refusals but those of opening a file;

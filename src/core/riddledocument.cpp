@@ -243,7 +243,7 @@ OpenedDocument Open(const QString& name, const Read& read) {
 }  // namespace
 
 OpenedDocument OpenRiddleDocument(const QString& path, const std::string& password) {
-    // Read a piece at a time from the file: the records, never the file's bytes whole.
+    // Read a piece at a time from the file into the memory the list keeps its texts in.
     return Open(FileNameWithoutFolder(path), [&] {
         RiddleList list;
         LoadRiddleList(list, path, password);

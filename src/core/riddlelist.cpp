@@ -130,41 +130,31 @@ void SharedTextBlock::release(std::size_t count) {
     ::operator delete(this);
 }
 
-TextArena::~TextArena() { letGo(); }
-
-void TextArena::letGo() {
-    if (block_) block_->release(kUnsettled - handedOut_);
-    block_ = nullptr;
-    handedOut_ = 0;
-    next_ = end_ = nullptr;
+TextArena::TextArena(std::size_t capacity) : block_(SharedTextBlock::create(capacity, kUnsettled)) {
+    next_ = block_->bytes();
 }
 
-void TextArena::adopt(TextList& list) {
-    list.releaseShared();
-    list.shared_ = block_;
-    list.sharedBytes_ = next_;
-    ++handedOut_;
-}
+TextArena::~TextArena() { block_->release(kUnsettled - handedOut_); }
 
-void TextArena::makeRoomFor(TextList& list, std::size_t length) {
-    // Only the list being filled comes here with texts: those move along, so that its texts stay back
-    // to back. A list that keeps outgrowing its block gets twice what it needs, not a block per text.
-    const std::size_t kept = list.empty() ? 0 : list.byteCount();
-    const std::size_t need = kept + length;
-    const std::size_t size = std::max(blockSize_, kept > 0 ? 2 * need : need);
-    SharedTextBlock* block = SharedTextBlock::create(size, kUnsettled);
-    if (kept > 0) std::memcpy(block->bytes(), list.sharedBytes_, kept);
-    letGo();
-    block_ = block;
-    next_ = block->bytes();
-    end_ = next_ + size;
-    if (kept > 0) {
+void TextArena::addInPlace(TextList& list, const char* text, std::size_t length) {
+    if (list.empty()) {
+        TextList::checkRoom(length);
         list.releaseShared();
         list.shared_ = block_;
-        list.sharedBytes_ = next_;
+        list.sharedBytes_ = text;
         ++handedOut_;
-        next_ += kept;
+    } else if (list.shared_ == block_ && list.sharedBytes_ + list.byteCount() == next_) {
+        TextList::checkRoom(std::size_t(list.byteCount()) + length);
+        // Only bytes already read lie between the list's texts and this one.
+        char* end = block_->bytes() + (next_ - block_->bytes());
+        if (end != text) std::memmove(end, text, length);
+        text = end;
+    } else {
+        list.push_back(std::string_view(text, length));
+        return;
     }
+    next_ = text + length;
+    list.addEnd(static_cast<std::uint32_t>(next_ - list.sharedBytes_));
 }
 
 std::vector<std::string> TextList::toVector() const { return std::vector<std::string>(begin(), end()); }

@@ -137,51 +137,36 @@ private:
     std::vector<std::uint32_t> moreEnds_;  // where each further text ends
 };
 
-// Where a reader puts the sub-items of the entries it makes, one list after another, so that reading
-// a document costs an allocation per block of texts rather than one per entry. The lists keep their
-// blocks alive; the arena can go as soon as the reading is done. One thread fills an arena; the lists
-// it filled may then be copied and destroyed anywhere, as std::string may.
+// The one block a reader reads a document into, a piece at a time, and the lists it fills keep their
+// texts in: each text stays where it was read, deciphered in place, so that reading a document costs
+// neither an allocation nor a copy for each text. The lists keep the block alive; the arena can go as
+// soon as the reading is done. One thread fills an arena; the lists it filled may then be copied and
+// destroyed anywhere, as std::string may.
 class TextArena {
 public:
-    // `blockSize`: the bytes each block holds, unless one list needs more.
-    explicit TextArena(std::size_t blockSize = std::size_t(1) << 20) : blockSize_(blockSize) {}
+    // A block of `capacity` bytes, none of them filled yet.
+    explicit TextArena(std::size_t capacity);
     ~TextArena();
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
 
-    // Adds to `list` a text of at most `length` bytes, written in place by `fill` as
-    // TextList::push_back_with does, in the arena when `list` is empty or its texts are the last ones
-    // put here.
-    template <class Fill>
-    void append(TextList& list, std::size_t length, Fill fill) {
-        if (!list.empty() &&
-            (!list.shared_ || list.shared_ != block_ || list.sharedBytes_ + list.byteCount() != next_)) {
-            list.push_back_with(length, fill);
-            return;
-        }
-        TextList::checkRoom(std::size_t(list.byteCount()) + length);
-        if (!block_ || length > static_cast<std::size_t>(end_ - next_)) makeRoomFor(list, length);
-        if (list.empty()) adopt(list);
-        next_ += fill(next_);
-        list.addEnd(static_cast<std::uint32_t>(next_ - list.sharedBytes_));
-    }
+    // The block's bytes, for the reader to fill.
+    char* bytes() { return block_->bytes(); }
+
+    // Adds to `list` the `length` bytes at `text`, in the block past every text added before, as its
+    // next text. A list filled here keeps its texts back to back: a further text moves down to follow
+    // them, over bytes the reader has done with. A list that is not the last one filled here takes a
+    // copy instead.
+    void addInPlace(TextList& list, const char* text, std::size_t length);
 
 private:
-    // Gives the empty `list` the arena's next bytes.
-    void adopt(TextList& list);
-    // Starts a block with room for `length` more bytes after the texts `list` already holds here.
-    void makeRoomFor(TextList& list, std::size_t length);
-    void letGo();
-
-    // The arena counts the users it hands out itself and settles with the block when it leaves it: the
+    // The arena counts the users it hands out itself and settles with the block when it goes: the
     // block starts with this many, which no number of lists reaches.
     static constexpr std::size_t kUnsettled = std::size_t(1) << (sizeof(std::size_t) * 8 - 2);
 
-    std::size_t blockSize_;
-    SharedTextBlock* block_ = nullptr;
-    std::size_t handedOut_ = 0;  // users given to lists from the present block
-    char* next_ = nullptr;
-    char* end_ = nullptr;
+    SharedTextBlock* block_;
+    std::size_t handedOut_ = 0;   // users given to lists
+    const char* next_ = nullptr;  // where the texts added so far end
 };
 
 struct RiddleEntry {

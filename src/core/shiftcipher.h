@@ -67,6 +67,10 @@ public:
     void encrypt(const char* in, char* out, std::size_t size) const { map(forward_, in, out, size); }
     void decrypt(const char* in, char* out, std::size_t size) const { map(backward_, in, out, size); }
 
+    // One byte enciphered: how a reader that deciphered its input whole takes back the bytes of a plain
+    // field among the texts.
+    unsigned char encryptByte(unsigned char byte) const { return forward_[byte]; }
+
     const std::string& key() const { return key_; }
     int shift() const { return shift_; }  // the effective shift, 0..254
 

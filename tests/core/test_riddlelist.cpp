@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sub-item lists that a reader fills in a shared arena: each list keeps behaving as a list of its own,
-// whatever is done to it, to a copy of it or to the lists filled before and after it.
+// Sub-item lists that a reader fills in place in a shared arena: each list keeps behaving as a list of
+// its own, whatever is done to it, to a copy of it or to the lists filled before and after it.
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -13,16 +13,31 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-void Append(TextArena& arena, TextList& list, const std::string& text) {
-    arena.append(list, text.size(), [&](char* out) {
-        std::memcpy(out, text.data(), text.size());
-        return text.size();
-    });
-}
+// Puts texts into an arena's block as the document reader does: each after a two-byte field the reader
+// has done with, then added where it lies. The bytes between texts are marked, so that a text that took
+// them in shows it.
+class Filler {
+public:
+    explicit Filler(TextArena& arena) : arena_(arena), at_(arena.bytes()) {}
+    void add(TextList& list, const std::string& text) {
+        std::memcpy(at_, "##", 2);
+        at_ += 2;
+        std::memcpy(at_, text.data(), text.size());
+        arena_.addInPlace(list, at_, text.size());
+        at_ += text.size();
+    }
+
+private:
+    TextArena& arena_;
+    char* at_;
+};
+
+constexpr std::size_t kArenaSize = 4096;
 
 // Five lists filled one after another, as a reader fills them: each gets "<i>a" and, for the odd ones,
 // "<i>b" and an empty text.
 std::vector<TextList> FilledLists(TextArena& arena, std::vector<Texts>& expected) {
+    Filler filler(arena);
     std::vector<TextList> lists(5);
     expected.assign(5, {});
     for (std::size_t i = 0; i < lists.size(); ++i) {
@@ -31,7 +46,7 @@ std::vector<TextList> FilledLists(TextArena& arena, std::vector<Texts>& expected
             expected[i].push_back(std::to_string(i) + "b");
             expected[i].push_back("");
         }
-        for (const std::string& text : expected[i]) Append(arena, lists[i], text);
+        for (const std::string& text : expected[i]) filler.add(lists[i], text);
     }
     return lists;
 }
@@ -46,27 +61,19 @@ class TestRiddleList : public QObject {
     Q_OBJECT
 private slots:
     void listsInAnArenaStandAlone_data() {
-        QTest::addColumn<int>("blockSize");
         QTest::addColumn<Change>("change");
-        for (const int blockSize : {1 << 20, 5}) {
-            const QByteArray blocks = blockSize > 5 ? "one block" : "a block for every few bytes";
-            const auto row = [&](const char* what, Change change) {
-                QTest::newRow((blocks + ", " + what).constData()) << blockSize << change;
-            };
-            row("unchanged", Change::None);
-            row("clue replaced", Change::SetFront);
-            row("text added", Change::PushBack);
-            row("text added in place", Change::PushBackWith);
-            row("cleared", Change::Clear);
-            row("another list assigned", Change::CopyAssigned);
-            row("moved away", Change::MovedAway);
-            row("arena gone", Change::ArenaGone);
-        }
+        QTest::newRow("unchanged") << Change::None;
+        QTest::newRow("clue replaced") << Change::SetFront;
+        QTest::newRow("text added") << Change::PushBack;
+        QTest::newRow("text added in place") << Change::PushBackWith;
+        QTest::newRow("cleared") << Change::Clear;
+        QTest::newRow("another list assigned") << Change::CopyAssigned;
+        QTest::newRow("moved away") << Change::MovedAway;
+        QTest::newRow("arena gone") << Change::ArenaGone;
     }
     void listsInAnArenaStandAlone() {
-        QFETCH(int, blockSize);
         QFETCH(Change, change);
-        auto arena = std::make_unique<TextArena>(static_cast<std::size_t>(blockSize));
+        auto arena = std::make_unique<TextArena>(kArenaSize);
         std::vector<Texts> expected;
         std::vector<TextList> lists = FilledLists(*arena, expected);
         for (std::size_t i = 0; i < lists.size(); ++i) QCOMPARE(lists[i].toVector(), expected[i]);
@@ -121,46 +128,51 @@ private slots:
     // The reader adds to the list it fills last; a list filled earlier that gets another text takes its
     // texts along instead of writing over those of the lists after it.
     void earlierListsAddElsewhere() {
-        TextArena arena(64);
+        TextArena arena(kArenaSize);
+        Filler filler(arena);
         TextList first;
         TextList second;
-        Append(arena, first, "one");
-        Append(arena, second, "two");
-        Append(arena, first, "three");
-        Append(arena, second, "four");
+        filler.add(first, "one");
+        filler.add(second, "two");
+        filler.add(first, "three");
+        filler.add(second, "four");
         QCOMPARE(first.toVector(), (Texts{"one", "three"}));
         QCOMPARE(second.toVector(), (Texts{"two", "four"}));
         // A copy of the list being filled is not changed by what is added to the list.
         TextList copy = second;
-        Append(arena, second, "five");
-        Append(arena, copy, "six");
+        filler.add(second, "five");
+        filler.add(copy, "six");
         QCOMPARE(second.toVector(), (Texts{"two", "four", "five"}));
         QCOMPARE(copy.toVector(), (Texts{"two", "four", "six"}));
     }
 
-    // A list that outgrows block after block moves along whole, its texts still back to back.
-    void listsOutgrowingTheirBlock() {
-        TextArena arena(8);
-        TextList big;
+    // A list of many texts, each read after a field of its own, keeps them back to back; the list read
+    // after it starts where it was read, whole.
+    void textsOfOneListMoveTogether() {
+        TextArena arena(kArenaSize);
+        Filler filler(arena);
+        TextList many;
         Texts expected;
         for (int i = 0; i < 200; ++i) {
-            expected.push_back(
-                std::string(static_cast<std::size_t>(i % 13), static_cast<char>('a' + i % 26)));
-            Append(arena, big, expected.back());
+            expected.push_back(std::string(static_cast<std::size_t>(i % 7), static_cast<char>('a' + i % 26)));
+            filler.add(many, expected.back());
         }
         TextList after;
-        Append(arena, after, "after");
-        QCOMPARE(big.toVector(), expected);
-        QCOMPARE(after.toVector(), Texts{"after"});
-        QCOMPARE(big, TextList(big));
+        filler.add(after, "after");
+        filler.add(after, "");
+        filler.add(after, "end");
+        QCOMPARE(many.toVector(), expected);
+        QCOMPARE(after.toVector(), (Texts{"after", "", "end"}));
+        QCOMPARE(many, TextList(many));
     }
 
     // However a list came to be, the same texts make equal lists, and other texts unequal ones.
     void equalityIsByTexts() {
-        TextArena arena;
+        TextArena arena(kArenaSize);
+        Filler filler(arena);
         TextList shared;
-        Append(arena, shared, "ab");
-        Append(arena, shared, "");
+        filler.add(shared, "ab");
+        filler.add(shared, "");
         QCOMPARE(shared, (TextList{"ab", ""}));
         QVERIFY(!(shared == TextList{"a", "b"}));
         QVERIFY(!(shared == TextList{"ab"}));
