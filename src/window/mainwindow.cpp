@@ -97,7 +97,7 @@ void MainWindow::setUpControls() {
     ui->clearButton->setIcon(
         DeferredIcon([window = QPointer<QWidget>(this), button = QPointer<QPushButton>(ui->clearButton)] {
             const QStyle* style = window ? window->style() : QApplication::style();
-            return style->standardIcon(QStyle::SP_DialogCancelButton, nullptr, button.data());
+            return StyleIcon(style, QStyle::SP_DialogCancelButton, button.data());
         }));
     ui->cancelEditButton->setIcon(PictureIcon(QString::fromLatin1(Pictures::kNoEntry), {16, 32}));
     // Enter reaches the buttons through the window's key roles only.

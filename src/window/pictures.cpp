@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -85,6 +86,19 @@ QIcon PictureIcon(const QString& picture, std::initializer_list<int> sizes) {
         for (int p : pixels) icon.addPixmap(PicturePixmap(picture, QSize(p, p)));
         return icon;
     });
+}
+
+QIcon StyleIcon(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget) {
+    static QPointer<const QStyle> madeFor;
+    static QHash<int, QIcon> made;
+    if (madeFor != style) {
+        made.clear();
+        madeFor = style;
+    }
+    if (const auto found = made.constFind(which); found != made.cend()) return *found;
+    const QIcon icon = style->standardIcon(which, nullptr, widget);
+    made.insert(which, icon);
+    return icon;
 }
 
 QIcon ProgramIcon() {

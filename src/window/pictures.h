@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <functional>
 
 namespace Pictures {
@@ -49,3 +50,7 @@ QIcon ProgramIcon();
 // (the disabled look included). The controls a window does not show at its start take their icons so,
 // and the start decodes no picture and looks up no icon theme for them.
 QIcon DeferredIcon(std::function<QIcon()> make);
+
+// The `style`'s own icon `which`, as it gives it for `widget`, made once for each style: a style reads
+// its icons from files and decodes them, size by size, every time it is asked.
+QIcon StyleIcon(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget = nullptr);

@@ -3,6 +3,7 @@
 // is the one the icon they stand for gives, in every mode, at every size and pixel ratio.
 #include <QApplication>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "pictures.h"
@@ -75,6 +76,25 @@ private slots:
         QVERIFY(deferred.pixmap(QSize(16, 16)).isNull());
         QVERIFY(!PictureIcon(QString::fromLatin1(Pictures::kHelp), {32}).isNull());
         QVERIFY(PictureIcon(QStringLiteral(":/halvix/no-such-picture"), {32}).isNull());
+    }
+
+    // A style's icon is made once for the style, and made anew for another style, also one that takes
+    // the place of a style that is gone.
+    void styleIconsMadeOncePerStyle() {
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+        QVERIFY(fusion && windows);
+        const QIcon first = StyleIcon(fusion.get(), QStyle::SP_DialogCancelButton);
+        QVERIFY(!first.isNull());
+        QCOMPARE(StyleIcon(fusion.get(), QStyle::SP_DialogCancelButton).cacheKey(), first.cacheKey());
+        QVERIFY(StyleIcon(fusion.get(), QStyle::SP_DialogOkButton).cacheKey() != first.cacheKey());
+        QVERIFY(StyleIcon(windows.get(), QStyle::SP_DialogCancelButton).cacheKey() != first.cacheKey());
+        const QIcon again = StyleIcon(fusion.get(), QStyle::SP_DialogCancelButton);
+        QVERIFY(again.cacheKey() != first.cacheKey());
+        QCOMPARE(again.pixmap(16).toImage(), first.pixmap(16).toImage());
+        fusion.reset();
+        std::unique_ptr<QStyle> another(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(StyleIcon(another.get(), QStyle::SP_DialogCancelButton).cacheKey() != again.cacheKey());
     }
 };
 
