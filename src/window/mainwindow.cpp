@@ -28,6 +28,7 @@
 #include "riddlefilter.h"
 #include "riddlemodel.h"
 #include "ui_mainwindow.h"
+#include "visibletextdelegate.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void MainWindow::setUpControls() {
     ui->authorNameEdit->setMaxLength(kFieldLength);
 
     ui->riddleTable->setModel(shown_);
+    ui->riddleTable->setItemDelegate(new VisibleTextDelegate(ui->riddleTable));
     QHeaderView* header = ui->riddleTable->horizontalHeader();
     header->setSectionsMovable(false);
     header->resizeSection(0, 100);

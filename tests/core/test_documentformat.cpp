@@ -387,7 +387,7 @@ private slots:
         QVERIFY2(timer.elapsed() < 2000, "the refusal read the file");
     }
 
-    // The reader takes a file in pieces: fields that straddle its buffer, and texts of every length up
+    // The reader takes a file in pieces: fields that straddle two of them, and texts of every length up
     // to the largest, read back exactly.
     void largeDocumentReadInPieces() {
         QTemporaryDir dir;
