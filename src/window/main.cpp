@@ -10,7 +10,6 @@
 #include "halvixbuild.h"
 #include "halvixerror.h"
 #include "mainwindow.h"
-#include "pictures.h"
 #include "termination.h"
 #include "translations.h"
 
@@ -77,7 +76,6 @@ int main(int argc, char* argv[]) {
     // The name alone: the display name falls back to it, and a display name set explicitly would be
     // appended to every box's title (" — Halvix" after "Delete Riddle").
     QApplication::setApplicationName(QStringLiteral("Halvix"));
-    QApplication::setWindowIcon(ProgramIcon());
     InstallTranslations();
 
     // What Qt left of the command line: one document at most, --help and --version; nothing else.

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -82,8 +83,16 @@ void MainWindow::setUpWindow() {
     move(322, 180);
     // A document dropped on the window opens (see eventFilter).
     setAcceptDrops(true);
-    // The application's icon is the window's own where the program set one: its paintings are decoded once.
-    if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The program's icon, for this window and the boxes it opens, as soon as the window is on the
+    // screen: decoding its paintings at every size would hold the window's appearance up, and the window
+    // system takes the icon whenever it comes.
+    QTimer::singleShot(0, this, [] {
+        if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+    });
 }
 
 void MainWindow::setUpControls() {

@@ -20,9 +20,9 @@ QStringList Texts(const QFontMetrics& metrics, int width) {
     QStringList texts{
         QStringLiteral("Short clue"),
         punctuation,
-        Repeated(QStringLiteral("AVAWAYTo"), 40),                              // kerning
-        Repeated(QStringLiteral("ffi fl "), 50),                               // ligatures
-        Repeated(QStringLiteral("e\u0301"), 150),                              // combining marks
+        Repeated(QStringLiteral("AVAWAYTo"), 40),  // kerning
+        Repeated(QStringLiteral("ffi fl "), 50),   // ligatures
+        Repeated(QStringLiteral("e\u0301"), 150),  // combining marks
         Repeated(QStringLiteral("\u200B"), 300) + QStringLiteral("after the invisible ones"),
         Repeated(QStringLiteral("\u00AD"), 200) + QStringLiteral("after soft hyphens"),
         Repeated(QStringLiteral("\u0633"), 300),  // an Arabic letter, narrower joined than alone
