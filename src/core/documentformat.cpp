@@ -136,6 +136,10 @@ std::vector<const RiddleEntry*> EntriesOf(const RiddleList& list, const RiddleEn
 
 // --- reading -------------------------------------------------------------------------------
 
+// The reader reads a document in pieces of this size: small enough to stay in the cache between being
+// read and being deciphered.
+constexpr std::size_t kPiece = 256 * 1024;
+
 HalvixError CannotRead(const QString& path, const QString& reason) {
     return HalvixError(HalvixError::Kind::CannotOpen,
                        QCoreApplication::translate("Halvix", "Cannot read file \"%1\". %2")
@@ -149,16 +153,22 @@ HalvixError CannotRead(const QString& path, const QString& reason) {
 // deciphering; the plain numbers among the texts are taken back through the cipher's other direction.
 class Cursor {
 public:
-    // `size` bytes at `data`.
+    // `size` bytes at `data`, in a block of at least `size` bytes.
     Cursor(const char* data, std::size_t size, TextArena& arena, const ShiftCipher& cipher,
            const QString& fileName)
-        : memory_(data), buffer_(arena.bytes()), capacity_(size), cipher_(cipher), fileName_(fileName) {}
-    // The rest of `file`, expected to be `capacity` bytes at most.
+        : memory_(data),
+          sourceSize_(size),
+          buffer_(arena.bytes()),
+          end_(buffer_ + size),
+          cipher_(cipher),
+          fileName_(fileName) {}
+    // The rest of `file`, in a block of `capacity` bytes: at least its size and one more byte, so that
+    // a file that has grown since it was opened is seen to.
     Cursor(SharedReadFile& file, std::size_t capacity, TextArena& arena, const ShiftCipher& cipher,
            const QString& path, const QString& fileName)
         : file_(&file),
           buffer_(arena.bytes()),
-          capacity_(capacity),
+          end_(buffer_ + capacity),
           cipher_(cipher),
           path_(path),
           fileName_(fileName) {}
@@ -169,23 +179,34 @@ public:
     // above stays small enough to be inlined into every field read.
     [[gnu::noinline]] bool refill(std::size_t n) {
         while (size_ - pos_ < n) {
-            const std::size_t room = capacity_ - size_;
-            if (room == 0) return false;
-            const std::size_t want = std::min(room, std::max(kPiece, n - (size_ - pos_)));
-            std::size_t got = want;
+            char* const into = buffer_ + size_;
+            const std::size_t want =
+                std::min(static_cast<std::size_t>(end_ - into), std::max(kPiece, n - (size_ - pos_)));
+            std::size_t got = 0;
             if (file_) {
                 QString reason;
-                const std::int64_t read = file_->read(buffer_ + size_, want, &reason);
+                const std::int64_t read = want == 0 ? 0 : file_->read(into, want, &reason);
                 if (read < 0) throw CannotRead(path_, reason);
-                if (read == 0) return false;
                 got = static_cast<std::size_t>(read);
-                cipher_.decrypt(buffer_ + size_, buffer_ + size_, got);
+                cipher_.decrypt(into, into, got);
             } else {
-                cipher_.decrypt(memory_ + size_, buffer_ + size_, got);
+                got = std::min(want, sourceSize_ - taken_);
+                cipher_.decrypt(memory_ + taken_, into, got);
             }
+            if (got == 0) return false;
+            taken_ += got;
             size_ += got;
         }
         return true;
+    }
+    // Where the bytes not taken yet start: everything before is either kept by the arena or done with.
+    const char* next() const { return buffer_ + pos_; }
+    // Moves the bytes read and not taken yet down to `to`, after the arena has moved its texts there.
+    void moveRestTo(char* to) {
+        std::memmove(to, buffer_ + pos_, size_ - pos_);
+        buffer_ = to;
+        size_ -= pos_;
+        pos_ = 0;
     }
     char* take(std::size_t n) {
         if (!has(n)) [[unlikely]] {
@@ -233,16 +254,15 @@ private:
         return zero ? static_cast<std::size_t>(zero - bytes) : length;
     }
 
-    // Small enough to stay in the cache between being read and being deciphered.
-    static constexpr std::size_t kPiece = 256 * 1024;
-
     SharedReadFile* file_ = nullptr;
     const char* memory_ = nullptr;
-    char* buffer_;
-    std::size_t capacity_;
+    std::size_t sourceSize_ = 0;
+    std::size_t taken_ = 0;  // bytes read from the file or memory
+    char* buffer_;           // the bytes read and not yet done with start here
+    char* const end_;        // and can go on up to here
     const ShiftCipher& cipher_;
-    std::size_t size_ = 0;  // bytes read into the buffer
-    std::size_t pos_ = 0;   // bytes taken
+    std::size_t size_ = 0;  // bytes there from buffer_ on
+    std::size_t pos_ = 0;   // bytes taken of them
     QString path_;
     QString fileName_;
 };
@@ -282,7 +302,20 @@ RiddleList ReadRecords(Cursor& in, TextArena& arena) {
     const std::size_t records = in.u16();
     RiddleList list;
     list.reserve(records);
+    // Entries from here on have their texts where they were read.
+    std::size_t unmoved = 0;
     for (std::size_t r = 0; r < records; ++r) {
+        // Between the texts lie numbers, riddles and any bytes past a text's end. Where those come to
+        // more than half the texts and a piece, the texts move down over them: a document of many
+        // empty texts, or of texts padded out, holds little more than its texts.
+        const std::size_t between = static_cast<std::size_t>(in.next() - arena.bytes()) - arena.keptBytes();
+        if (between > arena.keptBytes() / 2 + kPiece) {
+            arena.compact([&](const auto& move) {
+                for (std::size_t i = unmoved; i < r; ++i) move(list[i].subItems);
+            });
+            in.moveRestTo(arena.keptEnd());
+            unmoved = r;
+        }
         if (!in.has(1))
             throw HalvixError(
                 HalvixError::Kind::Truncated,

@@ -131,7 +131,7 @@ void SharedTextBlock::release(std::size_t count) {
 }
 
 TextArena::TextArena(std::size_t capacity) : block_(SharedTextBlock::create(capacity, kUnsettled)) {
-    next_ = block_->bytes();
+    next_ = settled_ = block_->bytes();
 }
 
 TextArena::~TextArena() { block_->release(kUnsettled - handedOut_); }
@@ -143,18 +143,29 @@ void TextArena::addInPlace(TextList& list, const char* text, std::size_t length)
         list.shared_ = block_;
         list.sharedBytes_ = text;
         ++handedOut_;
+        next_ = block_->bytes() + (text - block_->bytes());
     } else if (list.shared_ == block_ && list.sharedBytes_ + list.byteCount() == next_) {
         TextList::checkRoom(std::size_t(list.byteCount()) + length);
-        // Only bytes already read lie between the list's texts and this one.
-        char* end = block_->bytes() + (next_ - block_->bytes());
-        if (end != text) std::memmove(end, text, length);
-        text = end;
+        // Only bytes the reader is done with lie between the list's texts and this one.
+        if (next_ != text) std::memmove(next_, text, length);
     } else {
         list.push_back(std::string_view(text, length));
         return;
     }
-    next_ = text + length;
+    next_ += length;
+    keptBytes_ += length;
     list.addEnd(static_cast<std::uint32_t>(next_ - list.sharedBytes_));
+}
+
+void TextArena::moveDown(TextList& list) {
+    if (list.shared_ != block_ || list.empty()) return;
+    const std::size_t length = list.byteCount();
+    // A list moved before, or left in place by the last move, keeps its place.
+    if (list.sharedBytes_ >= settled_) {
+        if (list.sharedBytes_ != settled_) std::memmove(settled_, list.sharedBytes_, length);
+        list.sharedBytes_ = settled_;
+    }
+    settled_ = std::max(settled_, block_->bytes() + (list.sharedBytes_ - block_->bytes()) + length);
 }
 
 std::vector<std::string> TextList::toVector() const { return std::vector<std::string>(begin(), end()); }

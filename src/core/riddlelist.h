@@ -138,8 +138,10 @@ private:
 };
 
 // The one block a reader reads a document into, a piece at a time, and the lists it fills keep their
-// texts in: each text stays where it was read, deciphered in place, so that reading a document costs
-// neither an allocation nor a copy for each text. The lists keep the block alive; the arena can go as
+// texts in: a text is deciphered where it was read and stays there, so that reading a document costs
+// neither an allocation nor a copy for each text. Where what lies between the texts (numbers, riddles,
+// bytes past a text's end) comes to take much room, the reader has the texts moved down over it, so
+// that the block holds little more than the texts. The lists keep the block alive; the arena can go as
 // soon as the reading is done. One thread fills an arena; the lists it filled may then be copied and
 // destroyed anywhere, as std::string may.
 class TextArena {
@@ -152,21 +154,36 @@ public:
 
     // The block's bytes, for the reader to fill.
     char* bytes() { return block_->bytes(); }
+    // Where the last text kept ends, and how many bytes the texts kept take.
+    char* keptEnd() { return next_; }
+    std::size_t keptBytes() const { return keptBytes_; }
 
-    // Adds to `list` the `length` bytes at `text`, in the block past every text added before, as its
-    // next text. A list filled here keeps its texts back to back: a further text moves down to follow
-    // them, over bytes the reader has done with. A list that is not the last one filled here takes a
-    // copy instead.
+    // Adds to `list` the `length` bytes at `text`, which lies at or after keptEnd(), as its next text. A
+    // list keeps its texts back to back: a further text moves down to follow the ones before. A list
+    // that is not the last one filled here takes a copy instead.
     void addInPlace(TextList& list, const char* text, std::size_t length);
 
+    // Moves the texts kept since the last call down, over the bytes between them: `forEach(move)` calls
+    // `move(list)` for each list filled here since then, in the order they were filled. The texts end at
+    // keptEnd() again, and what lies after it is the reader's.
+    template <class ForEach>
+    void compact(ForEach forEach) {
+        forEach([this](TextList& list) { moveDown(list); });
+        next_ = settled_;
+    }
+
 private:
+    void moveDown(TextList& list);
+
     // The arena counts the users it hands out itself and settles with the block when it goes: the
     // block starts with this many, which no number of lists reaches.
     static constexpr std::size_t kUnsettled = std::size_t(1) << (sizeof(std::size_t) * 8 - 2);
 
     SharedTextBlock* block_;
-    std::size_t handedOut_ = 0;   // users given to lists
-    const char* next_ = nullptr;  // where the texts added so far end
+    std::size_t handedOut_ = 0;  // users given to lists
+    char* next_ = nullptr;       // where the last text kept ends
+    char* settled_ = nullptr;    // where the texts moved down by compact() end
+    std::size_t keptBytes_ = 0;
 };
 
 struct RiddleEntry {

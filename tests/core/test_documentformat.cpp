@@ -408,6 +408,57 @@ private slots:
         QCOMPARE(back, list);
     }
 
+    // Texts stored with bytes past their byte 0 (as a file from elsewhere may hold them), between
+    // entries of no texts, several texts and empty ones: the texts are moved down over what lies between
+    // them as the reader goes, and read back exactly, from a file and from memory.
+    void paddedTextsReadBack() {
+        const std::string password = "Pad key 9";
+        const auto field = [&](const std::string& text, std::size_t padding) {
+            std::string stored = EncryptText(text, password, int(password.size()));
+            if (padding > 0) stored += '\0' + std::string(padding - 1, 'z');
+            return Le16(int(stored.size())) + stored;
+        };
+        std::string bytes = std::string("VORNEKRIDDLE") + Le16(601);
+        RiddleList expected;
+        for (int i = 0; i < 600; ++i) {
+            RiddleEntry e;
+            e.caption = "caption" + std::to_string(i);
+            e.imageIndex = i - 300;
+            const int texts = i % 4;
+            std::string record = Le16(texts);
+            const auto index = static_cast<std::uint32_t>(e.imageIndex);
+            for (int b = 0; b < 4; ++b) record += char((index >> (8 * b)) & 0xFF);
+            record += field(e.caption, i % 5 == 0 ? 7 : 0);
+            for (int k = 0; k < texts; ++k) {
+                const std::string text =
+                    k == 1 ? std::string() : std::string(std::size_t(i % 50 + k), char('a' + k));
+                e.subItems.push_back(text);
+                record += field(text, i % 3 == 0 ? 9000 : k);
+            }
+            bytes += record;
+            expected.push_back(std::move(e));
+        }
+        RiddleEntry trailer = MakeTrailer("A\r0\r0\r0\r0\r0\r600");
+        bytes += Le16(1) + std::string(4, '\0') + field(trailer.caption, 0) +
+                 field(std::string(trailer.subItems.front()), 40000);
+        expected.push_back(trailer);
+        QVERIFY(bytes.size() > 2 * 1024 * 1024);
+
+        QCOMPARE(ParseRiddleDocument(bytes.data(), bytes.size(), password, "padded.rdz"), expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("padded.rdz");
+        QVERIFY(WriteBytes(path, bytes));
+        RiddleList back;
+        LoadRiddleList(back, path, password);
+        QCOMPARE(back, expected);
+        // The lists read stand alone: one changed, the others keep their texts.
+        back[3].subItems.setFront("changed");
+        back.erase(back.begin(), back.begin() + 3);
+        QCOMPARE(back[0].subItems.front(), std::string_view("changed"));
+        QCOMPARE(back[1].subItems.toVector(), expected[4].subItems.toVector());
+        QCOMPARE(back[596], expected[599]);
+    }
+
     // Every cut of a valid file is refused cleanly and leaves the list as it was.
     void truncatedAtEveryOffset() {
         const std::string bytes = SerializeRiddleList(SampleDocument(), "pw");

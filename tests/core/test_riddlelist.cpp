@@ -166,6 +166,32 @@ private slots:
         QCOMPARE(many, TextList(many));
     }
 
+    // Texts moved down over the bytes between them stay the lists' texts, and those kept before the
+    // move keep their place; lists filled after a move go on from the texts' new end.
+    void compactingMovesTextsDown() {
+        TextArena arena(kArenaSize);
+        Filler filler(arena);
+        std::vector<TextList> lists(6);
+        const std::vector<Texts> expected{{"one", "two"},      {},       {"three"}, {"", "four"},
+                                          {"five", "", "six"}, {"seven"}};
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const std::string& text : expected[i]) filler.add(lists[i], text);
+        const auto moveRange = [&](std::size_t from, std::size_t to) {
+            arena.compact([&](const auto& move) {
+                for (std::size_t i = from; i < to; ++i) move(lists[i]);
+            });
+        };
+        moveRange(0, 3);
+        QCOMPARE(arena.keptEnd(), arena.bytes() + arena.keptBytes());
+        QCOMPARE(std::string_view(arena.bytes(), arena.keptBytes()), std::string_view("onetwothree"));
+        for (std::size_t i = 3; i < 6; ++i)
+            for (const std::string& text : expected[i]) filler.add(lists[i], text);
+        moveRange(3, 6);
+        QCOMPARE(std::string_view(arena.bytes(), arena.keptBytes()),
+                 std::string_view("onetwothreefourfivesixseven"));
+        for (std::size_t i = 0; i < lists.size(); ++i) QCOMPARE(lists[i].toVector(), expected[i]);
+    }
+
     // However a list came to be, the same texts make equal lists, and other texts unequal ones.
     void equalityIsByTexts() {
         TextArena arena(kArenaSize);
