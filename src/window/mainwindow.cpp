@@ -85,14 +85,17 @@ void MainWindow::setUpWindow() {
     setAcceptDrops(true);
 }
 
-void MainWindow::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    // The program's icon, for this window and the boxes it opens, as soon as the window is on the
-    // screen: decoding its paintings at every size would hold the window's appearance up, and the window
-    // system takes the icon whenever it comes.
-    QTimer::singleShot(0, this, [] {
-        if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
-    });
+bool MainWindow::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    // The program's icon, for this window and the boxes it opens, once the window is on the screen and
+    // drawn: decoding its paintings at every size would hold both up, and the window system takes the
+    // icon whenever it comes.
+    if (e->type() == QEvent::UpdateRequest && QGuiApplication::windowIcon().isNull()) {
+        QTimer::singleShot(0, this, [] {
+            if (QGuiApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+        });
+    }
+    return handled;
 }
 
 void MainWindow::setUpControls() {

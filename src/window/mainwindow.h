@@ -128,7 +128,7 @@ public:
 protected:
     // Closing with changes since the start, the last save or the last open asks whether to save them.
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

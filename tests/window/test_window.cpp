@@ -70,7 +70,7 @@ private slots:
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(w.font().family(), QStringLiteral("Segoe UI"));
         QCOMPARE(w.font().pointSize(), 8);
-        QVERIFY(!w.windowIcon().isNull());
+        QTRY_VERIFY(!w.windowIcon().isNull());  // once the window is drawn
 
         QCOMPARE(w.document().isSaved(), false);
         QCOMPARE(w.isEditing(), false);
