@@ -239,7 +239,7 @@ public:
     // The same, added to `list` as its next text where it lies.
     void addText(TextList& list, TextArena& arena) {
         const std::size_t length = u16();
-        const char* bytes = take(length);
+        char* bytes = take(length);
         arena.addInPlace(list, bytes, usedLength(bytes, length));
     }
     const QString& fileName() const { return fileName_; }
@@ -429,11 +429,11 @@ void LoadRiddleList(RiddleList& list, const QString& path, const std::string& pa
     CheckOpenSize(file.size(), fileName);
     // Room for the records as large as the file was when it was opened, and a byte more: one that
     // has grown since is told as going on after its last record.
-    const std::size_t records =
+    const std::size_t recordBytes =
         static_cast<std::size_t>(file.size()) - std::min<std::size_t>(file.size(), got);
-    TextArena arena(records + 1);
+    TextArena arena(recordBytes + 1);
     const ShiftCipher cipher(password, static_cast<int>(password.size()));
-    Cursor in(file, records + 1, arena, cipher, path, fileName);
+    Cursor in(file, recordBytes + 1, arena, cipher, path, fileName);
     list = ReadRecords(in, arena);
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "riddlelist.h"
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -136,14 +135,14 @@ TextArena::TextArena(std::size_t capacity) : block_(SharedTextBlock::create(capa
 
 TextArena::~TextArena() { block_->release(kUnsettled - handedOut_); }
 
-void TextArena::addInPlace(TextList& list, const char* text, std::size_t length) {
+void TextArena::addInPlace(TextList& list, char* text, std::size_t length) {
     if (list.empty()) {
         TextList::checkRoom(length);
         list.releaseShared();
         list.shared_ = block_;
         list.sharedBytes_ = text;
         ++handedOut_;
-        next_ = block_->bytes() + (text - block_->bytes());
+        next_ = text;
     } else if (list.shared_ == block_ && list.sharedBytes_ + list.byteCount() == next_) {
         TextList::checkRoom(std::size_t(list.byteCount()) + length);
         // Only bytes the reader is done with lie between the list's texts and this one.
@@ -159,13 +158,11 @@ void TextArena::addInPlace(TextList& list, const char* text, std::size_t length)
 
 void TextArena::moveDown(TextList& list) {
     if (list.shared_ != block_ || list.empty()) return;
+    // Every list filled since the last move lies past the texts moved so far.
     const std::size_t length = list.byteCount();
-    // A list moved before, or left in place by the last move, keeps its place.
-    if (list.sharedBytes_ >= settled_) {
-        if (list.sharedBytes_ != settled_) std::memmove(settled_, list.sharedBytes_, length);
-        list.sharedBytes_ = settled_;
-    }
-    settled_ = std::max(settled_, block_->bytes() + (list.sharedBytes_ - block_->bytes()) + length);
+    if (list.sharedBytes_ != settled_) std::memmove(settled_, list.sharedBytes_, length);
+    list.sharedBytes_ = settled_;
+    settled_ += length;
 }
 
 std::vector<std::string> TextList::toVector() const { return std::vector<std::string>(begin(), end()); }

@@ -161,7 +161,7 @@ public:
     // Adds to `list` the `length` bytes at `text`, which lies at or after keptEnd(), as its next text. A
     // list keeps its texts back to back: a further text moves down to follow the ones before. A list
     // that is not the last one filled here takes a copy instead.
-    void addInPlace(TextList& list, const char* text, std::size_t length);
+    void addInPlace(TextList& list, char* text, std::size_t length);
 
     // Moves the texts kept since the last call down, over the bytes between them: `forEach(move)` calls
     // `move(list)` for each list filled here since then, in the order they were filled. The texts end at
