@@ -4,8 +4,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "filelock.h"
 #include "halvixerror.h"
@@ -146,6 +151,97 @@ HalvixError CannotRead(const QString& path, const QString& reason) {
                            .arg(NativeAbsolute(path), reason));
 }
 
+// A document at least this large is read on a thread of its own while its records are taken apart,
+// keeping at most kReadAhead bytes ahead of them; a smaller one is read in the time a thread takes to
+// start.
+constexpr std::size_t kReadAheadFrom = 4 * kPiece;
+constexpr std::size_t kReadAhead = 16 * kPiece;
+
+// Reads the rest of a file into a block on a thread of its own, a piece at a time, deciphering each piece
+// as it arrives. It stays within kReadAhead bytes of what has been taken apart, so that a document whose
+// texts are moved down as it is read (see ReadRecords) does not have its whole size read into memory
+// first; and it can be stopped after the present piece, the file's position then being just after the
+// bytes it has read.
+class ReadAhead {
+public:
+    ReadAhead(SharedReadFile& file, char* into, std::size_t capacity, const ShiftCipher& cipher,
+              const QString& path)
+        : file_(file), into_(into), capacity_(capacity), cipher_(cipher), path_(path) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~ReadAhead() { stop(); }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // Waits until `wanted` bytes from the block's start are there, or the reading has ended, and returns
+    // how many are there. Everything before `done` has been taken apart.
+    std::size_t waitFor(std::size_t wanted, std::size_t done) {
+        std::unique_lock lock(mutex_);
+        if (done > done_) {
+            done_ = done;
+            roomMade_.notify_one();
+        }
+        bytesRead_.wait(lock, [&] { return ready_ >= wanted || ended_; });
+        return ready_;
+    }
+    // Stops once the present piece is in and returns the bytes there.
+    std::size_t stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        roomMade_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        return ready_;
+    }
+    // What made the reading fail, if it did: the failure to tell once its bytes are wanted.
+    const std::exception_ptr& failure() const { return failure_; }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            roomMade_.wait(lock, [&] { return stopping_ || ready_ < done_ + kReadAhead; });
+            if (stopping_) break;
+            char* const at = into_ + ready_;
+            const std::size_t want = std::min(kPiece, capacity_ - ready_);
+            lock.unlock();
+            std::int64_t got = 0;
+            std::exception_ptr failure;
+            try {
+                QString reason;
+                got = want == 0 ? 0 : file_.read(at, want, &reason);
+                if (got < 0) throw CannotRead(path_, reason);
+                cipher_.decrypt(at, at, static_cast<std::size_t>(got));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            failure_ = failure;
+            if (got <= 0 || failure_) break;
+            ready_ += static_cast<std::size_t>(got);
+            bytesRead_.notify_one();
+        }
+        ended_ = true;
+        bytesRead_.notify_one();
+    }
+
+    SharedReadFile& file_;
+    char* const into_;
+    const std::size_t capacity_;
+    const ShiftCipher& cipher_;
+    const QString& path_;
+    std::mutex mutex_;
+    std::condition_variable bytesRead_;  // ready_ or ended_ changed
+    std::condition_variable roomMade_;   // done_ or stopping_ changed
+    std::size_t ready_ = 0;              // bytes read and deciphered
+    std::size_t done_ = 0;               // bytes taken apart
+    bool ended_ = false;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
 // The document's records as the reader takes them, read a piece at a time into the block of the
 // TextArena that keeps the texts, from an open file or from memory. Each piece is deciphered whole as it
 // arrives, while it is fresh in the cache, and the texts stay where they landed. The cipher maps every
@@ -171,13 +267,29 @@ public:
           end_(buffer_ + capacity),
           cipher_(cipher),
           path_(path),
-          fileName_(fileName) {}
+          fileName_(fileName) {
+        if (capacity < kReadAheadFrom) return;
+        try {
+            ahead_ = std::make_unique<ReadAhead>(file, buffer_, capacity, cipher, path_);
+        } catch (const std::system_error&) {
+            // No thread to be had: the file is read here instead.
+        }
+    }
 
     // Whether `n` more bytes are there, reading on where needed.
     bool has(std::size_t n) { return size_ - pos_ >= n || refill(n); }
     // Reads on until `n` bytes are there past the present position; kept apart so that the common case
     // above stays small enough to be inlined into every field read.
     [[gnu::noinline]] bool refill(std::size_t n) {
+        if (ahead_) {
+            // Only a piece past the present position is taken on each time, so that the thread hears
+            // how far the records have been taken apart at least that often.
+            const std::size_t ready = ahead_->waitFor(pos_ + n, pos_);
+            size_ = std::min(ready, pos_ + std::max(n, kPiece));
+            if (size_ - pos_ >= n) return true;
+            if (ahead_->failure()) std::rethrow_exception(ahead_->failure());
+            return false;
+        }
         while (size_ - pos_ < n) {
             char* const into = buffer_ + size_;
             const std::size_t want =
@@ -203,6 +315,12 @@ public:
     const char* next() const { return buffer_ + pos_; }
     // Moves the bytes read and not taken yet down to `to`, after the arena has moved its texts there.
     void moveRestTo(char* to) {
+        if (ahead_) {
+            // From here on the file is read here, a piece at a time, behind the texts moved down.
+            // A read that failed there is tried again.
+            size_ = ahead_->stop();
+            ahead_.reset();
+        }
         std::memmove(to, buffer_ + pos_, size_ - pos_);
         buffer_ = to;
         size_ -= pos_;
@@ -265,6 +383,7 @@ private:
     std::size_t pos_ = 0;   // bytes taken of them
     QString path_;
     QString fileName_;
+    std::unique_ptr<ReadAhead> ahead_;  // reading on, or null; stopped before the members above go
 };
 
 [[noreturn]] void ThrowBadSignature(const QString& fileName) {

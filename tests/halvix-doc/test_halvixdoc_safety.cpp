@@ -370,6 +370,53 @@ private slots:
                 "halvix-doc: File damaged.rdz goes on after its last record, probably file is corrupted\n"));
     }
 
+    // A disk that fails part of the way through a document: the read stops with the system's reason,
+    // wherever it fails, in a small document and in a large one (read on while its records are taken
+    // apart), and in one of empty clues (whose riddles are moved down behind its texts as it is read).
+    void readFailsPartWay_data() {
+        QTest::addColumn<int>("riddles");
+        QTest::addColumn<int>("clueLength");
+        QTest::addColumn<int>("failAt");
+        QTest::newRow("small, in its first record") << 100 << 150 << 40;
+        QTest::newRow("small, in its last record") << 100 << 150 << -30;
+        QTest::newRow("large, in its first piece") << 20000 << 150 << 100000;
+        QTest::newRow("large, half-way") << 20000 << 150 << 1600000;
+        QTest::newRow("large, in its last record") << 20000 << 150 << -30;
+        QTest::newRow("empty clues, half-way") << 65000 << 0 << 900000;
+    }
+    void readFailsPartWay() {
+#ifndef HALVIX_FAIL_READING
+        QSKIP("failing a read needs Linux");
+#else
+        QFETCH(int, riddles);
+        QFETCH(int, clueLength);
+        QFETCH(int, failAt);
+        const QString doc =
+            path(QStringLiteral("failing-%1.rdz").arg(QTest::currentDataTag()).replace(' ', '-'));
+        RiddleList list;
+        for (int i = 0; i < riddles; ++i)
+            list.push_back(AddedRiddle("riddle" + std::to_string(i),
+                                       std::string(std::size_t(clueLength), char('a' + i % 26))));
+        SaveRiddleList(WindowList(std::move(list), "", {}), doc, "sesame");
+        const qint64 size = QFileInfo(doc).size();
+        const qint64 limit = failAt < 0 ? size + failAt : failAt;
+        QVERIFY(limit > 0 && limit < size);
+        const QString pw = passwordFile("sesame");
+        QCOMPARE(RunTool({"check", doc, "--password-file", pw}).status, 0);
+        const QString name = QFileInfo(doc).fileName();
+        const Result r = RunTool({"check", doc, "--password-file", pw}, {}, [&](QProcess& process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LD_PRELOAD", HALVIX_FAIL_READING);
+            environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+            environment.insert("HALVIX_TEST_FAIL_READING", name + "@" + QString::number(limit));
+            process.setProcessEnvironment(environment);
+        });
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err,
+                 "halvix-doc: Cannot read file \"" + QFile::encodeName(doc) + "\". Input/output error\n");
+#endif
+    }
+
     // --- Many at once, pipes --------------------------------------------------------------------------
 
     // Readers share a document: ten checks at once all read it, while another reader has it too.
