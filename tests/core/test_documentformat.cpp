@@ -388,21 +388,22 @@ private slots:
     }
 
     // The reader takes a file in pieces: fields that straddle two of them, and texts of every length up
-    // to the largest, read back exactly.
+    // to the largest, read back exactly; past ten megabytes, so that the reading runs well ahead of the
+    // records taken apart and waits for them.
     void largeDocumentReadInPieces() {
         QTemporaryDir dir;
         const QString path = dir.filePath("large.rdz");
         RiddleList list;
-        for (int i = 0; i < 700; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             RiddleEntry e = AddedRiddle("R" + std::to_string(i),
                                         std::string(std::size_t(i * 97 % 4001), char('a' + i % 26)), i);
             for (int k = 0; k < i % 5; ++k) e.subItems.push_back(std::string(std::size_t(k * 13), 'x'));
             list.push_back(std::move(e));
         }
         list[350].subItems.setFront(std::string(kMaxTextBytes, 'q'));
-        list.push_back(MakeTrailer("A\r0\r0\r0\r0\r0\r700"));
+        list.push_back(MakeTrailer("A\r0\r0\r0\r0\r0\r6000"));
         SaveRiddleList(list, path, "Long key, 17 ch!");
-        QVERIFY(QFileInfo(path).size() > 1024 * 1024);
+        QVERIFY(QFileInfo(path).size() > 10 * 1024 * 1024);
         RiddleList back;
         LoadRiddleList(back, path, "Long key, 17 ch!");
         QCOMPARE(back, list);
