@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "filelock.h"
 #include "halvixerror.h"
@@ -156,6 +157,8 @@ HalvixError CannotRead(const QString& path, const QString& reason) {
 // start.
 constexpr std::size_t kReadAheadFrom = 4 * kPiece;
 constexpr std::size_t kReadAhead = 16 * kPiece;
+// The reader waits for at most one field's bytes at a time: they must fit in what is read ahead.
+static_assert(kMaxTextBytes + 8 < kReadAhead);
 
 // Reads the rest of a file into a block on a thread of its own, a piece at a time, deciphering each piece
 // as it arrives. It stays within kReadAhead bytes of what has been taken apart, so that a document whose
@@ -164,9 +167,8 @@ constexpr std::size_t kReadAhead = 16 * kPiece;
 // bytes it has read.
 class ReadAhead {
 public:
-    ReadAhead(SharedReadFile& file, char* into, std::size_t capacity, const ShiftCipher& cipher,
-              const QString& path)
-        : file_(file), into_(into), capacity_(capacity), cipher_(cipher), path_(path) {
+    ReadAhead(SharedReadFile& file, char* into, std::size_t capacity, const ShiftCipher& cipher, QString path)
+        : file_(file), into_(into), capacity_(capacity), cipher_(cipher), path_(std::move(path)) {
         thread_ = std::thread([this] { run(); });
     }
     ~ReadAhead() { stop(); }
@@ -230,7 +232,7 @@ private:
     char* const into_;
     const std::size_t capacity_;
     const ShiftCipher& cipher_;
-    const QString& path_;
+    const QString path_;
     std::mutex mutex_;
     std::condition_variable bytesRead_;  // ready_ or ended_ changed
     std::condition_variable roomMade_;   // done_ or stopping_ changed
@@ -249,6 +251,8 @@ private:
 // deciphering; the plain numbers among the texts are taken back through the cipher's other direction.
 class Cursor {
 public:
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
     // `size` bytes at `data`, in a block of at least `size` bytes.
     Cursor(const char* data, std::size_t size, TextArena& arena, const ShiftCipher& cipher,
            const QString& fileName)
@@ -296,6 +300,7 @@ public:
                 std::min(static_cast<std::size_t>(end_ - into), std::max(kPiece, n - (size_ - pos_)));
             std::size_t got = 0;
             if (file_) {
+                if (failure_) std::rethrow_exception(failure_);
                 QString reason;
                 const std::int64_t read = want == 0 ? 0 : file_->read(into, want, &reason);
                 if (read < 0) throw CannotRead(path_, reason);
@@ -316,9 +321,10 @@ public:
     // Moves the bytes read and not taken yet down to `to`, after the arena has moved its texts there.
     void moveRestTo(char* to) {
         if (ahead_) {
-            // From here on the file is read here, a piece at a time, behind the texts moved down.
-            // A read that failed there is tried again.
+            // From here on the file is read here, a piece at a time, behind the texts moved down; a
+            // read that failed there is told once its bytes are wanted, not tried again.
             size_ = ahead_->stop();
+            failure_ = ahead_->failure();
             ahead_.reset();
         }
         std::memmove(to, buffer_ + pos_, size_ - pos_);
@@ -383,6 +389,7 @@ private:
     std::size_t pos_ = 0;   // bytes taken of them
     QString path_;
     QString fileName_;
+    std::exception_ptr failure_;        // the failed read of a thread that was stopped, if any
     std::unique_ptr<ReadAhead> ahead_;  // reading on, or null; stopped before the members above go
 };
 

@@ -409,6 +409,29 @@ private slots:
         QCOMPARE(back, list);
     }
 
+    // Texts so short and so many that taking them apart is slower than reading them: the reading runs
+    // its four megabytes ahead and waits for room again and again, and every text comes back. (Four
+    // bytes each: with their lengths between them still under half their bytes, they are not moved
+    // down, and the reading goes on ahead to the end.)
+    void shortTextsOutrunTheReading() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("short.rdz");
+        RiddleList list;
+        for (int i = 0; i < 40; ++i) {
+            RiddleEntry e = AddedRiddle("R" + std::to_string(i), "clue", i);
+            for (std::size_t k = 1; k < kMaxSubItems; ++k)
+                e.subItems.push_back(
+                    std::string{char('a' + k % 26), char('a' + i % 26), char('a' + k / 26 % 26), 'z'});
+            list.push_back(std::move(e));
+        }
+        list.push_back(MakeTrailer("A\r0\r0\r0\r0\r0\r40"));
+        SaveRiddleList(list, path, "short key");
+        QVERIFY(QFileInfo(path).size() > 12 * 1024 * 1024);
+        RiddleList back;
+        LoadRiddleList(back, path, "short key");
+        QCOMPARE(back, list);
+    }
+
     // Texts stored with bytes past their byte 0 (as a file from elsewhere may hold them), between
     // entries of no texts, several texts and empty ones: the texts are moved down over what lies between
     // them as the reader goes, and read back exactly, from a file and from memory.

@@ -204,10 +204,11 @@ expect_title() {
     fi
     echo "smoke test: $2: the title reads \"$1\""
 }
-# A box (or dialog) titled `wanted`, within a few seconds; empty when none came.
+# A box (or dialog) titled `wanted`, within 15 seconds (the program under the sanitizers on a busy
+# machine may take that long to open one); empty when none came.
 box_titled() {
     local title=""
-    for _ in $(seq 1 25); do
+    for _ in $(seq 1 75); do
         title=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\($1\)\".*/\1/p")
         title=${title%%$'\n'*}
         [ -n "$title" ] && break
